@@ -1,0 +1,30 @@
+// Packaged resources by path without extension ("Levels/Lv_12", "Audios/Effect/ting").
+// Files live under one root folder (the build's assets, or the web bundle); tests may add
+// in-memory texts. A missing resource is an empty result, never a crash.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+ public:
+  static void SetRoot(std::string root);
+  static const std::string& root();
+  // The text of the first existing file among path + ".json", ".txt", ".xml", or path itself.
+  static std::optional<std::string> LoadText(std::string_view path);
+  // The bytes of path + one of `extensions`, for binary loaders (images, sounds).
+  static std::optional<std::string> LoadBytes(std::string_view path, const std::vector<std::string>& extensions);
+  // The file path a resource resolves to, or empty when it does not exist.
+  static std::string Locate(std::string_view path, const std::vector<std::string>& extensions);
+  // Shadows a text resource (for tests); an empty optional makes it missing.
+  static void Override(std::string path, std::optional<std::string> text);
+  static void ClearOverrides();
+  // A resource path is relative, with no "..", no backslash and no NUL.
+  static bool IsSafePath(std::string_view path);
+};
+
+}  // namespace engine

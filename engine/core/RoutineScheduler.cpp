@@ -1,0 +1,191 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+RoutineScheduler& Scheduler() {
+  static RoutineScheduler scheduler;
+  return scheduler;
+}
+
+// ---- awaiters of Routine ------------------------------------------------------------------
+
+coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+  auto& p = h.promise();
+  if (p.continuation) return p.continuation;
+  Scheduler().Finished(p.slot);
+  return coro::noop_coroutine();
+}
+
+template <>
+void Routine::WaitAwaiter<NextFrame>::await_suspend(Handle h) noexcept {
+  Scheduler().WaitFrame(h.promise().slot, h);
+}
+template <>
+void Routine::WaitAwaiter<WaitForSeconds>::await_suspend(Handle h) noexcept {
+  Scheduler().WaitSeconds(h.promise().slot, h, wait.seconds, false);
+}
+template <>
+void Routine::WaitAwaiter<WaitForSecondsRealtime>::await_suspend(Handle h) noexcept {
+  Scheduler().WaitSeconds(h.promise().slot, h, wait.seconds, true);
+}
+template <>
+void Routine::WaitAwaiter<EndOfFrame>::await_suspend(Handle h) noexcept {
+  Scheduler().WaitEndOfFrame(h.promise().slot, h);
+}
+
+Routine::ChildAwaiter::~ChildAwaiter() {
+  if (child) child.destroy();
+}
+
+coro::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+  child.promise().slot = parent.promise().slot;
+  child.promise().continuation = parent;
+  return child;
+}
+
+// ---- scheduler ----------------------------------------------------------------------------
+
+RoutineId RoutineScheduler::Start(Routine routine, Behaviour* owner) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  std::uint32_t index;
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(_slots.size());
+    _slots.push_back(Slot{});
+  }
+  Slot& s = _slots[index];
+  s.root = h;
+  s.owner = owner;
+  if (owner) owner->_routineCount++;
+  s.used = true;
+  s.finished = s.stopRequested = false;
+  h.promise().slot = index;
+  _running++;
+  RoutineId id{index, s.generation};
+  s.running = true;
+  h.resume();
+  AfterResume(index);
+  return id;
+}
+
+void RoutineScheduler::AfterResume(std::uint32_t index) {
+  Slot& s = _slots[index];
+  s.running = false;
+  if (s.finished || s.stopRequested) Release(index);
+}
+
+void RoutineScheduler::Release(std::uint32_t index) {
+  Slot& s = _slots[index];
+  if (!s.used) return;
+  Routine::Handle root = s.root;
+  s.root = {};
+  if (s.owner) s.owner->_routineCount--;
+  s.owner = nullptr;
+  s.used = false;
+  s.generation = s.generation == 0xffffffffu ? 1 : s.generation + 1;
+  _free.push_back(index);
+  _running--;
+  if (root) root.destroy();  // destroys awaited children held in its frame too
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+  if (!id || id.slot >= _slots.size()) return;
+  Slot& s = _slots[id.slot];
+  if (!s.used || s.generation != id.generation) return;
+  if (s.running)
+    s.stopRequested = true;
+  else
+    Release(id.slot);
+}
+
+void RoutineScheduler::StopAllOf(Behaviour* owner) {
+  if (!owner || owner->_routineCount == 0) return;
+  for (std::uint32_t i = 1; i < _slots.size(); ++i) {
+    Slot& s = _slots[i];
+    if (!s.used || s.owner != owner) continue;
+    if (s.running)
+      s.stopRequested = true;
+    else
+      Release(i);
+  }
+}
+
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+  if (!id || id.slot >= _slots.size()) return false;
+  const Slot& s = _slots[id.slot];
+  return s.used && s.generation == id.generation && !s.stopRequested && !s.finished;
+}
+
+RoutineScheduler::Waiting RoutineScheduler::MakeWaiting(std::uint32_t slot, coro::coroutine_handle<> h) const {
+  return Waiting{slot, _slots[slot].generation, h, Time::frameCount(), 0, false};
+}
+
+void RoutineScheduler::WaitFrame(std::uint32_t slot, coro::coroutine_handle<> h) {
+  _frameWaits.push_back(MakeWaiting(slot, h));
+}
+
+void RoutineScheduler::WaitSeconds(std::uint32_t slot, coro::coroutine_handle<> h, float seconds, bool realtime) {
+  Waiting w = MakeWaiting(slot, h);
+  w.realtime = realtime;
+  w.wakeTime = (realtime ? Time::unscaledTimeAsDouble() : Time::timeAsDouble()) + seconds;
+  _timeWaits.push_back(w);
+}
+
+void RoutineScheduler::WaitEndOfFrame(std::uint32_t slot, coro::coroutine_handle<> h) {
+  _endWaits.push_back(MakeWaiting(slot, h));
+}
+
+void RoutineScheduler::Finished(std::uint32_t slot) { _slots[slot].finished = true; }
+
+void RoutineScheduler::Resume(const Waiting& w) {
+  Slot& s = _slots[w.slot];
+  if (!s.used || s.generation != w.generation || s.stopRequested) return;
+  s.running = true;
+  w.handle.resume();
+  AfterResume(w.slot);
+}
+
+void RoutineScheduler::ResumeTimed(int frame, double time, double unscaledTime) {
+  // Waits begun on this frame resume on a later one; everything else in order of waiting.
+  _frameScratch.clear();
+  std::swap(_frameScratch, _frameWaits);
+  for (const Waiting& w : _frameScratch) {
+    if (w.frame < frame)
+      Resume(w);
+    else
+      _frameWaits.push_back(w);
+  }
+  _timeScratch.clear();
+  std::swap(_timeScratch, _timeWaits);
+  for (const Waiting& w : _timeScratch) {
+    double now = w.realtime ? unscaledTime : time;
+    if (w.frame < frame && now >= w.wakeTime)
+      Resume(w);
+    else
+      _timeWaits.push_back(w);
+  }
+}
+
+void RoutineScheduler::ResumeEndOfFrame(int frame) {
+  _endScratch.clear();
+  std::swap(_endScratch, _endWaits);
+  for (const Waiting& w : _endScratch) Resume(w);
+}
+
+void RoutineScheduler::Clear() {
+  for (std::uint32_t i = 1; i < _slots.size(); ++i)
+    if (_slots[i].used) Release(i);
+  _frameWaits.clear();
+  _timeWaits.clear();
+  _endWaits.clear();
+}
+
+}  // namespace engine

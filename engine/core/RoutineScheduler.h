@@ -1,0 +1,67 @@
+// Owns every running routine in a slot table and resumes them at the frame's routine phase
+// (frame and second waits) and end-of-frame phase. Queues keep their capacity between frames,
+// so resuming allocates nothing.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+class RoutineScheduler {
+ public:
+  RoutineId Start(Routine routine, Behaviour* owner);
+  void Stop(RoutineId id);
+  void StopAllOf(Behaviour* owner);
+  bool IsRunning(RoutineId id) const;
+  std::size_t RunningCount() const { return _running; }
+
+  // Called by the frame loop.
+  void ResumeTimed(int frame, double time, double unscaledTime);
+  void ResumeEndOfFrame(int frame);
+  void Clear();
+
+  // Called by the awaiters of Routine.
+  void WaitFrame(std::uint32_t slot, coro::coroutine_handle<> h);
+  void WaitSeconds(std::uint32_t slot, coro::coroutine_handle<> h, float seconds, bool realtime);
+  void WaitEndOfFrame(std::uint32_t slot, coro::coroutine_handle<> h);
+  void Finished(std::uint32_t slot);
+
+ private:
+  struct Slot {
+    Routine::Handle root;
+    Behaviour* owner = nullptr;
+    std::uint32_t generation = 1;
+    bool running = false;  // inside resume() right now
+    bool stopRequested = false;
+    bool finished = false;
+    bool used = false;
+  };
+  struct Waiting {
+    std::uint32_t slot;
+    std::uint32_t generation;
+    coro::coroutine_handle<> handle;
+    int frame;          // frame on which the wait began
+    double wakeTime;    // for second waits
+    bool realtime;
+  };
+
+  void Resume(const Waiting& w);
+  void Release(std::uint32_t slot);
+  void AfterResume(std::uint32_t slot);
+  Waiting MakeWaiting(std::uint32_t slot, coro::coroutine_handle<> h) const;
+
+  std::vector<Slot> _slots{Slot{}};
+  std::vector<std::uint32_t> _free;
+  std::vector<Waiting> _frameWaits, _frameScratch;
+  std::vector<Waiting> _timeWaits, _timeScratch;
+  std::vector<Waiting> _endWaits, _endScratch;
+  std::size_t _running = 0;
+};
+
+RoutineScheduler& Scheduler();
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The frame clock: scaled and unscaled time and deltas, time scale, frame count, target rate.
+// Only the frame loop advances it; headless runs move it by whatever step the driver asks for.
+#pragma once
+
+namespace engine {
+
+struct TimeState {
+  float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+  double time = 0, unscaledTime = 0;
+  int frameCount = 0;
+};
+
+class Time {
+ public:
+  static float deltaTime() { return s.deltaTime; }
+  static float unscaledDeltaTime() { return s.unscaledDeltaTime; }
+  static float time() { return static_cast<float>(s.time); }
+  static float unscaledTime() { return static_cast<float>(s.unscaledTime); }
+  static double timeAsDouble() { return s.time; }
+  static double unscaledTimeAsDouble() { return s.unscaledTime; }
+  static float realtimeSinceStartup() { return static_cast<float>(s.unscaledTime); }
+  static float timeScale() { return s.timeScale; }
+  static void SetTimeScale(float scale) { s.timeScale = scale < 0 || scale != scale ? 0.0f : scale; }
+  static int frameCount() { return s.frameCount; }
+
+  // Starts a new frame that lasted `unscaledDelta` seconds of real time.
+  static void BeginFrame(float unscaledDelta);
+  static void Reset() { s = TimeState{}; }
+
+ private:
+  static inline TimeState s{};
+};
+
+class Application {
+ public:
+  static int targetFrameRate() { return _targetFrameRate; }
+  static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+  static bool isPaused() { return _paused; }
+  static bool quitRequested() { return _quitRequested; }
+  // Asks the platform loop to end; it runs the quit handlers first.
+  static void Quit() { _quitRequested = true; }
+
+ private:
+  friend class Engine;
+  static inline int _targetFrameRate = -1;
+  static inline bool _paused = false;
+  static inline bool _quitRequested = false;
+};
+
+}  // namespace engine

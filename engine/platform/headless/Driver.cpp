@@ -1,0 +1,229 @@
+#include "engine/platform/headless/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FloatText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+using json = Json;
+
+namespace {
+
+// The keys of `state`, in the documented order; any nobody supplies answers null.
+const char* const kStateKeys[] = {"scene", "timeScale", "data", "level", "bottles", "actions", "current",
+                                  "dialogs", "ads", "app", "audio", "links", "review", "notifications"};
+
+bool MatchesAncestors(const GameObject* object, const std::vector<std::string>& names) {
+  // names[0..n-2] must appear among the ancestors, outermost first, in that order.
+  int want = static_cast<int>(names.size()) - 2;
+  for (const GameObject* p = object->parent(); p && want >= 0; p = p->parent())
+    if (p->name() == names[want]) want--;
+  return want < 0;
+}
+
+GameObject* FindIn(GameObject* object, const std::vector<std::string>& names) {
+  if (object->name() == names.back() && MatchesAncestors(object, names)) return object;
+  for (auto& child : object->children())
+    if (GameObject* found = FindIn(child.get(), names)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : _options(std::move(options)) {
+  if (!_options.frame) _options.frame = [](float dt) { Engine::Frame(dt); };
+  if (!(_options.frameSeconds > 0)) _options.frameSeconds = 1.0f / 60.0f;
+  AddCoreCommands();
+}
+
+std::vector<std::string> Driver::Split(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) i++;
+    if (i >= line.size()) break;
+    std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') i++;
+    words.emplace_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<double> Driver::Number(const std::string& text) { return ParseNumber(text); }
+
+GameObject* Driver::FindPath(std::string_view path) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > start) names.emplace_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  if (names.empty()) return nullptr;
+  for (auto& root : World::Get().roots())
+    if (GameObject* found = FindIn(root.get(), names)) return found;
+  return nullptr;
+}
+
+void Driver::AddCommand(std::string name, int minArgs, int maxArgs, std::string usage, Handler handler) {
+  for (auto& [n, c] : _commands)
+    if (n == name) {
+      c = Command{minArgs, maxArgs, std::move(usage), std::move(handler)};
+      return;
+    }
+  _commands.emplace_back(std::move(name), Command{minArgs, maxArgs, std::move(usage), std::move(handler)});
+}
+
+void Driver::AddNodeFields(std::function<void(GameObject*, json&)> describe) {
+  _nodeFields.push_back(std::move(describe));
+}
+
+void Driver::AddStateField(std::string name, std::function<json()> value) {
+  for (auto& [n, fn] : _stateFields)
+    if (n == name) {
+      fn = std::move(value);
+      return;
+    }
+  _stateFields.emplace_back(std::move(name), std::move(value));
+}
+
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames && !_finished; ++i) _options.frame(_options.frameSeconds);
+}
+
+void Driver::Wait(float seconds) {
+  double end = Time::unscaledTimeAsDouble() + seconds;
+  // A tolerance of a thousandth of a frame keeps float steps from adding one frame too many.
+  double eps = _options.frameSeconds * 1e-3;
+  while (Time::unscaledTimeAsDouble() + eps < end && !_finished) _options.frame(_options.frameSeconds);
+}
+
+json Driver::Node(GameObject* object) {
+  json node = {{"path", object->path()}, {"active", object->activeInHierarchy()}};
+  for (auto& describe : _nodeFields) describe(object, node);
+  return node;
+}
+
+void Driver::Tree(GameObject* object, json& out) {
+  out.push_back(Node(object));
+  for (auto& child : object->children()) Tree(child.get(), out);
+}
+
+void Driver::AddCoreCommands() {
+  auto clock = [] {
+    double time = ParseNumber(FloatToText(Time::unscaledTime())).value_or(0);
+    return json{{"frame", Time::frameCount()}, {"time", time}};
+  };
+  AddCommand("step", 0, 1, "step [N]", [this, clock](const Args& a) {
+    double n = 1;
+    if (!a.empty()) {
+      auto v = Number(a[0]);
+      if (!v || *v < 0 || *v != std::floor(*v) || *v > 1e7)
+        return DriverReply::Error("step: N must be a whole number of frames, got '" + a[0] + "'");
+      n = *v;
+    }
+    Step(static_cast<int>(n));
+    return DriverReply::Ok(clock());
+  });
+  AddCommand("wait", 1, 1, "wait S", [this, clock](const Args& a) {
+    auto v = Number(a[0]);
+    if (!v || *v < 0 || *v > 1e6) return DriverReply::Error("wait: S must be a number of seconds, got '" + a[0] + "'");
+    Wait(static_cast<float>(*v));
+    return DriverReply::Ok(clock());
+  });
+  AddCommand("pause", 0, 0, "pause", [](const Args&) {
+    Engine::Pause(true);
+    return DriverReply::Ok();
+  });
+  AddCommand("resume", 0, 0, "resume", [](const Args&) {
+    Engine::Pause(false);
+    return DriverReply::Ok();
+  });
+  AddCommand("quit", 0, 0, "quit", [this](const Args&) {
+    Engine::Quit();
+    _finished = true;
+    return DriverReply::Ok();
+  });
+  AddCommand("seed", 1, 1, "seed N", [](const Args& a) {
+    auto v = Number(a[0]);
+    if (!v || *v != std::floor(*v) || *v < 0 || *v > 4294967295.0)
+      return DriverReply::Error("seed: N must be a whole number from 0 to 4294967295, got '" + a[0] + "'");
+    Random::InitState(static_cast<std::uint32_t>(*v));
+    return DriverReply::Ok();
+  });
+  AddCommand("tree", 0, 1, "tree [PATH]", [this](const Args& a) {
+    json nodes = json::array();
+    if (a.empty()) {
+      for (auto& root : World::Get().roots()) Tree(root.get(), nodes);
+    } else {
+      GameObject* object = FindPath(a[0]);
+      if (!object) return DriverReply::Error("tree: no object at path '" + a[0] + "'");
+      Tree(object, nodes);
+    }
+    return DriverReply::Ok({{"nodes", std::move(nodes)}});
+  });
+  AddCommand("state", 0, 0, "state", [this](const Args&) {
+    json state = json::object();
+    for (const char* key : kStateKeys) state[key] = nullptr;
+    state["scene"] = SceneManager::activeSceneName();
+    state["timeScale"] = Time::timeScale();
+    for (auto& [name, fn] : _stateFields) state[name] = fn();
+    return DriverReply::Ok({{"state", std::move(state)}});
+  });
+}
+
+std::string Driver::Execute(std::string_view line) {
+  auto words = Split(line);
+  if (words.empty() || words[0][0] == '#') return {};
+  std::string name = words[0];
+  Args args(words.begin() + 1, words.end());
+  json reply;
+  auto it = std::find_if(_commands.begin(), _commands.end(), [&](auto& c) { return c.first == name; });
+  if (it == _commands.end()) {
+    reply = {{"ok", false}, {"error", "unknown command '" + name + "'"}};
+  } else if (static_cast<int>(args.size()) < it->second.minArgs ||
+             static_cast<int>(args.size()) > it->second.maxArgs) {
+    reply = {{"ok", false},
+             {"error", name + ": expected " + it->second.usage + ", got " + std::to_string(args.size()) +
+                           " argument" + (args.size() == 1 ? "" : "s")}};
+  } else {
+    DriverReply r = it->second.handler(args);
+    if (r.ok) {
+      reply = json::object();
+      reply["ok"] = true;
+      if (r.fields.is_object())
+        for (auto& [k, v] : r.fields.items()) reply[k] = v;
+    } else {
+      reply = {{"ok", false}, {"error", r.error}};
+    }
+  }
+  return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+int Driver::Run(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!_finished && std::getline(in, line)) {
+    std::string reply = Execute(line);
+    if (reply.empty()) continue;
+    out << reply << '\n';
+    out.flush();
+  }
+  if (!_finished) {
+    Engine::Quit();
+    _finished = true;
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/platform/store/FileSettingsStore.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+bool MakeDirectories(const std::string& dir, std::string& error) {
+  std::string partial;
+  std::size_t pos = 0;
+  while (pos != std::string::npos) {
+    pos = dir.find('/', pos + 1);
+    partial = dir.substr(0, pos);
+    if (partial.empty()) continue;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+      error = "cannot create data directory " + dir + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    error = "data directory " + dir + " is not a directory";
+    return false;
+  }
+  return true;
+}
+
+bool CanWrite(const std::string& dir, std::string& error) {
+  std::string probe = dir + "/.probe-" + std::to_string(::getpid());
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) {
+    error = "cannot write in data directory " + dir + ": " + std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+void FlushDirectory(const std::string& dir, const FileOps& ops) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ops.fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+FileOps FileOps::System() {
+  FileOps ops;
+  ops.write = [](int fd, const char* data, unsigned long size) -> long { return ::write(fd, data, size); };
+  ops.fsync = [](int fd) { return ::fsync(fd); };
+  ops.rename = [](const char* from, const char* to) { return ::rename(from, to); };
+  return ops;
+}
+
+std::string FileSettingsStore::DefaultDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/tindalo";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/tindalo";
+}
+
+std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& directory, std::string& error,
+                                                           FileOps ops) {
+  std::string dir = directory;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (dir.empty()) {
+    error = "data directory is empty";
+    return nullptr;
+  }
+  if (!MakeDirectories(dir, error) || !CanWrite(dir, error)) return nullptr;
+  return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(dir, std::move(ops)));
+}
+
+std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
+  if (!IsValidKey(key)) return std::nullopt;
+  std::ifstream in(_dir + "/" + std::string(key), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+bool FileSettingsStore::SetString(std::string_view key, std::string_view value) {
+  if (!IsValidKey(key)) return false;
+  std::string target = _dir + "/" + std::string(key);
+  // The temporary name starts with '.', which no key may, so it never shadows a key.
+  std::string temp = _dir + "/." + std::string(key) + ".tmp-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(_counter++);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  auto abandon = [&] {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  };
+  const char* data = value.data();
+  std::size_t left = value.size();
+  while (left > 0) {
+    long n = _ops.write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return abandon();
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  // A failed flush leaves the file's state unknown: the save fails and the file is dropped.
+  if (_durable && _ops.fsync(fd) != 0) return abandon();
+  if (::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (_ops.rename(temp.c_str(), target.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (_durable) FlushDirectory(_dir, _ops);
+  return true;
+}
+
+bool FileSettingsStore::DeleteKey(std::string_view key) {
+  if (!IsValidKey(key)) return false;
+  return ::unlink((_dir + "/" + std::string(key)).c_str()) == 0;
+}
+
+}  // namespace engine

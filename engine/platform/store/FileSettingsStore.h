@@ -1,0 +1,46 @@
+// Desktop settings store: each key is a file of the same name in the data directory. A save
+// writes a temporary file beside it, flushes it to disk, renames it over the old file and flushes
+// the directory; any failure removes the temporary file, keeps the old value and reports false.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/platform/store/SettingsStore.h"
+
+namespace engine {
+
+// The system calls a save makes, replaceable so tests can make each one fail in turn.
+struct FileOps {
+  std::function<long(int fd, const char* data, unsigned long size)> write;
+  std::function<int(int fd)> fsync;
+  std::function<int(const char* from, const char* to)> rename;
+  static FileOps System();
+};
+
+class FileSettingsStore final : public SettingsStore {
+ public:
+  // Creates the directory (and parents) when missing and checks it can be written.
+  // On failure returns nullptr and sets `error` to one line saying why.
+  static std::unique_ptr<FileSettingsStore> Open(const std::string& directory, std::string& error,
+                                                 FileOps ops = FileOps::System());
+
+  std::optional<std::string> GetString(std::string_view key) override;
+  bool SetString(std::string_view key, std::string_view value) override;
+  bool DeleteKey(std::string_view key) override;
+  const std::string& directory() const { return _dir; }
+  // When false, saves skip both flushes (for measuring their cost only).
+  void SetDurable(bool durable) { _durable = durable; }
+
+  // The data directory of the desktop build: $XDG_DATA_HOME/tindalo or ~/.local/share/tindalo.
+  static std::string DefaultDirectory();
+
+ private:
+  FileSettingsStore(std::string dir, FileOps ops) : _dir(std::move(dir)), _ops(std::move(ops)) {}
+  std::string _dir;
+  FileOps _ops;
+  bool _durable = true;
+  unsigned _counter = 0;
+};
+
+}  // namespace engine

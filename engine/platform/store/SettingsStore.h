@@ -1,0 +1,40 @@
+// The key-value settings store of strings. On desktop one file per key in the data directory,
+// replaced atomically; on the web the browser's localStorage; in tests memory. Keys are plain
+// names (letters, digits, '_', '-', '.', not starting with '.'); any other key is refused.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual std::optional<std::string> GetString(std::string_view key) = 0;
+  // False when the key is refused or the value could not be stored; the old value then stays.
+  virtual bool SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool DeleteKey(std::string_view key) = 0;
+  bool HasKey(std::string_view key) { return GetString(key).has_value(); }
+
+  static bool IsValidKey(std::string_view key);
+
+  // The process-wide store; a memory store until a platform installs its own.
+  static SettingsStore& Instance();
+  static void Install(std::unique_ptr<SettingsStore> store);
+};
+
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  std::optional<std::string> GetString(std::string_view key) override;
+  bool SetString(std::string_view key, std::string_view value) override;
+  bool DeleteKey(std::string_view key) override;
+
+ private:
+  std::unordered_map<std::string, std::string> _values;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// The tindalo program: the game in a window, or headless under the automation driver.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/headless/Driver.h"
+#include "engine/platform/store/FileSettingsStore.h"
+#include "game/driver/GameDriver.h"
+#include "game/scenes/Scenes.h"
+
+namespace {
+
+struct Options {
+  bool headless = false, driver = false, mobile = false, notifications = false;
+  std::string dataDir, config, remoteConfig, safeArea, script, assets = TINDALO_ASSET_DIR;
+  long long seed = -1;
+  double frame = 1.0 / 60.0;
+};
+
+int Fail(const std::string& message, int code) {
+  std::fprintf(stderr, "tindalo: %s\n", message.c_str());
+  return code;
+}
+
+int RunDriver(const Options& opt) {
+  engine::Driver::Options driverOptions;
+  driverOptions.frameSeconds = static_cast<float>(opt.frame);
+  engine::Driver driver(driverOptions);
+  RegisterGameDriver(driver);
+  engine::SceneManager::LoadScene("Load");
+  if (opt.script.empty()) return driver.Run(std::cin, std::cout);
+  std::ifstream script(opt.script);
+  if (!script) return Fail("cannot read script " + opt.script, 2);
+  return driver.Run(script, std::cout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  CLI::App app{"Tindalo: pour the coloured liquids until every bottle holds one colour."};
+  app.add_flag("--headless", opt.headless, "Run without a window under the automation driver");
+  app.add_flag("--driver", opt.driver, "Run the automation driver with the real window and renderer");
+  app.add_option("--data-dir", opt.dataDir, "Where the settings store and service logs live");
+  app.add_option("--config", opt.config, "The services config file");
+  app.add_option("--remote-config", opt.remoteConfig, "A file path or http(s):// address for remote configuration");
+  app.add_option("--seed", opt.seed, "Seed of the engine's random generator")->check(CLI::Range(0LL, 4294967295LL));
+  app.add_option("--frame", opt.frame, "Seconds per driver frame")->check(CLI::PositiveNumber);
+  app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H");
+  app.add_flag("--mobile", opt.mobile, "Watch orientation like a phone");
+  app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input");
+  app.add_option("--assets", opt.assets, "Folder of the packaged resources");
+  app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit");
+  CLI11_PARSE(app, argc, argv);
+
+  std::string error;
+  std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
+  auto store = engine::FileSettingsStore::Open(dataDir, error);
+  if (!store) return Fail(error, 2);
+  engine::SettingsStore::Install(std::move(store));
+
+  engine::Resources::SetRoot(opt.assets);
+  if (opt.seed >= 0) engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
+  RegisterScenes();
+
+  if (opt.headless) return RunDriver(opt);
+  return Fail("this build has no window; run with --headless", 1);
+}
