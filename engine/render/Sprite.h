@@ -29,8 +29,6 @@ class SpriteRegistry {
   // Reads "Sprites/manifest.json" under the resource root: {"name": {"w":…, "h":…, "border":[l,b,r,t]}}.
   static bool LoadManifest();
   static void Clear();
-  template <class Fn>
-  static void ForEach(Fn&& fn);
 };
 
 }  // namespace engine
