@@ -1,0 +1,198 @@
+#include "engine/render/Font.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <stb/stb_truetype.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+#ifndef TINDALO_SYSTEM_FONT_DIR
+#define TINDALO_SYSTEM_FONT_DIR "/usr/share/fonts/truetype/quicksand"
+#endif
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultResource = "Fonts/Quicksand-Bold";
+constexpr const char* kDefaultFile = "Quicksand-Bold.ttf";
+constexpr const char* kFontPackage = "fonts-quicksand";
+constexpr float kFallbackAdvance = 0.5f;   // em per codepoint when no font could be read
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string ReadDefaultFontBytes() {
+  if (auto bytes = Resources::LoadBytes(kDefaultResource, {".ttf"})) return *bytes;
+  return ReadFile(std::string(TINDALO_SYSTEM_FONT_DIR) + "/" + kDefaultFile);
+}
+
+}  // namespace
+
+struct Font::Info {
+  stbtt_fontinfo font;
+};
+
+char32_t NextCodepoint(std::string_view text, std::size_t& pos) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(pos);
+  int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+  if (extra == 0 || extra < 0 || pos + extra >= text.size()) {
+    ++pos;
+    return extra == 0 ? lead : 0xFFFD;
+  }
+  char32_t cp = lead & (0x3F >> extra);
+  for (int i = 1; i <= extra; ++i) {
+    unsigned char c = byte(pos + i);
+    if ((c & 0xC0) != 0x80) {
+      ++pos;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  pos += extra + 1;
+  return cp;
+}
+
+Font::Font(std::string ttf, std::string name) : ttf_(std::move(ttf)), name_(std::move(name)) {
+  atlas_.assign(static_cast<std::size_t>(atlasSize_) * atlasSize_, 0);
+  const auto* data = reinterpret_cast<const unsigned char*>(ttf_.data());
+  if (ttf_.size() < 12) return;
+  int offset = stbtt_GetFontOffsetForIndex(data, 0);
+  if (offset < 0) return;
+  auto info = std::make_unique<Info>();
+  if (!stbtt_InitFont(&info->font, data, offset)) return;
+  info_ = info.release();
+  int ascent = 0, descent = 0, lineGap = 0;
+  stbtt_GetFontVMetrics(&info_->font, &ascent, &descent, &lineGap);
+  emScale_ = stbtt_ScaleForMappingEmToPixels(&info_->font, 1.0f);
+  ascent_ = ascent * emScale_;
+  descent_ = descent * emScale_;
+  lineGap_ = lineGap * emScale_;
+}
+
+Font::~Font() { delete info_; }
+
+std::unique_ptr<Font> Font::FromBytes(std::string ttf, std::string name) {
+  return std::unique_ptr<Font>(new Font(std::move(ttf), std::move(name)));
+}
+
+std::string Font::DefaultMissingMessage() {
+  return std::string("cannot read the font ") + kDefaultResource + ".ttf under '" + Resources::root() + "' nor " +
+         TINDALO_SYSTEM_FONT_DIR + "/" + kDefaultFile + " (install the Debian package " + kFontPackage + ")";
+}
+
+Font* Font::Default() {
+  static std::unique_ptr<Font> font = [] {
+    auto f = FromBytes(ReadDefaultFontBytes(), "Quicksand-Bold");
+    if (!f->loaded()) Debug::LogError(DefaultMissingMessage());
+    return f;
+  }();
+  return font.get();
+}
+
+float Font::Advance(char32_t codepoint) const {
+  if (!info_) return codepoint == '\n' ? 0 : kFallbackAdvance;
+  if (auto it = advances_.find(codepoint); it != advances_.end()) return it->second;
+  int advance = 0, bearing = 0;
+  stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(codepoint), &advance, &bearing);
+  float em = advance * emScale_;
+  advances_.emplace(codepoint, em);
+  return em;
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+  if (!info_) return 0;
+  return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right)) * emScale_;
+}
+
+float Font::MeasureWidth(std::string_view utf8, float fontSize) const {
+  float widest = 0, line = 0;
+  char32_t previous = 0;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = NextCodepoint(utf8, pos);
+    if (cp == '\n') {
+      widest = std::max(widest, line);
+      line = 0;
+      previous = 0;
+      continue;
+    }
+    if (previous) line += Kerning(previous, cp);
+    line += Advance(cp);
+    previous = cp;
+  }
+  return std::max(widest, line) * fontSize;
+}
+
+float Font::LineHeight(float fontSize) const { return (ascent_ - descent_ + lineGap_) * fontSize; }
+
+bool Font::Pack(int w, int h, int& x, int& y) {
+  if (w > atlasSize_) return false;
+  if (shelfX_ + w > atlasSize_) {
+    shelfY_ += shelfH_;
+    shelfX_ = 0;
+    shelfH_ = 0;
+  }
+  if (shelfY_ + h > atlasSize_) return false;
+  x = shelfX_;
+  y = shelfY_;
+  shelfX_ += w + 1;
+  shelfH_ = std::max(shelfH_, h + 1);
+  return true;
+}
+
+void Font::GrowAtlas() {
+  int bigger = atlasSize_ * 2;
+  std::vector<std::uint8_t> grown(static_cast<std::size_t>(bigger) * bigger, 0);
+  for (int row = 0; row < atlasSize_; ++row)
+    std::memcpy(&grown[static_cast<std::size_t>(row) * bigger], &atlas_[static_cast<std::size_t>(row) * atlasSize_],
+                atlasSize_);
+  // The old square stays where it was; new glyphs go on shelves below it.
+  shelfX_ = 0;
+  shelfY_ = atlasSize_;
+  shelfH_ = 0;
+  atlas_ = std::move(grown);
+  atlasSize_ = bigger;
+}
+
+const Glyph& Font::GetGlyph(char32_t codepoint) {
+  if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
+  Glyph glyph;
+  glyph.advance = Advance(codepoint);
+  if (info_) {
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    float scale = emScale_ * kAtlasPixelsPerEm;
+    unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale, static_cast<int>(codepoint), kSdfPadding, 128,
+                                               kSdfPixelDistScale, &w, &h, &xoff, &yoff);
+    if (sdf && w > 0 && h > 0) {
+      int x = 0, y = 0;
+      while (!Pack(w, h, x, y) && atlasSize_ < 4096) GrowAtlas();
+      if (x + w <= atlasSize_ && y + h <= atlasSize_) {
+        for (int row = 0; row < h; ++row)
+          std::memcpy(&atlas_[static_cast<std::size_t>(y + row) * atlasSize_ + x], sdf + row * w, w);
+        glyph.atlasX = x;
+        glyph.atlasY = y;
+        glyph.atlasW = w;
+        glyph.atlasH = h;
+        // Bitmap rows run downwards from yoff (pixels, y down); flip into em units, y up.
+        glyph.x0 = xoff / kAtlasPixelsPerEm;
+        glyph.x1 = (xoff + w) / kAtlasPixelsPerEm;
+        glyph.y1 = -yoff / kAtlasPixelsPerEm;
+        glyph.y0 = -(yoff + h) / kAtlasPixelsPerEm;
+        ++atlasVersion_;
+      }
+    }
+    if (sdf) stbtt_FreeSDF(sdf, nullptr);
+  }
+  return glyphs_.emplace(codepoint, glyph).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// Text in one TrueType font (stb_truetype): measuring for layout, and a glyph atlas of
+// signed-distance bitmaps the renderer draws text from, sharp at any size. Needs no GPU.
+// Sizes are in the caller's units: a font size is the height of the font's em square.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// One glyph: metrics in em units (multiply by the font size), y up from the baseline.
+struct Glyph {
+  float advance = 0;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // quad around the bitmap, relative to the pen
+  int atlasX = 0, atlasY = 0, atlasW = 0, atlasH = 0;  // texels; atlasW == 0: nothing to draw
+};
+
+class Font {
+ public:
+  // The game's font, loaded on first use from "Fonts/Quicksand-Bold.ttf" under the resource
+  // root (or the system's fonts-quicksand folder). Never null: when the file is missing, one
+  // error is logged and an unloaded font measures with rough fixed metrics.
+  static Font* Default();
+  // Where the default font was looked for, for start-up errors.
+  static std::string DefaultMissingMessage();
+  // A font from the bytes of a .ttf file; unloaded (see loaded()) when they are not a font.
+  static std::unique_ptr<Font> FromBytes(std::string ttf, std::string name);
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  bool loaded() const { return info_ != nullptr; }
+  const std::string& name() const { return name_; }
+
+  // The widest line of the text (lines split at '\n'), kerning included.
+  float MeasureWidth(std::string_view utf8, float fontSize) const;
+  // Distance between two baselines.
+  float LineHeight(float fontSize) const;
+  float Ascent(float fontSize) const { return ascent_ * fontSize; }
+  float Descent(float fontSize) const { return descent_ * fontSize; }  // below the baseline, <= 0
+
+  // Advance of one codepoint and the kerning adjustment between two, in em units.
+  float Advance(char32_t codepoint) const;
+  float Kerning(char32_t left, char32_t right) const;
+
+  // The glyph with its atlas place, rasterised on first use. The atlas grows as needed.
+  const Glyph& GetGlyph(char32_t codepoint);
+
+  // The glyph atlas: one byte per texel (distance to the outline, 128 on the edge), square.
+  int atlasSize() const { return atlasSize_; }
+  const std::vector<std::uint8_t>& atlasPixels() const { return atlas_; }
+  // Changes whenever texels are added, so the renderer knows to upload the atlas again.
+  unsigned atlasVersion() const { return atlasVersion_; }
+  // Texels of the atlas per em, and the distance-field spread: the renderer turns the bitmap
+  // into coverage with these.
+  static constexpr float kAtlasPixelsPerEm = 48.0f;
+  static constexpr int kSdfPadding = 6;
+  static constexpr float kSdfPixelDistScale = 128.0f / kSdfPadding;
+
+ private:
+  Font(std::string ttf, std::string name);
+  bool Pack(int w, int h, int& x, int& y);
+  void GrowAtlas();
+
+  std::string ttf_;
+  std::string name_;
+  struct Info;
+  Info* info_ = nullptr;
+  float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0.2f;
+  float emScale_ = 0;   // font units to em
+  mutable std::unordered_map<char32_t, float> advances_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+  int atlasSize_ = 256;
+  std::vector<std::uint8_t> atlas_;
+  unsigned atlasVersion_ = 0;
+  int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+};
+
+// Decodes UTF-8 one codepoint at a time; malformed bytes decode as U+FFFD and advance by one.
+char32_t NextCodepoint(std::string_view text, std::size_t& pos);
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Font.h"
+
+namespace engine {
+namespace {
+
+TEST(Font, DefaultLoadsAndMeasuresLinearly) {
+  Font* font = Font::Default();
+  ASSERT_NE(font, nullptr);
+  ASSERT_TRUE(font->loaded()) << Font::DefaultMissingMessage();
+  float w10 = font->MeasureWidth("Level 12", 10);
+  EXPECT_GT(w10, 10);
+  EXPECT_LT(w10, 80);
+  EXPECT_NEAR(font->MeasureWidth("Level 12", 40), 4 * w10, 1e-3f);
+  EXPECT_FLOAT_EQ(font->MeasureWidth("", 40), 0);
+  EXPECT_GT(font->MeasureWidth("WWW", 10), font->MeasureWidth("iii", 10));
+  EXPECT_GT(font->LineHeight(10), 10);
+  EXPECT_LT(font->LineHeight(10), 20);
+}
+
+TEST(Font, WidthIsTheWidestLine) {
+  Font* font = Font::Default();
+  float longLine = font->MeasureWidth("a longer line", 20);
+  EXPECT_FLOAT_EQ(font->MeasureWidth("short\na longer line\nmid", 20), longLine);
+}
+
+TEST(Font, MalformedUtf8MeasuresAsReplacementCharacters) {
+  const char bad[] = {'a', static_cast<char>(0xC3), 'b', static_cast<char>(0xE2), static_cast<char>(0x82)};
+  std::string_view text(bad, sizeof bad);
+  std::size_t pos = 0;
+  std::u32string decoded;
+  while (pos < text.size()) decoded += NextCodepoint(text, pos);
+  EXPECT_EQ(decoded, (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+  std::string_view accented = "\xC3\xA9t\xC3\xA9";   // two-byte sequences decode whole
+  pos = 0;
+  EXPECT_EQ(NextCodepoint(accented, pos), U'\u00E9');
+  EXPECT_EQ(pos, 2u);
+}
+
+TEST(Font, NotAFontIsUnloadedButStillMeasures) {
+  auto font = Font::FromBytes("definitely not a truetype file", "junk");
+  EXPECT_FALSE(font->loaded());
+  EXPECT_GT(font->MeasureWidth("abc", 10), 0);
+  EXPECT_GT(font->LineHeight(10), 0);
+  EXPECT_EQ(font->GetGlyph(U'a').atlasW, 0);
+}
+
+TEST(Font, GlyphsAreRasterisedIntoTheAtlasOnce) {
+  Font* font = Font::Default();
+  const Glyph& a = font->GetGlyph(U'A');
+  ASSERT_GT(a.atlasW, 0);
+  unsigned version = font->atlasVersion();
+  const Glyph& again = font->GetGlyph(U'A');
+  EXPECT_EQ(&a, &again);
+  EXPECT_EQ(font->atlasVersion(), version);
+  EXPECT_EQ(font->GetGlyph(U' ').atlasW, 0);
+  EXPECT_GT(a.y1, 0.5f);            // cap height above the baseline, in em
+  EXPECT_LT(a.y0, 0.05f);
+  // The middle of the A's bitmap row through its crossbar holds inside texels (> 128).
+  int inside = 0;
+  for (int x = 0; x < a.atlasW; ++x)
+    inside += font->atlasPixels()[(a.atlasY + a.atlasH * 2 / 3) * font->atlasSize() + a.atlasX + x] > 128;
+  EXPECT_GT(inside, 0);
+}
+
+TEST(Font, AtlasGrowsWithoutMovingGlyphs) {
+  Font* real = Font::Default();
+  for (char32_t cp = 0x21; cp < 0x17F; ++cp) real->GetGlyph(cp);
+  EXPECT_GE(real->atlasSize(), 512);
+  const Glyph& a = real->GetGlyph(U'A');
+  int inside = 0;
+  for (int x = 0; x < a.atlasW; ++x)
+    inside += real->atlasPixels()[(a.atlasY + a.atlasH * 2 / 3) * real->atlasSize() + a.atlasX + x] > 128;
+  EXPECT_GT(inside, 0);
+}
+
+}  // namespace
+}  // namespace engine
