@@ -1,0 +1,137 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include "Fixture.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+struct Host : Behaviour {
+  std::vector<std::string> log;
+
+  Routine Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      log.push_back("f" + std::to_string(Time::frameCount()));
+      co_await NextFrame{};
+    }
+    log.push_back("done");
+  }
+  Routine Seconds(float s, bool realtime) {
+    if (realtime)
+      co_await WaitForSecondsRealtime{s};
+    else
+      co_await WaitForSeconds{s};
+    log.push_back(realtime ? "real" : "scaled");
+  }
+  Routine Child() {
+    log.push_back("child-in");
+    co_await NextFrame{};
+    log.push_back("child-out");
+  }
+  Routine Parent() {
+    log.push_back("parent-in");
+    co_await Child();
+    log.push_back("parent-out");
+  }
+  Routine EndOfFrameThenFrame() {
+    co_await EndOfFrame{};
+    log.push_back("eof" + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+    log.push_back("next" + std::to_string(Time::frameCount()));
+  }
+  Routine StopsItself() {
+    log.push_back("a");
+    StopAllCoroutines();
+    co_await NextFrame{};
+    log.push_back("never");
+  }
+};
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(EngineTest, RoutineRunsAtOnceThenOncePerFrame) {
+  auto* h = GameObject::Create("h")->AddComponent<Host>();
+  h->StartCoroutine(h->Frames(2));
+  EXPECT_EQ(h->log, (Log{"f0"})) << "runs up to its first wait when started";
+  Frame();
+  EXPECT_EQ(h->log, (Log{"f0", "f1"}));
+  Frame();
+  EXPECT_EQ(h->log, (Log{"f0", "f1", "done"}));
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
+}
+
+TEST_F(EngineTest, ScaledWaitsHoldUnderTimeScaleZeroAndUnscaledOnesDoNot) {
+  auto* h = GameObject::Create("h")->AddComponent<Host>();
+  h->StartCoroutine(h->Seconds(0.5f, false));
+  h->StartCoroutine(h->Seconds(0.5f, true));
+  Time::SetTimeScale(0);
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(h->log, (Log{"real"}));
+  Time::SetTimeScale(1);
+  for (int i = 0; i < 29; ++i) Frame();
+  EXPECT_EQ(h->log, (Log{"real"})) << "0.483 s of scaled time is not yet 0.5 s";
+  Frame();
+  Frame();
+  EXPECT_EQ(h->log, (Log{"real", "scaled"}));
+}
+
+TEST_F(EngineTest, AwaitingARoutineResumesTheCallerWhenItEnds) {
+  auto* h = GameObject::Create("h")->AddComponent<Host>();
+  h->StartCoroutine(h->Parent());
+  EXPECT_EQ(h->log, (Log{"parent-in", "child-in"}));
+  Frame();
+  EXPECT_EQ(h->log, (Log{"parent-in", "child-in", "child-out", "parent-out"}));
+}
+
+TEST_F(EngineTest, EndOfFrameWaitResumesInTheSameFrameAfterTheRest) {
+  auto* h = GameObject::Create("h")->AddComponent<Host>();
+  Frame();
+  h->StartCoroutine(h->EndOfFrameThenFrame());
+  Frame();
+  EXPECT_EQ(h->log, (Log{"eof2"})) << "started between frames: resumes at the end of the next frame";
+  Frame();
+  EXPECT_EQ(h->log, (Log{"eof2", "next3"}));
+}
+
+TEST_F(EngineTest, StoppingRoutines) {
+  GameObject* o = GameObject::Create("h");
+  auto* h = o->AddComponent<Host>();
+  RoutineId a = h->StartCoroutine(h->Frames(5));
+  h->StartCoroutine(h->Frames(5));
+  EXPECT_TRUE(Scheduler().IsRunning(a));
+  h->StopCoroutine(a);
+  EXPECT_FALSE(Scheduler().IsRunning(a));
+  h->StopCoroutine(a);  // a stale id is ignored
+  Frame();
+  EXPECT_EQ(h->log.size(), 3u) << "only the second routine went on";
+
+  o->SetActive(false);  // deactivation stops every routine of the object
+  Frame();
+  Frame();
+  EXPECT_EQ(h->log.size(), 3u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
+  o->SetActive(true);
+  EXPECT_TRUE(static_cast<bool>(h->StartCoroutine(h->Frames(1)))) << "restartable once active again";
+
+  h->log.clear();
+  h->StartCoroutine(h->StopsItself());
+  Frame();
+  EXPECT_EQ(h->log, (Log{"a"})) << "a routine may stop itself (and its siblings) safely";
+}
+
+TEST_F(EngineTest, RoutineCannotStartOnAnInactiveObjectAndDiesWithItsOwner) {
+  GameObject* o = GameObject::Create("h");
+  auto* h = o->AddComponent<Host>();
+  o->SetActive(false);
+  EXPECT_FALSE(static_cast<bool>(h->StartCoroutine(h->Frames(3))));
+  o->SetActive(true);
+  h->StartCoroutine(h->Frames(3));
+  Object::Destroy(o);
+  Frame();
+  Frame();
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
+}

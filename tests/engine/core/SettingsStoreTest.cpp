@@ -1,0 +1,127 @@
+#include "engine/platform/store/FileSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
+#include <filesystem>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::FileOps;
+using engine::FileSettingsStore;
+using engine::SettingsStore;
+
+namespace {
+
+class StoreDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/tindalo-store-XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::unique_ptr<FileSettingsStore> Open(FileOps ops = FileOps::System()) {
+    std::string error;
+    auto store = FileSettingsStore::Open(dir, error, std::move(ops));
+    EXPECT_TRUE(store) << error;
+    return store;
+  }
+  int FileCount() const {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir)) n += e.is_regular_file();
+    return n;
+  }
+  std::string dir;
+};
+
+// A value that proves it is whole: "<n>:" + n copies of a letter + ":end".
+std::string Value(int n) { return std::to_string(n) + ":" + std::string(n, 'a' + n % 26) + ":end"; }
+bool IsWholeValue(const std::string& v) {
+  auto colon = v.find(':');
+  if (colon == std::string::npos) return false;
+  int n = std::atoi(v.substr(0, colon).c_str());
+  return v == Value(n);
+}
+
+}  // namespace
+
+TEST(SettingsKeys, OnlyPlainNamesAreAccepted) {
+  for (const char* good : {"tindaloquorvex", "a", "key_1", "x-y.z", "A9"}) EXPECT_TRUE(SettingsStore::IsValidKey(good)) << good;
+  for (const char* bad : {"", ".hidden", "a/b", "../x", "a b", "k\n", "a\\b", "é"})
+    EXPECT_FALSE(SettingsStore::IsValidKey(bad)) << bad;
+  engine::MemorySettingsStore memory;
+  EXPECT_FALSE(memory.SetString("../escape", "x"));
+  EXPECT_TRUE(memory.SetString("k", "v"));
+  EXPECT_EQ(memory.GetString("k"), "v");
+}
+
+TEST_F(StoreDir, ValuesRoundTripAsOneFilePerKey) {
+  auto store = Open();
+  EXPECT_FALSE(store->GetString("record"));
+  ASSERT_TRUE(store->SetString("record", "<DataGame/>"));
+  ASSERT_TRUE(store->SetString("record", std::string("\0binary\xff", 8)));
+  EXPECT_EQ(store->GetString("record"), std::string("\0binary\xff", 8));
+  EXPECT_TRUE(std::filesystem::exists(dir + "/record"));
+  EXPECT_FALSE(store->SetString("../record", "x"));
+  EXPECT_FALSE(store->SetString(".record", "x"));
+  EXPECT_EQ(FileCount(), 1) << "no temporary file is left behind";
+  EXPECT_TRUE(store->DeleteKey("record"));
+  EXPECT_FALSE(store->HasKey("record"));
+}
+
+TEST_F(StoreDir, EachFailingStepKeepsTheOldValueAndReportsFailure) {
+  enum Step { Write, ShortWrite, Flush, Rename };
+  for (Step step : {Write, ShortWrite, Flush, Rename}) {
+    FileOps ops = FileOps::System();
+    int flushes = 0;
+    if (step == Write) ops.write = [](int, const char*, unsigned long) -> long { errno = EIO; return -1; };
+    if (step == ShortWrite) ops.write = [](int fd, const char* d, unsigned long n) -> long { return n > 1 ? ::write(fd, d, 1) : (errno = ENOSPC, -1); };
+    if (step == Flush) ops.fsync = [&](int) { flushes++; errno = EIO; return -1; };
+    if (step == Rename) ops.rename = [](const char*, const char*) { errno = EXDEV; return -1; };
+    auto good = Open();
+    ASSERT_TRUE(good->SetString("record", "old"));
+    auto failing = Open(ops);
+    EXPECT_FALSE(failing->SetString("record", "new value")) << "step " << step;
+    EXPECT_EQ(good->GetString("record"), "old") << "step " << step;
+    EXPECT_EQ(FileCount(), 1) << "the temporary file is abandoned, step " << step;
+    if (step == Flush) EXPECT_EQ(flushes, 1) << "a failed flush is never retried";
+  }
+}
+
+TEST_F(StoreDir, KilledMidSaveLeavesTheOldOrTheNewValue) {
+  ASSERT_TRUE(Open()->SetString("record", Value(1)));
+  std::mt19937 rng(1234);
+  for (int round = 0; round < 300; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::string error;
+      auto store = FileSettingsStore::Open(dir, error);
+      for (int n = 1;; n = n % 4000 + 1)
+        if (!store || !store->SetString("record", Value(n))) _exit(3);
+    }
+    usleep(std::uniform_int_distribution<int>(0, 3000)(rng));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped on its own in round " << round;
+    auto value = Open()->GetString("record");
+    ASSERT_TRUE(value) << "round " << round;
+    ASSERT_TRUE(IsWholeValue(*value)) << "round " << round << ": torn value of " << value->size() << " bytes";
+  }
+}
+
+TEST(SettingsDirectory, UnusableDirectoriesAreReportedNotCrashedOn) {
+  std::string error;
+  EXPECT_FALSE(FileSettingsStore::Open("/proc/version/sub", error));
+  EXPECT_NE(error.find("/proc/version/sub"), std::string::npos) << error;
+  error.clear();
+  EXPECT_FALSE(FileSettingsStore::Open("", error));
+  EXPECT_FALSE(error.empty());
+  if (geteuid() != 0) {  // root writes anywhere
+    EXPECT_FALSE(FileSettingsStore::Open("/sys/tindalo", error));
+  }
+}
