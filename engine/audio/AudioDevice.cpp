@@ -1,0 +1,124 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  bool failed = false;
+  bool enabled = true;
+  std::string deviceName;
+  int generation = 0;
+#if defined(TINDALO_AUDIO_LOOPBACK) && defined(ALC_SOFT_loopback)
+  LPALCRENDERSAMPLESSOFT render = nullptr;
+#endif
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+// Makes a context on `device` current; on failure closes the device.
+bool Install(ALCdevice* device, const ALCint* attributes) {
+  ALCcontext* context = alcCreateContext(device, attributes);
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return false;
+  }
+  State& s = state();
+  s.device = device;
+  s.context = context;
+  ++s.generation;
+  return true;
+}
+
+}  // namespace
+
+bool AudioDevice::Acquire() {
+  State& s = state();
+  if (s.context) return true;
+  if (s.failed || !s.enabled) return false;
+  ALCdevice* device = alcOpenDevice(s.deviceName.empty() ? nullptr : s.deviceName.c_str());
+  if (device && Install(device, nullptr)) return true;
+  s.failed = true;
+  std::string which = s.deviceName.empty() ? "the default audio device" : "audio device '" + s.deviceName + "'";
+  Debug::LogWarning("could not open " + which + ": sound is off");
+  return false;
+}
+
+bool AudioDevice::active() { return state().context != nullptr; }
+
+void AudioDevice::SetDeviceName(std::string name) { state().deviceName = std::move(name); }
+
+void AudioDevice::SetOutputEnabled(bool enabled) { state().enabled = enabled; }
+
+bool AudioDevice::outputEnabled() { return state().enabled; }
+
+void AudioDevice::Close() {
+  State& s = state();
+  if (s.context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(s.context);
+    alcCloseDevice(s.device);
+  }
+  s.context = nullptr;
+  s.device = nullptr;
+  s.failed = false;
+#if defined(TINDALO_AUDIO_LOOPBACK) && defined(ALC_SOFT_loopback)
+  s.render = nullptr;
+#endif
+}
+
+int AudioDevice::generation() { return state().generation; }
+
+#if defined(TINDALO_AUDIO_LOOPBACK)
+
+bool AudioDevice::OpenLoopback(int sampleRate) {
+  Close();
+#if defined(ALC_SOFT_loopback)
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
+  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+      alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  if (!open || !supported || !render) return false;
+  ALCdevice* device = open(nullptr);
+  if (!device) return false;
+  if (!supported(device, sampleRate, ALC_MONO_SOFT, ALC_FLOAT_SOFT)) {
+    alcCloseDevice(device);
+    return false;
+  }
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY, sampleRate, 0};
+  if (!Install(device, attributes)) return false;
+  state().render = render;
+  return true;
+#else
+  return false;
+#endif
+}
+
+std::vector<float> AudioDevice::Render(int frames) {
+#if defined(ALC_SOFT_loopback)
+  State& s = state();
+  if (!s.render || frames <= 0) return {};
+  std::vector<float> out(static_cast<std::size_t>(frames));
+  s.render(s.device, out.data(), frames);
+  return out;
+#else
+  return {};
+#endif
+}
+
+#endif
+
+}  // namespace engine

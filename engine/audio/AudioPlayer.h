@@ -1,0 +1,70 @@
+// The audio player component: one music channel (clip, loop flag, volume, play, stop) and
+// overlapping one-shots mixed over it. Without an audio device it keeps its settings and stays
+// silent. One-shots asked for are also recorded by path, for the automation driver.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioPlayer : public Component {
+ public:
+  // One-shots that can sound at once; a further one replaces the one that started first.
+  static constexpr int kMaxOneShots = 32;
+
+  AudioPlayer() = default;
+  ~AudioPlayer() override;
+
+  const AudioClip& clip() const { return _clip; }
+  // Changing the clip stops the music channel; Play starts the new one from its beginning.
+  void SetClip(AudioClip clip);
+  bool loop() const { return _loop; }
+  void SetLoop(bool loop);
+  float volume() const { return _volume; }
+  // 0 to 1 (values outside are clamped); scales the music and every one-shot, also those sounding.
+  void SetVolume(float volume);
+
+  // Starts the clip on the music channel from its beginning, replacing what it was playing.
+  void Play();
+  // Silences the music channel and every one-shot at once.
+  void Stop();
+  // True while the music channel is sounding (never without a device).
+  bool isPlaying() const;
+
+  // Plays `clip` once over everything else at volume × volumeScale (0 to 1).
+  void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+  int oneShotsSounding() const;
+
+  // The paths of the one-shots asked for (on any player) since the previous call.
+  static std::vector<std::string> TakePlayedOneShots();
+
+ private:
+  struct Voice {
+    unsigned source = 0;
+    AudioClip clip;
+    float scale = 1.0f;
+    std::uint64_t order = 0;
+  };
+
+  // True when the sources exist on the current device.
+  bool Live() const;
+  // Opens the device and makes the music source if needed; false without a device.
+  bool Ready();
+  void ReleaseSources();
+  Voice* FreeVoice();
+
+  AudioClip _clip;
+  bool _loop = false;
+  float _volume = 1.0f;
+  unsigned _music = 0;
+  int _generation = -1;
+  std::vector<Voice> _voices;
+  std::uint64_t _oneShotCount = 0;
+};
+
+}  // namespace engine
