@@ -86,6 +86,7 @@ WavReader::Result WavReader::Read(std::string_view bytes) {
     if (size % 2 == 1 && pos < bytes.size()) ++pos;  // chunks are padded to an even length
   }
 
+  if (!data && pos < bytes.size()) return Fail("file ends inside a chunk header (truncated)");
   if (!format) return Fail("no fmt chunk");
   if (!data) return Fail("no data chunk");
   if (std::string why = CheckFormat(*format); !why.empty()) return Fail(why);
