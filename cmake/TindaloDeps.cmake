@@ -1,11 +1,27 @@
 # Finds the system packages the build uses; every one is a Debian package that ./run installs.
 find_package(Threads REQUIRED)
-find_package(nlohmann_json 3 REQUIRED)
-find_package(CLI11 CONFIG QUIET)
 
-# Header-only packages installed under /usr/include.
-find_path(STB_INCLUDE_DIR stb/stb_image.h PATHS /usr/include REQUIRED)
-find_path(RAPIDXML_INCLUDE_DIR rapidxml/rapidxml.hpp PATHS /usr/include REQUIRED)
+if(TINDALO_WEB)
+  # The web toolchain must not see the host's /usr/include (its libc would clash), so the
+  # header-only Debian packages are reached through a folder of links to just their directories.
+  set(web_headers ${CMAKE_BINARY_DIR}/web-headers)
+  file(MAKE_DIRECTORY ${web_headers})
+  foreach(pkg nlohmann rapidxml stb)
+    if(NOT EXISTS ${web_headers}/${pkg})
+      file(CREATE_LINK /usr/include/${pkg} ${web_headers}/${pkg} SYMBOLIC)
+    endif()
+  endforeach()
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${web_headers})
+  set(STB_INCLUDE_DIR ${web_headers})
+  set(RAPIDXML_INCLUDE_DIR ${web_headers})
+else()
+  find_package(nlohmann_json 3 REQUIRED)
+  find_package(CLI11 CONFIG QUIET)
+  # Header-only packages installed under /usr/include.
+  find_path(STB_INCLUDE_DIR stb/stb_image.h PATHS /usr/include REQUIRED)
+  find_path(RAPIDXML_INCLUDE_DIR rapidxml/rapidxml.hpp PATHS /usr/include REQUIRED)
+endif()
 
 if(NOT TINDALO_WEB)
   find_package(CURL REQUIRED)

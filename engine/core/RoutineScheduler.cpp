@@ -149,7 +149,8 @@ void RoutineScheduler::Resume(const Waiting& w) {
   Slot& s = _slots[w.slot];
   if (!s.used || s.generation != w.generation || s.stopRequested) return;
   s.running = true;
-  w.handle.resume();
+  coro::coroutine_handle<> h = w.handle;
+  h.resume();
   AfterResume(w.slot);
 }
 
