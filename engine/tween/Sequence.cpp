@@ -1,0 +1,139 @@
+#include "engine/tween/Sequence.h"
+
+#include <cmath>
+
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+
+TweenManager& Manager() { return TweenManager::Get(); }
+
+double NonNegativeTime(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+
+}  // namespace
+
+Sequence& Sequence::Append(Tween tween) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+    Manager().Place(_index, tween.index(), tween.generation(), s->duration);
+  }
+  return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+  if (TweenSlot* s = Manager().Find(_index, _generation); s && !s->started) {
+    s->lastPlaced = s->duration;
+    s->duration = static_cast<float>(s->duration + NonNegativeTime(seconds));
+  }
+  return *this;
+}
+
+Sequence& Sequence::AppendCallback(Action action) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+    Manager().PlaceCallback(_index, s->duration, std::move(action));
+  }
+  return *this;
+}
+
+Sequence& Sequence::Insert(float time, Tween tween) {
+  if (Manager().Find(_index, _generation)) {
+    Manager().Place(_index, tween.index(), tween.generation(), NonNegativeTime(time));
+  }
+  return *this;
+}
+
+Sequence& Sequence::InsertCallback(float time, Action action) {
+  if (Manager().Find(_index, _generation)) {
+    Manager().PlaceCallback(_index, NonNegativeTime(time), std::move(action));
+  }
+  return *this;
+}
+
+Sequence& Sequence::Join(Tween tween) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+    Manager().Place(_index, tween.index(), tween.generation(), s->lastPlaced);
+  }
+  return *this;
+}
+
+Sequence& Sequence::Prepend(Tween tween) {
+  TweenSlot* s = Manager().Find(_index, _generation);
+  TweenSlot* child = Manager().Find(tween.index(), tween.generation());
+  if (!s || s->started || !child || child->parent != kNoSlot || child->started) {
+    return Append(tween);  // not placeable: Append reports why
+  }
+  Manager().ShiftItems(_index, TweenManager::ChildLength(*child));
+  Manager().Place(_index, tween.index(), tween.generation(), 0);
+  return *this;
+}
+
+Sequence& Sequence::PrependInterval(float seconds) {
+  if (TweenSlot* s = Manager().Find(_index, _generation); s && !s->started) {
+    Manager().ShiftItems(_index, NonNegativeTime(seconds));
+  }
+  return *this;
+}
+
+Sequence& Sequence::Delay(float seconds) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) s->delay = static_cast<float>(NonNegativeTime(seconds));
+  return *this;
+}
+
+Sequence& Sequence::Loops(int count, LoopType type) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+    s->loops = count < 0 ? -1 : count == 0 ? 1 : count;
+    s->loopType = type;
+  }
+  return *this;
+}
+
+Sequence& Sequence::Unscaled(bool on) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) s->unscaled = on;
+  return *this;
+}
+
+Sequence& Sequence::Target(Object* target) {
+  if (Manager().Find(_index, _generation)) Manager().SetTarget(_index, target ? target->instanceId() : 0);
+  return *this;
+}
+
+Sequence& Sequence::OnStart(Action action) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onStart = std::move(action);
+  return *this;
+}
+
+Sequence& Sequence::OnUpdate(Action action) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onUpdate = std::move(action);
+  return *this;
+}
+
+Sequence& Sequence::OnComplete(Action action) {
+  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onComplete = std::move(action);
+  return *this;
+}
+
+void Sequence::Kill(bool complete) {
+  if (Manager().Find(_index, _generation)) Manager().Kill(_index, complete);
+}
+
+bool Sequence::IsActive() const { return Manager().Find(_index, _generation) != nullptr; }
+
+bool Sequence::IsPlaying() const {
+  TweenSlot* s = Manager().Find(_index, _generation);
+  return s && s->started && !s->completed;
+}
+
+float Sequence::Duration() const {
+  TweenSlot* s = Manager().Find(_index, _generation);
+  return s ? s->duration : 0.0f;
+}
+
+namespace tween {
+
+Sequence NewSequence() {
+  TweenManager& m = Manager();
+  return m.MakeSequence(m.Allocate(true));
+}
+
+}  // namespace tween
+}  // namespace engine

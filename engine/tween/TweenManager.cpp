@@ -1,0 +1,545 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+std::uint32_t ObjectSlot(std::uint64_t id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
+
+void ResetSlot(TweenSlot& s) {
+  std::uint32_t generation = s.generation;
+  std::vector<SequenceItem> items = std::move(s.items);
+  items.clear();
+  s = TweenSlot{};
+  s.generation = generation;
+  s.items = std::move(items);
+}
+
+double LoopsLength(double length, int loops) {
+  if (length <= 0) return 0;
+  return loops < 0 ? kEndless : length * loops;
+}
+
+}  // namespace
+
+TweenManager& TweenManager::Get() {
+  static TweenManager manager;
+  return manager;
+}
+
+TweenManager::TweenManager() {
+  _chunks.push_back(std::make_unique<Chunk>());
+  Engine::AddPhase(Phase::Tweens, [this] { Update(); });
+  Engine::OnReset([this] { Clear(); });
+}
+
+std::uint32_t TweenManager::Allocate(bool isSequence) {
+  std::uint32_t index;
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
+  } else {
+    if (_slotCount == _chunks.size() * kChunkSize) _chunks.push_back(std::make_unique<Chunk>());
+    index = _slotCount++;
+  }
+  TweenSlot& s = At(index);
+  s.alive = true;
+  s.isSequence = isSequence;
+  s.inRunning = true;
+  _running.push_back(index);
+  ++_active;
+  return index;
+}
+
+TweenSlot* TweenManager::Find(std::uint32_t index, std::uint32_t generation) {
+  if (index == kNoSlot || index >= _slotCount) return nullptr;
+  TweenSlot& s = At(index);
+  return s.alive && s.generation == generation ? &s : nullptr;
+}
+
+void TweenManager::SetTarget(std::uint32_t index, std::uint64_t targetId) {
+  Unlink(index);
+  if (targetId == 0) return;
+  TweenSlot& s = At(index);
+  std::uint32_t objectSlot = ObjectSlot(targetId);
+  if (objectSlot >= _targetHeads.size()) _targetHeads.resize(objectSlot + 1, kNoSlot);
+  s.targetId = targetId;
+  s.targetPrev = kNoSlot;
+  s.targetNext = _targetHeads[objectSlot];
+  if (s.targetNext != kNoSlot) At(s.targetNext).targetPrev = index;
+  _targetHeads[objectSlot] = index;
+}
+
+void TweenManager::Unlink(std::uint32_t index) {
+  TweenSlot& s = At(index);
+  if (s.targetId == 0) return;
+  if (s.targetPrev != kNoSlot) {
+    At(s.targetPrev).targetNext = s.targetNext;
+  } else {
+    _targetHeads[ObjectSlot(s.targetId)] = s.targetNext;
+  }
+  if (s.targetNext != kNoSlot) At(s.targetNext).targetPrev = s.targetPrev;
+  s.targetPrev = s.targetNext = kNoSlot;
+  s.targetId = 0;
+}
+
+bool TweenManager::TargetGone(const TweenSlot& s) const {
+  return s.targetId != 0 && ResolveObject(s.targetId) == nullptr;
+}
+
+// Ends a slot at once: its handle goes stale now, its storage is recycled once no callback runs.
+void TweenManager::Release(std::uint32_t index) {
+  TweenSlot& s = At(index);
+  if (!s.alive) return;
+  s.alive = false;
+  s.generation = s.generation == std::numeric_limits<std::uint32_t>::max() ? 1 : s.generation + 1;
+  --_active;
+  Unlink(index);
+  for (const SequenceItem& item : s.items) {
+    if (Find(item.child, item.childGeneration)) Release(item.child);
+  }
+  _pending.push_back(index);
+}
+
+void TweenManager::Reclaim() {
+  if (_busy > 0) return;
+  ++_busy;  // a destructor of a released callback may itself kill tweens
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < _pending.size(); ++k) {
+    std::uint32_t index = _pending[k];
+    TweenSlot& s = At(index);
+    if (s.inRunning) {
+      _pending[kept++] = index;
+      continue;
+    }
+    ResetSlot(s);
+    _free.push_back(index);
+  }
+  _pending.resize(kept);
+  --_busy;
+}
+
+void TweenManager::Invoke(Action& action) {
+  if (!action) return;
+  ++_busy;
+  action();
+  --_busy;
+}
+
+double TweenManager::ChildLength(const TweenSlot& s) {
+  return s.delay + LoopsLength(s.duration, std::max(s.loops, 1));
+}
+
+double TweenManager::CycleLength(const TweenSlot& s) { return s.duration; }
+
+double TweenManager::Total(const TweenSlot& s) const {
+  return s.delay + LoopsLength(s.duration, s.parent != kNoSlot ? std::max(s.loops, 1) : s.loops);
+}
+
+double TweenManager::EndOfCurrentLoop(const TweenSlot& s) const {
+  double total = Total(s);
+  if (total < kEndless) return total;
+  double active = std::max(0.0, s.position - s.delay);
+  double done = s.isSequence ? s.cycle : std::floor(active / s.duration);
+  return s.delay + (done + 1) * s.duration;
+}
+
+void TweenManager::CaptureStart(TweenSlot& s) {
+  auto* transform = static_cast<Transform*>(ResolveObject(s.targetId));
+  float* f = s.from;
+  switch (s.property) {
+    case TweenProperty::Float:
+      if (!s.fixedFrom) f[0] = std::get_if<tween::Accessor<float>>(&s.access)->get();
+      break;
+    case TweenProperty::Vector2: {
+      Vector2 v = std::get_if<tween::Accessor<Vector2>>(&s.access)->get();
+      f[0] = v.x, f[1] = v.y;
+      break;
+    }
+    case TweenProperty::Vector3: {
+      Vector3 v = std::get_if<tween::Accessor<Vector3>>(&s.access)->get();
+      f[0] = v.x, f[1] = v.y, f[2] = v.z;
+      break;
+    }
+    case TweenProperty::Color: {
+      Color c = std::get_if<tween::Accessor<Color>>(&s.access)->get();
+      f[0] = c.r, f[1] = c.g, f[2] = c.b, f[3] = c.a;
+      break;
+    }
+    case TweenProperty::Position: {
+      Vector3 p = transform->position();
+      f[0] = p.x, f[1] = p.y, f[2] = p.z;
+      break;
+    }
+    case TweenProperty::PositionX: f[0] = transform->position().x; break;
+    case TweenProperty::PositionY: f[0] = transform->position().y; break;
+    case TweenProperty::LocalPosition: {
+      Vector3 p = transform->localPosition();
+      f[0] = p.x, f[1] = p.y, f[2] = p.z;
+      break;
+    }
+    case TweenProperty::LocalPositionX: f[0] = transform->localPosition().x; break;
+    case TweenProperty::LocalPositionY: f[0] = transform->localPosition().y; break;
+    case TweenProperty::Rotation: f[0] = transform->worldRotationZ(); break;
+    case TweenProperty::LocalRotation: f[0] = transform->localRotationZ(); break;
+    case TweenProperty::LocalScale: {
+      Vector3 p = transform->localScale();
+      f[0] = p.x, f[1] = p.y, f[2] = p.z;
+      break;
+    }
+    case TweenProperty::LocalScaleX: f[0] = transform->localScale().x; break;
+    case TweenProperty::LocalScaleY: f[0] = transform->localScale().y; break;
+  }
+  for (int k = 0; k < s.components; ++k) {
+    s.to[k] = s.relative ? s.from[k] + s.end[k] : s.end[k];
+    s.change[k] = s.to[k] - s.from[k];
+  }
+  bool rotation = s.property == TweenProperty::Rotation || s.property == TweenProperty::LocalRotation;
+  if (rotation && s.rotateMode == RotateMode::Fast && !s.relative) {
+    s.change[0] = Mathf::DeltaAngle(s.from[0], s.to[0]);
+  }
+}
+
+void TweenManager::Apply(TweenSlot& s, float progress) {
+  float v[4];
+  for (int k = 0; k < s.components; ++k) {
+    v[k] = progress == 1 ? s.to[k] : progress == 0 ? s.from[k] : s.from[k] + s.change[k] * progress;
+  }
+  auto* transform = static_cast<Transform*>(ResolveObject(s.targetId));
+  switch (s.property) {
+    case TweenProperty::Float: std::get_if<tween::Accessor<float>>(&s.access)->set(v[0]); break;
+    case TweenProperty::Vector2:
+      std::get_if<tween::Accessor<Vector2>>(&s.access)->set({v[0], v[1]});
+      break;
+    case TweenProperty::Vector3:
+      std::get_if<tween::Accessor<Vector3>>(&s.access)->set({v[0], v[1], v[2]});
+      break;
+    case TweenProperty::Color:
+      std::get_if<tween::Accessor<Color>>(&s.access)->set({v[0], v[1], v[2], v[3]});
+      break;
+    case TweenProperty::Position: transform->SetPosition({v[0], v[1], v[2]}); break;
+    case TweenProperty::PositionX: {
+      Vector3 p = transform->position();
+      transform->SetPosition({v[0], p.y, p.z});
+      break;
+    }
+    case TweenProperty::PositionY: {
+      Vector3 p = transform->position();
+      transform->SetPosition({p.x, v[0], p.z});
+      break;
+    }
+    case TweenProperty::LocalPosition: transform->SetLocalPosition({v[0], v[1], v[2]}); break;
+    case TweenProperty::LocalPositionX: {
+      Vector3 p = transform->localPosition();
+      transform->SetLocalPosition({v[0], p.y, p.z});
+      break;
+    }
+    case TweenProperty::LocalPositionY: {
+      Vector3 p = transform->localPosition();
+      transform->SetLocalPosition({p.x, v[0], p.z});
+      break;
+    }
+    case TweenProperty::Rotation: transform->SetEulerAngles({0, 0, v[0]}); break;
+    case TweenProperty::LocalRotation: transform->SetLocalRotationZ(v[0]); break;
+    case TweenProperty::LocalScale: transform->SetLocalScale({v[0], v[1], v[2]}); break;
+    case TweenProperty::LocalScaleX: {
+      Vector3 p = transform->localScale();
+      transform->SetLocalScale({v[0], p.y, p.z});
+      break;
+    }
+    case TweenProperty::LocalScaleY: {
+      Vector3 p = transform->localScale();
+      transform->SetLocalScale({p.x, v[0], p.z});
+      break;
+    }
+  }
+}
+
+// Raw progress (before the ease) of a tween at `pos`; `limit` is where it ends.
+static float ProgressAt(const TweenSlot& s, double pos, double limit) {
+  if (s.duration <= 0) return pos >= limit ? 1.0f : 0.0f;
+  double active = pos - s.delay;
+  if (active <= 0) return 0;
+  double cycle;
+  double within;
+  if (pos >= limit) {
+    cycle = std::max(0.0, std::round((limit - s.delay) / s.duration) - 1);
+    within = 1;
+  } else {
+    cycle = std::floor(active / s.duration);
+    within = (active - cycle * s.duration) / s.duration;
+  }
+  bool reversed = s.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0;
+  return static_cast<float>(reversed ? 1 - within : within);
+}
+
+void TweenManager::StepTween(std::uint32_t index, double pos, double limit, bool quiet) {
+  TweenSlot& s = At(index);
+  if (TargetGone(s)) {
+    Release(index);
+    return;
+  }
+  std::uint32_t generation = s.generation;
+  auto gone = [&] { return !s.alive || s.generation != generation; };
+  bool forward = pos >= s.position;
+  pos = std::clamp(pos, 0.0, limit);
+  s.position = pos;
+  if (!s.started) {
+    if (!forward || pos < s.delay) return;
+    s.started = true;
+    CaptureStart(s);
+    if (!quiet) Invoke(s.onStart);
+    if (gone()) return;
+  }
+  Apply(s, Evaluate(s.ease, ProgressAt(s, pos, limit)));
+  if (gone()) return;
+  if (!quiet) Invoke(s.onUpdate);
+  if (gone()) return;
+  if (pos < limit) {
+    s.completed = false;
+    return;
+  }
+  if (!forward || s.completed) return;
+  s.completed = true;
+  if (s.parent == kNoSlot) Release(index);
+  if (!quiet) Invoke(s.onComplete);
+}
+
+void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
+  TweenSlot& s = At(index);
+  if (TargetGone(s)) {
+    Release(index);
+    return;
+  }
+  std::uint32_t generation = s.generation;
+  auto gone = [&] { return !s.alive || s.generation != generation; };
+  pos = std::min(pos, limit);
+  double before = std::max(0.0, s.position - s.delay);
+  s.position = pos;
+  if (!s.started) {
+    if (pos < s.delay) return;
+    s.started = true;
+    Invoke(s.onStart);
+    if (gone()) return;
+  }
+  double length = s.duration;
+  if (length <= 0) {
+    if (s.cycleFresh) PlaySpan(index, 0, 0);
+  } else {
+    double after = pos - s.delay;
+    int firstCycle = s.cycle;
+    int lastCycle = pos >= limit ? static_cast<int>(std::llround((limit - s.delay) / length)) - 1
+                                 : static_cast<int>(std::floor(after / length));
+    lastCycle = std::max(lastCycle, firstCycle);
+    for (int c = firstCycle; c <= lastCycle; ++c) {
+      if (c > s.cycle) {
+        s.cycle = c;
+        if (s.loopType == LoopType::Restart) Rewind(index);
+        s.cycleFresh = s.loopType == LoopType::Restart;
+        if (gone()) return;
+      }
+      double from = c == firstCycle ? before - c * length : 0;
+      double to = std::min(length, after - c * length);
+      bool backward = s.loopType == LoopType::Yoyo && c % 2 == 1;
+      PlaySpan(index, backward ? length - from : from, backward ? length - to : to);
+      if (gone()) return;
+    }
+  }
+  Invoke(s.onUpdate);
+  if (gone() || pos < limit) return;
+  s.completed = true;
+  Release(index);
+  Invoke(s.onComplete);
+}
+
+// Plays a sequence's own timeline from t0 to t1 (either direction), stopping at every item
+// boundary on the way so children and callbacks act in time order.
+void TweenManager::PlaySpan(std::uint32_t index, double t0, double t1) {
+  TweenSlot& s = At(index);
+  std::uint32_t generation = s.generation;
+  auto gone = [&] { return !s.alive || s.generation != generation; };
+  bool forward = t1 >= t0;
+  bool includeStart = s.cycleFresh;
+  s.cycleFresh = false;
+  double cur = t0;
+  for (;;) {
+    double next = t1;
+    for (const SequenceItem& item : s.items) {
+      double events[2] = {item.at, item.at + item.length};
+      for (int e = 0; e < (item.child == kNoSlot ? 1 : 2); ++e) {
+        if (forward ? (events[e] > cur && events[e] < next) : (events[e] < cur && events[e] > next)) {
+          next = events[e];
+        }
+      }
+    }
+    for (std::size_t k = 0; k < s.items.size(); ++k) {
+      SequenceItem& item = s.items[k];
+      if (item.child == kNoSlot) {
+        bool hit = forward ? (item.at > cur || (includeStart && item.at == cur)) && item.at <= next
+                           : item.at < cur && item.at >= next;
+        if (hit) Invoke(item.callback);
+        if (gone()) return;
+        continue;
+      }
+      TweenSlot* child = Find(item.child, item.childGeneration);
+      if (!child || (forward && next < item.at)) continue;
+      double local = std::clamp(next - item.at, 0.0, item.length);
+      if (local == child->position && (child->started || local < child->delay)) continue;
+      StepTween(item.child, local, item.length);
+      if (gone()) return;
+    }
+    includeStart = false;
+    cur = next;
+    if (cur == t1) return;
+  }
+}
+
+// Puts every started child back at its start, last placed first, without callbacks.
+void TweenManager::Rewind(std::uint32_t index) {
+  TweenSlot& s = At(index);
+  for (std::size_t k = s.items.size(); k-- > 0;) {
+    const SequenceItem& item = s.items[k];
+    TweenSlot* child = Find(item.child, item.childGeneration);
+    if (!child || !child->started) continue;
+    StepTween(item.child, 0, item.length, true);
+  }
+}
+
+void TweenManager::Kill(std::uint32_t index, bool complete) {
+  TweenSlot& s = At(index);
+  std::uint32_t generation = s.generation;
+  if (complete) {
+    ++_busy;
+    if (s.isSequence) {
+      double end = EndOfCurrentLoop(s);
+      StepSequence(index, end, end);
+    } else {
+      double end = s.parent != kNoSlot ? ChildLength(s) : EndOfCurrentLoop(s);
+      StepTween(index, end, end);
+    }
+    --_busy;
+  }
+  if (s.alive && s.generation == generation) Release(index);
+  if (_busy == 0 && !_running.empty() && _running.back() == index && !s.alive) {
+    _running.pop_back();
+    s.inRunning = false;
+  }
+  Reclaim();
+}
+
+int TweenManager::KillAll(std::uint64_t targetId, bool complete) {
+  std::uint32_t objectSlot = ObjectSlot(targetId);
+  if (targetId == 0 || objectSlot >= _targetHeads.size()) return 0;
+  std::vector<Tween> victims;
+  for (std::uint32_t i = _targetHeads[objectSlot]; i != kNoSlot; i = At(i).targetNext) {
+    if (At(i).targetId == targetId) victims.push_back(MakeTween(i));
+  }
+  int killed = 0;
+  ++_busy;
+  for (auto it = victims.rbegin(); it != victims.rend(); ++it) {
+    if (!Find(it->index(), it->generation())) continue;
+    Kill(it->index(), complete);
+    ++killed;
+  }
+  --_busy;
+  Reclaim();
+  return killed;
+}
+
+bool TweenManager::Place(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration,
+                         double at) {
+  TweenSlot& q = At(sequence);
+  TweenSlot* c = Find(child, childGeneration);
+  const char* problem = nullptr;
+  if (q.started) {
+    problem = "Sequence: cannot place into a sequence that has already started";
+  } else if (!c) {
+    problem = "Sequence: the tween to place is not active";
+  } else if (c->parent != kNoSlot) {
+    problem = "Sequence: the tween already belongs to a sequence";
+  } else if (c->started || c->position > 0) {
+    problem = "Sequence: the tween has already started";
+  }
+  if (problem) {
+    Debug::LogWarning(problem);
+    return false;
+  }
+  c->parent = sequence;
+  if (c->loops < 1) c->loops = 1;
+  double length = ChildLength(*c);
+  q.items.push_back(SequenceItem{at, length, child, childGeneration, {}});
+  q.duration = static_cast<float>(std::max<double>(q.duration, at + length));
+  q.lastPlaced = at;
+  return true;
+}
+
+void TweenManager::PlaceCallback(std::uint32_t sequence, double at, Action action) {
+  TweenSlot& q = At(sequence);
+  if (q.started) {
+    Debug::LogWarning("Sequence: cannot place into a sequence that has already started");
+    return;
+  }
+  q.items.push_back(SequenceItem{at, 0, kNoSlot, 0, std::move(action)});
+  q.duration = static_cast<float>(std::max<double>(q.duration, at));
+  q.lastPlaced = at;
+}
+
+void TweenManager::ShiftItems(std::uint32_t sequence, double by) {
+  TweenSlot& q = At(sequence);
+  for (SequenceItem& item : q.items) item.at += by;
+  q.duration = static_cast<float>(q.duration + by);
+  q.lastPlaced += by;
+}
+
+void TweenManager::Update() {
+  float scaled = Time::deltaTime();
+  float unscaled = Time::unscaledDeltaTime();
+  ++_busy;
+  std::size_t count = _running.size();
+  for (std::size_t k = 0; k < count && k < _running.size(); ++k) {
+    std::uint32_t index = _running[k];
+    TweenSlot& s = At(index);
+    if (!s.alive || s.parent != kNoSlot) continue;
+    float dt = s.unscaled ? unscaled : scaled;
+    if (!(dt > 0)) continue;
+    if (s.isSequence) {
+      StepSequence(index, s.position + dt, Total(s));
+    } else {
+      StepTween(index, s.position + dt, Total(s));
+    }
+  }
+  std::size_t kept = 0;
+  for (std::uint32_t index : _running) {
+    TweenSlot& s = At(index);
+    if (s.alive && s.parent == kNoSlot) {
+      _running[kept++] = index;
+    } else {
+      s.inRunning = false;
+    }
+  }
+  _running.resize(kept);
+  --_busy;
+  Reclaim();
+}
+
+void TweenManager::Clear() {
+  for (std::uint32_t i = 1; i < _slotCount; ++i) {
+    if (At(i).alive) Release(i);
+  }
+  if (_busy > 0) return;  // a callback reset the engine: the running pass drops the slots
+  for (std::uint32_t index : _running) At(index).inRunning = false;
+  _running.clear();
+  Reclaim();
+}
+
+}  // namespace engine

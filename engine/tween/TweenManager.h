@@ -1,0 +1,128 @@
+// The store behind tween and sequence handles: a pool of slots in fixed-size chunks (addresses
+// never move, so user callbacks may start or kill tweens freely), the list of running roots, and
+// an index from target object to its tweens. Advanced once per frame in Phase::Tweens.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+// What a tween writes at each step.
+enum class TweenProperty : std::uint8_t {
+  Float, Vector2, Vector3, Color,  // through a getter/setter pair
+  Position, PositionX, PositionY,
+  LocalPosition, LocalPositionX, LocalPositionY,
+  Rotation, LocalRotation,
+  LocalScale, LocalScaleX, LocalScaleY,
+};
+
+inline constexpr std::uint32_t kNoSlot = 0;
+
+struct SequenceItem {
+  double at = 0;
+  double length = 0;          // a child's delay plus all its loops, measured when placed
+  std::uint32_t child = 0;    // slot of a child tween, kNoSlot for a callback
+  std::uint32_t childGeneration = 0;
+  Action callback;
+};
+
+using TweenAccess = std::variant<std::monostate, tween::Accessor<float>, tween::Accessor<Vector2>,
+                                 tween::Accessor<Vector3>, tween::Accessor<Color>>;
+
+struct TweenSlot {
+  std::uint32_t generation = 1;
+  bool alive = false;
+  bool isSequence = false;
+  bool started = false;
+  bool completed = false;   // reached its end going forward (children can be rewound)
+  bool unscaled = false;
+  bool relative = false;
+  bool fixedFrom = false;   // Value(): the start value is given, not read
+  bool cycleFresh = true;   // sequences: the playhead sits at the start of a loop not yet played
+  bool inRunning = false;   // still listed in the running list (slot cannot be reused yet)
+  engine::Ease ease = kDefaultEase;
+  LoopType loopType = LoopType::Restart;
+  RotateMode rotateMode = RotateMode::Fast;
+  TweenProperty property = TweenProperty::Float;
+  std::uint8_t components = 1;
+  int loops = 1;
+  int cycle = 0;            // sequences: the loop the playhead is in
+  std::uint32_t parent = kNoSlot;
+  std::uint64_t targetId = 0;
+  std::uint32_t targetPrev = kNoSlot, targetNext = kNoSlot;
+  float delay = 0, duration = 0;
+  double position = 0;      // seconds since the tween began, delay included
+  float from[4]{}, change[4]{}, to[4]{}, end[4]{};
+  TweenAccess access;
+  Action onStart, onUpdate, onComplete;
+  std::vector<SequenceItem> items;
+  double lastPlaced = 0;    // sequences: start time of the item placed last
+};
+
+class TweenManager {
+ public:
+  static TweenManager& Get();
+
+  // A fresh slot for a tween (or a sequence), already in the running list.
+  std::uint32_t Allocate(bool isSequence);
+  TweenSlot& At(std::uint32_t index) { return _chunks[index >> kChunkBits]->slots[index & kChunkMask]; }
+  // The slot of a live handle, nullptr for a stale one.
+  TweenSlot* Find(std::uint32_t index, std::uint32_t generation);
+  Tween MakeTween(std::uint32_t index) { return Tween(index, At(index).generation); }
+  Sequence MakeSequence(std::uint32_t index) { return Sequence(index, At(index).generation); }
+
+  void SetTarget(std::uint32_t index, std::uint64_t targetId);
+  void Kill(std::uint32_t index, bool complete);
+  int KillAll(std::uint64_t targetId, bool complete);
+  // Places a child in a sequence; false (with a warning) when the child cannot be placed.
+  bool Place(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration, double at);
+  void PlaceCallback(std::uint32_t sequence, double at, Action action);
+  void ShiftItems(std::uint32_t sequence, double by);
+  static double ChildLength(const TweenSlot& s);
+  static double CycleLength(const TweenSlot& s);
+  int activeCount() const { return _active; }
+
+  void Update();
+  void Clear();
+
+ private:
+  static constexpr std::uint32_t kChunkBits = 8;
+  static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+  static constexpr std::uint32_t kChunkMask = kChunkSize - 1;
+  struct Chunk {
+    TweenSlot slots[kChunkSize];
+  };
+
+  TweenManager();
+  void Release(std::uint32_t index);
+  void Reclaim();
+  void Unlink(std::uint32_t index);
+  bool TargetGone(const TweenSlot& s) const;
+  void Invoke(Action& action);
+
+  // Moves a tween to `pos` seconds; `limit` is where it ends (its total length normally).
+  void StepTween(std::uint32_t index, double pos, double limit, bool quiet = false);
+  void StepSequence(std::uint32_t index, double pos, double limit);
+  void PlaySpan(std::uint32_t index, double t0, double t1);
+  void Rewind(std::uint32_t index);
+  void CaptureStart(TweenSlot& s);
+  void Apply(TweenSlot& s, float progress);
+  double Total(const TweenSlot& s) const;
+  double EndOfCurrentLoop(const TweenSlot& s) const;
+
+  std::vector<std::unique_ptr<Chunk>> _chunks;
+  std::uint32_t _slotCount = 1;  // slot 0 is never handed out, so {0, 0} is always stale
+  std::vector<std::uint32_t> _free;
+  std::vector<std::uint32_t> _pending;  // killed slots waiting until no callback runs
+  std::vector<std::uint32_t> _running;
+  std::vector<std::uint32_t> _targetHeads;  // by the target's object slot
+  int _busy = 0;
+  int _active = 0;
+};
+
+}  // namespace engine
