@@ -1,0 +1,34 @@
+#include "engine/platform/services/Haptics.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#endif
+
+namespace engine {
+namespace {
+
+std::vector<HapticImpact>& Log() {
+  static std::vector<HapticImpact> impacts;
+  return impacts;
+}
+
+#if defined(__EMSCRIPTEN__)
+EM_JS(void, tindalo_vibrate, (int ms), {
+  if (typeof navigator !== 'undefined' && navigator.vibrate) navigator.vibrate(ms);
+});
+#endif
+
+}  // namespace
+
+void Haptics::Impact(HapticImpact impact) {
+  Log().push_back(impact);
+#if defined(__EMSCRIPTEN__)
+  tindalo_vibrate(impact == HapticImpact::Heavy ? 40 : 20);
+#endif
+}
+
+const std::vector<HapticImpact>& Haptics::recorded() { return Log(); }
+
+void Haptics::Clear() { Log().clear(); }
+
+}  // namespace engine

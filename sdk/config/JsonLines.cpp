@@ -1,0 +1,37 @@
+#include "sdk/config/JsonLines.h"
+
+#include <set>
+
+#include "engine/core/Log.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace sdk {
+
+bool JsonLines::Append(const std::string& directory, const std::string& fileName, const nlohmann::ordered_json& line) {
+  std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+#if defined(__EMSCRIPTEN__)
+  std::string message = fileName + " " + text;
+  emscripten_log(EM_LOG_CONSOLE, "%s", message.c_str());
+  return true;
+#else
+  if (directory.empty()) return true;
+  text += '\n';
+  std::string path = directory + "/" + fileName;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd >= 0) ::close(fd);
+  if (!ok) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second) engine::Debug::LogWarning("service log: cannot append to " + path);
+  }
+  return ok;
+#endif
+}
+
+}  // namespace sdk

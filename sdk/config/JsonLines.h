@@ -1,0 +1,18 @@
+// An append-only log of JSON objects, one a line, in a file of the data directory (the browser
+// console on the web). Each line is written with one append, so a crash never splits a line.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+class JsonLines {
+ public:
+  // Appends `line` to directory/fileName; an empty directory writes nothing. False (and one log
+  // line per file) when the file cannot be written.
+  static bool Append(const std::string& directory, const std::string& fileName, const nlohmann::ordered_json& line);
+};
+
+}  // namespace sdk

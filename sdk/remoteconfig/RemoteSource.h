@@ -1,0 +1,21 @@
+// Reads the remote-configuration document from its source: a file path (optionally file://) or an
+// http(s):// address. Runs on the fetch worker; touches nothing but its arguments.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "sdk/remoteconfig/HttpClient.h"
+#include "sdk/remoteconfig/RemoteDocument.h"
+
+namespace sdk {
+
+class RemoteSource {
+ public:
+  static constexpr std::size_t MaxFileBytes = 1 << 20;
+  static bool IsWebAddress(const std::string& source);
+  static RemoteDocument Load(const std::string& source, float timeoutSeconds, const std::atomic<bool>& cancel,
+                             HttpClient* http);
+};
+
+}  // namespace sdk

@@ -1,0 +1,59 @@
+#include "sdk/social/SocialAppEvents.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "sdk/config/JsonLines.h"
+#include "sdk/config/ServicesConfig.h"
+#include "sdk/config/WallClock.h"
+#include "sdk/social/SocialNetwork.h"
+
+namespace sdk {
+namespace {
+
+nlohmann::ordered_json ToJson(const AppEvent& e) {
+  nlohmann::ordered_json line = {{"time", WallClock::FormatUtc(WallClock::NowSeconds())}, {"name", e.name}};
+  line["value"] = e.valueToSum ? nlohmann::ordered_json(*e.valueToSum) : nlohmann::ordered_json(nullptr);
+  if (e.params) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (auto& [k, v] : *e.params) std::visit([&](auto& x) { params[k] = x; }, v);
+    line["params"] = std::move(params);
+  } else {
+    line["params"] = nullptr;
+  }
+  return line;
+}
+
+}  // namespace
+
+SocialAppEvents::SocialAppEvents() {
+  engine::Engine::OnReset([this] { _kept.clear(); });
+}
+
+SocialAppEvents& SocialAppEvents::Get() {
+  static SocialAppEvents events;
+  return events;
+}
+
+bool SocialAppEvents::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                  std::optional<AppEventParams> params) {
+  if (!SocialNetwork::Get().IsInitialized()) {
+    engine::Debug::LogWarning("social: app event " + name + " refused, the SDK is not initialised");
+    return false;
+  }
+  Record({name, valueToSum, std::move(params)});
+  return true;
+}
+
+void SocialAppEvents::Record(AppEvent event) {
+  JsonLines::Append(ServicesConfig::Current().dataDirectory, LogFile, ToJson(event));
+  if (_kept.size() >= MaxKept) _kept.erase(_kept.begin());
+  _kept.push_back(std::move(event));
+}
+
+std::vector<AppEvent> SocialAppEvents::TakeLogged() {
+  std::vector<AppEvent> out;
+  out.swap(_kept);
+  return out;
+}
+
+}  // namespace sdk
