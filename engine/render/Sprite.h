@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class SpriteRegistry {
   static const Sprite* Placeholder();
   // Reads "Sprites/manifest.json" under the resource root: {"name": {"w":…, "h":…, "border":[l,b,r,t]}}.
   static bool LoadManifest();
+  // Every registered sprite (loading the manifest on first use), in no particular order.
+  static std::vector<Sprite*> All();
   static void Clear();
 };
 

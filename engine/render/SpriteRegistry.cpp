@@ -56,6 +56,15 @@ const Sprite* SpriteRegistry::Get(std::string_view name) {
   return &r.placeholder;
 }
 
+std::vector<Sprite*> SpriteRegistry::All() {
+  Registry& r = registry();
+  if (!r.manifestTried) LoadManifest();
+  std::vector<Sprite*> all;
+  all.reserve(r.sprites.size());
+  for (auto& [name, sprite] : r.sprites) all.push_back(sprite.get());
+  return all;
+}
+
 const Sprite* SpriteRegistry::Placeholder() { return &registry().placeholder; }
 
 bool SpriteRegistry::LoadManifest() {

@@ -1,0 +1,279 @@
+#include "engine/platform/glfw/GlfwPlatform.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/platform/glfw/Letterbox.h"
+#include "engine/render/Font.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLongestFrame = 1.0f / 3.0f;   // a stall (dragging the window, a debugger) counts as this
+constexpr float kBaseDpi = 96.0f;
+
+GlfwPlatform* PlatformOf(GLFWwindow* window) { return static_cast<GlfwPlatform*>(glfwGetWindowUserPointer(window)); }
+
+void ReportGlfwError(int code, const char* description) {
+  Debug::LogWarning("window: " + std::string(description) + " (GLFW error " + std::to_string(code) + ")");
+}
+
+bool glfwReady = false;
+
+bool InitGlfw(std::string& why) {
+  if (glfwReady) return true;
+  glfwSetErrorCallback(nullptr);
+  if (!glfwInit()) {
+    const char* description = nullptr;
+    glfwGetError(&description);
+    why = description ? description : "GLFW could not start";
+    return false;
+  }
+  glfwSetErrorCallback(ReportGlfwError);
+  glfwReady = true;
+  return true;
+}
+
+// The window's size: as asked, shrunk to fit the monitor's work area with the same shape.
+void FitToMonitor(int& width, int& height) {
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  if (!monitor) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  glfwGetMonitorWorkarea(monitor, &x, &y, &w, &h);
+  float sx = 1, sy = 1;
+  glfwGetMonitorContentScale(monitor, &sx, &sy);
+  if (h <= 0 || sy <= 0) return;
+  float room = h * 0.92f / sy;
+  if (height > room) {
+    width = std::max(1, static_cast<int>(width * room / height));
+    height = std::max(1, static_cast<int>(room));
+  }
+}
+
+GLFWwindow* CreateWindow(int width, int height, const std::string& title, int contextApi) {
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, contextApi);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_STENCIL_BITS, 8);
+  glfwWindowHint(GLFW_DEPTH_BITS, 0);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+  return glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+}
+
+}  // namespace
+
+GlfwPlatform::GlfwPlatform() = default;
+GlfwPlatform::~GlfwPlatform() { Close(); }
+
+bool GlfwPlatform::DisplayAvailable(std::string& why) {
+#if !defined(__EMSCRIPTEN__) && !defined(__APPLE__) && !defined(_WIN32)
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+    why = "no display (DISPLAY and WAYLAND_DISPLAY are unset)";
+    return false;
+  }
+#endif
+  return InitGlfw(why);
+}
+
+bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
+  options_ = std::move(options);
+  if (!DisplayAvailable(error)) return false;
+  int width = options_.width, height = options_.height;
+  FitToMonitor(width, height);
+  // The platform's own context API first; EGL when that cannot make an ES context.
+  window_ = CreateWindow(width, height, options_.title, GLFW_NATIVE_CONTEXT_API);
+  if (!window_) window_ = CreateWindow(width, height, options_.title, GLFW_EGL_CONTEXT_API);
+  if (!window_) {
+    const char* description = nullptr;
+    glfwGetError(&description);
+    error = std::string("cannot open an OpenGL ES 2 window: ") + (description ? description : "unknown reason");
+    return false;
+  }
+  glfwMakeContextCurrent(window_);
+  glfwSetWindowUserPointer(window_, this);
+  glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
+    PlatformOf(w)->OnMouseButton(button, action);
+  });
+  glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) { PlatformOf(w)->OnCursor(x, y); });
+  glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) {
+    PlatformOf(w)->iconified_ = iconified == GLFW_TRUE;
+    PlatformOf(w)->OnLifecycle();
+  });
+  glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
+    PlatformOf(w)->focused_ = focused == GLFW_TRUE;
+    PlatformOf(w)->OnLifecycle();
+  });
+  if (!renderer_.Init(error)) {
+    error = "cannot set up the renderer: " + error;
+    Close();
+    return false;
+  }
+  font_ = Font::Default();
+  atlas_.SetMaxSize(renderer_.maxTextureSize());
+  atlas_.Build();
+  batcher_.SetAtlas(&atlas_);
+  batcher_.SetFont(font_);
+  UpdateScreen();
+  lastFrame_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+void GlfwPlatform::Close() {
+  if (!window_) return;
+  glfwDestroyWindow(window_);
+  window_ = nullptr;
+}
+
+bool GlfwPlatform::shouldClose() const { return !window_ || glfwWindowShouldClose(window_); }
+
+Vector2 GlfwPlatform::ToScreen(double x, double y) const {
+  int ww = 1, wh = 1;
+  glfwGetWindowSize(window_, &ww, &wh);
+  double sx = static_cast<double>(framebufferWidth_) / std::max(ww, 1);
+  double sy = static_cast<double>(framebufferHeight_) / std::max(wh, 1);
+  double px = x * sx - viewport_.x;
+  double py = (framebufferHeight_ - y * sy) - viewport_.y;
+  return {static_cast<float>(px), static_cast<float>(py)};
+}
+
+void GlfwPlatform::OnMouseButton(int button, int action) {
+  if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+  double x = 0, y = 0;
+  glfwGetCursorPos(window_, &x, &y);
+  Vector2 at = ToScreen(x, y);
+  bool inside = at.x >= 0 && at.y >= 0 && at.x < viewport_.width && at.y < viewport_.height;
+  if (action == GLFW_PRESS && inside) {
+    buttonDown_ = true;
+    if (options_.pointer) options_.pointer({PointerPhase::Down, at, true});
+  } else if (action == GLFW_RELEASE && buttonDown_) {
+    // A finger lifted over the bars still ends its touch.
+    buttonDown_ = false;
+    if (options_.pointer) options_.pointer({PointerPhase::Up, at, false});
+  }
+}
+
+void GlfwPlatform::OnCursor(double x, double y) {
+  if (options_.pointer) options_.pointer({PointerPhase::Move, ToScreen(x, y), buttonDown_});
+}
+
+void GlfwPlatform::OnLifecycle() {
+  if (!options_.windowPausesApplication) return;
+  bool paused = iconified_ || !focused_;
+  if (paused == paused_) return;
+  paused_ = paused;
+  Engine::Pause(paused);
+}
+
+void GlfwPlatform::UpdateScreen() {
+  glfwGetFramebufferSize(window_, &framebufferWidth_, &framebufferHeight_);
+  viewport_ = Letterbox::Fit(framebufferWidth_, framebufferHeight_);
+  Screen::SetSize(viewport_.width, viewport_.height);
+  float sx = 1, sy = 1;
+  glfwGetWindowContentScale(window_, &sx, &sy);
+  Screen::SetDpi(kBaseDpi * sy);
+  view_.aspect = static_cast<float>(viewport_.width) / viewport_.height;
+  view_.pixelHeight = viewport_.height;
+}
+
+void GlfwPlatform::PollEvents() {
+  glfwPollEvents();
+  UpdateScreen();
+}
+
+void GlfwPlatform::DrawFrame() {
+  static const DrawList empty;
+  const DrawList* list = options_.drawList ? options_.drawList() : nullptr;
+  batcher_.Build(list ? *list : empty, view_, frame_);
+  renderer_.Draw(frame_, view_, viewport_, framebufferWidth_, framebufferHeight_, atlas_, *font_);
+}
+
+void GlfwPlatform::Frame(float seconds) {
+  if (!window_) return;
+  PollEvents();
+  Engine::Frame(seconds);
+  DrawFrame();
+  glfwSwapBuffers(window_);
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    if (options_.reportFirstFrame) {
+      std::fprintf(stderr, "tindalo: first frame on screen\n");
+      std::fflush(stderr);
+    }
+  }
+}
+
+bool GlfwPlatform::Screenshot(const std::string& file, std::string& error) {
+  if (!window_) {
+    error = "no window";
+    return false;
+  }
+  DrawFrame();
+  Bitmap pixels = renderer_.ReadPixels(viewport_);
+  glfwSwapBuffers(window_);
+  return pixels.WritePng(file, error);
+}
+
+void GlfwPlatform::RunOneLoopStep() {
+  auto now = std::chrono::steady_clock::now();
+  float seconds = std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  Frame(std::clamp(seconds, 0.0f, kLongestFrame));
+}
+
+void GlfwPlatform::RunLoopStep(void* self) {
+  auto* platform = static_cast<GlfwPlatform*>(self);
+  platform->RunOneLoopStep();
+#ifdef __EMSCRIPTEN__
+  if (Application::quitRequested() && !platform->quitDelivered_) {
+    platform->quitDelivered_ = true;
+    Engine::Quit();
+    emscripten_cancel_main_loop();
+  }
+#endif
+}
+
+void GlfwPlatform::Run() {
+  if (!window_) return;
+  lastFrame_ = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+  emscripten_set_main_loop_arg(&GlfwPlatform::RunLoopStep, this, 0, 1);
+#else
+  int swapInterval = -2;
+  while (!glfwWindowShouldClose(window_) && !Application::quitRequested()) {
+    if (iconified_) {   // a minimised game sleeps, as on a phone in the background
+      glfwWaitEventsTimeout(0.25);
+      lastFrame_ = std::chrono::steady_clock::now();
+      continue;
+    }
+    int target = Application::targetFrameRate();
+    int wanted = target > 0 ? 0 : 1;   // a set rate is paced here; otherwise follow the display
+    if (wanted != swapInterval) glfwSwapInterval(swapInterval = wanted);
+    auto start = std::chrono::steady_clock::now();
+    RunLoopStep(this);
+    if (target > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / target));
+  }
+  if (!quitDelivered_) {
+    quitDelivered_ = true;
+    Engine::Quit();
+  }
+#endif
+}
+
+}  // namespace engine

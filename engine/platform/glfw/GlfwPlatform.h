@@ -1,0 +1,100 @@
+// The desktop (and, through Emscripten's GLFW, the browser) window: a resizable portrait window
+// with an OpenGL ES 2 context, the game letterboxed and drawn at framebuffer resolution, the
+// mouse as one finger, frame pacing to Application::targetFrameRate(), and the window's life
+// (minimised, focus, close) as the application's pause and quit.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteBatcher.h"
+
+struct GLFWwindow;
+
+namespace engine {
+
+class Font;
+
+enum class PointerPhase { Down, Move, Up };
+
+// A finger (here the left mouse button) in screen pixels of the game's viewport, origin at its
+// lower-left corner, y up.
+struct PointerInput {
+  PointerPhase phase = PointerPhase::Down;
+  Vector2 position;
+  bool pressed = false;   // for Move: whether the button is held
+};
+
+struct GlfwOptions {
+  int width = 540, height = 960;   // window size in screen coordinates, before DPI scaling
+  std::string title = "Tindalo";
+  // The frame's draw list, fetched after each engine frame; null draws just the clear colour.
+  std::function<const DrawList*()> drawList;
+  std::function<void(const PointerInput&)> pointer;
+  // Minimising or leaving the window pauses the application; the driver turns this off.
+  bool windowPausesApplication = true;
+  // Prints one line to standard error when the first frame is on screen.
+  bool reportFirstFrame = false;
+};
+
+class GlfwPlatform {
+ public:
+  GlfwPlatform();
+  ~GlfwPlatform();
+  GlfwPlatform(const GlfwPlatform&) = delete;
+  GlfwPlatform& operator=(const GlfwPlatform&) = delete;
+
+  // Whether a window can be opened at all; otherwise `why` says what is missing.
+  static bool DisplayAvailable(std::string& why);
+  // Opens the window, the GL context and the renderer; loads the sprite atlas.
+  bool Open(GlfwOptions options, std::string& error);
+  void Close();
+
+  // One frame that lasted `seconds`: window events, Engine::Frame, drawing, swap.
+  void Frame(float seconds);
+  // Draws the current draw list again (nothing advances) and writes it as a PNG.
+  bool Screenshot(const std::string& file, std::string& error);
+  // Runs frames at the target rate until the window closes or the application quits; then
+  // delivers quit. On the web the browser's animation frame drives it instead.
+  void Run();
+
+  bool shouldClose() const;
+  int lastDrawCalls() const { return renderer_.lastDrawCalls(); }
+  Viewport viewport() const { return viewport_; }
+  SpriteAtlas& atlas() { return atlas_; }
+
+ private:
+  void PollEvents();
+  void UpdateScreen();
+  void DrawFrame();
+  void RunOneLoopStep();
+  static void RunLoopStep(void* self);
+  void OnMouseButton(int button, int action);
+  void OnCursor(double x, double y);
+  void OnLifecycle();
+  Vector2 ToScreen(double x, double y) const;
+
+  GlfwOptions options_;
+  GLFWwindow* window_ = nullptr;
+  Font* font_ = nullptr;
+  SpriteAtlas atlas_;
+  SpriteBatcher batcher_;
+  GlRenderer renderer_;
+  BatchFrame frame_;
+  BatchView view_;
+  Viewport viewport_;
+  int framebufferWidth_ = 0, framebufferHeight_ = 0;
+  bool buttonDown_ = false;
+  bool iconified_ = false, focused_ = true, paused_ = false;
+  bool firstFrameShown_ = false;
+  bool quitDelivered_ = false;
+  std::chrono::steady_clock::time_point lastFrame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/platform/glfw/Letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Viewport Letterbox::Fit(int framebufferWidth, int framebufferHeight) {
+  Viewport v{0, 0, std::max(framebufferWidth, 1), std::max(framebufferHeight, 1)};
+  float aspect = static_cast<float>(v.width) / v.height;
+  if (aspect > kWidestAspect)
+    v.width = std::max(1, static_cast<int>(std::lround(v.height * kWidestAspect)));
+  else if (aspect < kTallestAspect)
+    v.height = std::max(1, static_cast<int>(std::lround(v.width / kTallestAspect)));
+  v.x = (std::max(framebufferWidth, 1) - v.width) / 2;
+  v.y = (std::max(framebufferHeight, 1) - v.height) / 2;
+  return v;
+}
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#include "engine/render/GlRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace engine {
+namespace {
+
+const char* const kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+attribute vec2 a_params;
+uniform vec2 u_scale;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying vec2 v_params;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_params = a_params;
+  gl_Position = vec4(a_position * u_scale, 0.0, 1.0);
+}
+)";
+
+// v_params.x: 1 for the grey material; v_params.y: 0 for pictures, else the factor that turns a
+// glyph's distance texel (0.5 on the outline) into coverage in screen pixels.
+const char* const kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_alphaTest;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying vec2 v_params;
+void main() {
+  vec4 texel = texture2D(u_texture, v_uv);
+  if (texel.a < u_alphaTest) discard;
+  vec4 color;
+  if (v_params.y > 0.0) {
+    float coverage = clamp((texel.a - 0.502) * v_params.y + 0.5, 0.0, 1.0);
+    color = v_color * coverage;
+  } else {
+    color = texel * v_color;
+  }
+  float luminance = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+  color.rgb = mix(color.rgb, vec3(luminance), v_params.x);
+  gl_FragColor = color;
+}
+)";
+
+constexpr float kMaskAlphaTest = 0.5f;
+
+GLuint Compile(GLenum type, const char* source, std::string& error) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint NewTexture() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() { Release(); }
+
+void GlRenderer::Release() {
+  if (program_) glDeleteProgram(program_);
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+  if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  program_ = vertexBuffer_ = indexBuffer_ = atlasTexture_ = fontTexture_ = 0;
+}
+
+bool GlRenderer::Init(std::string& error) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+  if (!vs) return false;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glBindAttribLocation(program_, 0, "a_position");
+  glBindAttribLocation(program_, 1, "a_uv");
+  glBindAttribLocation(program_, 2, "a_color");
+  glBindAttribLocation(program_, 3, "a_params");
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint linked = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+    error = std::string("shader link: ") + log;
+    return false;
+  }
+  aPosition_ = 0, aUv_ = 1, aColor_ = 2, aParams_ = 3;
+  uScale_ = glGetUniformLocation(program_, "u_scale");
+  uTexture_ = glGetUniformLocation(program_, "u_texture");
+  uAlphaTest_ = glGetUniformLocation(program_, "u_alphaTest");
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+
+  // Every batch is quads, so one index pattern serves them all.
+  std::vector<GLushort> indices(static_cast<std::size_t>(SpriteBatcher::kMaxQuadsPerBatch) * 6);
+  for (int q = 0; q < SpriteBatcher::kMaxQuadsPerBatch; ++q) {
+    GLushort v = static_cast<GLushort>(q * 4);
+    GLushort quad[6] = {v, static_cast<GLushort>(v + 1), static_cast<GLushort>(v + 2),
+                        v, static_cast<GLushort>(v + 2), static_cast<GLushort>(v + 3)};
+    std::copy(quad, quad + 6, indices.begin() + q * 6);
+  }
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &vertexBuffer_);
+  atlasTexture_ = NewTexture();
+  fontTexture_ = NewTexture();
+  GLenum status = glGetError();
+  if (status != GL_NO_ERROR) {
+    error = "GL error " + std::to_string(status) + " while setting up the renderer";
+    return false;
+  }
+  return true;
+}
+
+void GlRenderer::Upload(SpriteAtlas& atlas, Font& font) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (atlas.version() != atlasVersion_ && atlas.size() > 0) {
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    const Bitmap& pixels = atlas.pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels.data());
+    atlasVersion_ = atlas.version();
+  }
+  if (font.atlasVersion() != fontVersion_) {
+    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    int size = font.atlasSize();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size, size, 0, GL_ALPHA, GL_UNSIGNED_BYTE, font.atlasPixels().data());
+    fontVersion_ = font.atlasVersion();
+    fontTextureSize_ = size;
+  }
+}
+
+void GlRenderer::ApplyStencil(const Batch& batch) {
+  switch (batch.stencil) {
+    case StencilMode::Test:
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      glUniform1f(uAlphaTest_, -1.0f);
+      break;
+    case StencilMode::Increment:
+    case StencilMode::Decrement:
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, batch.stencil == StencilMode::Increment ? GL_INCR : GL_DECR);
+      glUniform1f(uAlphaTest_, kMaskAlphaTest);
+      break;
+  }
+}
+
+void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const Viewport& viewport, int framebufferWidth,
+                      int framebufferHeight, SpriteAtlas& atlas, Font& font) {
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, framebufferWidth, framebufferHeight);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(0, 0, 0, 1);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  const Color& c = frame.clearColor;
+  glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  Upload(atlas, font);
+  glUseProgram(program_);
+  glUniform2f(uScale_, 2.0f / (view.worldHeight * view.aspect), 2.0f / view.worldHeight);
+  glUniform1i(uTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_STENCIL_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  std::size_t bytes = frame.vertices.size() * sizeof(BatchVertex);
+  if (bytes > vertexCapacity_) {
+    vertexCapacity_ = bytes * 3 / 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+
+  lastDrawCalls_ = 0;
+  for (const Batch& batch : frame.batches) {
+    glBindTexture(GL_TEXTURE_2D, batch.texture == BatchTexture::Font ? fontTexture_ : atlasTexture_);
+    ApplyStencil(batch);
+    const char* base = reinterpret_cast<const char*>(static_cast<std::size_t>(batch.firstVertex) * sizeof(BatchVertex));
+    GLsizei stride = sizeof(BatchVertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, x));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, u));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(BatchVertex, r));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, grey));
+    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+    ++lastDrawCalls_;
+  }
+  for (GLuint a = 0; a < 4; ++a) glDisableVertexAttribArray(a);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+Bitmap GlRenderer::ReadPixels(const Viewport& viewport) const {
+  Bitmap out(viewport.width, viewport.height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+  out.FlipRows();
+  for (std::size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+  return out;
+}
+
+}  // namespace engine

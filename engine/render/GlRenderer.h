@@ -1,0 +1,57 @@
+// The OpenGL ES 2 / WebGL 1 backend: one shader (GLSL ES 1.00) for pictures, distance-field
+// glyphs and the grey material, premultiplied-alpha blending, stencil levels for masks, and
+// read-back of the frame for screenshots. Needs a current GL context; draws what the
+// SpriteBatcher built, one draw call per batch.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/SpriteBatcher.h"
+
+namespace engine {
+
+class Font;
+class SpriteAtlas;
+
+// A rectangle of the framebuffer in pixels, from its lower-left corner.
+struct Viewport {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+class GlRenderer {
+ public:
+  GlRenderer() = default;
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Compiles the shader and creates buffers; false with `error` when the context cannot.
+  bool Init(std::string& error);
+  int maxTextureSize() const { return maxTextureSize_; }
+
+  // Clears the framebuffer (black around the viewport), then draws the frame into the viewport
+  // of the `view` it was built for.
+  void Draw(const BatchFrame& frame, const BatchView& view, const Viewport& viewport, int framebufferWidth,
+            int framebufferHeight, SpriteAtlas& atlas, Font& font);
+  // The pixels of the viewport as drawn, rows from the top, opaque.
+  Bitmap ReadPixels(const Viewport& viewport) const;
+  int lastDrawCalls() const { return lastDrawCalls_; }
+
+ private:
+  void Upload(SpriteAtlas& atlas, Font& font);
+  void ApplyStencil(const Batch& batch);
+  void Release();
+
+  unsigned program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  unsigned atlasTexture_ = 0, fontTexture_ = 0;
+  unsigned atlasVersion_ = ~0u, fontVersion_ = ~0u;
+  int fontTextureSize_ = 0;
+  int uScale_ = -1, uTexture_ = -1, uAlphaTest_ = -1;
+  int aPosition_ = -1, aUv_ = -1, aColor_ = -1, aParams_ = -1;
+  int maxTextureSize_ = 2048;
+  int lastDrawCalls_ = 0;
+  std::size_t vertexCapacity_ = 0;
+};
+
+}  // namespace engine
