@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "AudioTestSupport.h"
 #include "engine/core/Resources.h"
 
