@@ -1,0 +1,43 @@
+// A list of listeners that a UI element calls when something happens (a click, a value change).
+// Listeners run in the order they were added; adding or removing during a call takes effect on
+// the next call.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine::ui {
+
+template <class... Args>
+class Event {
+ public:
+  using Listener = std::function<void(Args...)>;
+
+  // Returns an id for RemoveListener.
+  int AddListener(Listener listener) {
+    _listeners.push_back({++_nextId, std::move(listener)});
+    return _nextId;
+  }
+  void RemoveListener(int id) {
+    std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
+  }
+  void RemoveAllListeners() { _listeners.clear(); }
+  int listenerCount() const { return static_cast<int>(_listeners.size()); }
+
+  void Invoke(Args... args) const {
+    auto snapshot = _listeners;
+    for (auto& entry : snapshot)
+      if (entry.fn) entry.fn(args...);
+  }
+
+ private:
+  struct Entry {
+    int id;
+    Listener fn;
+  };
+  std::vector<Entry> _listeners;
+  int _nextId = 0;
+};
+
+}  // namespace engine::ui

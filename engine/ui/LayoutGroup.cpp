@@ -1,0 +1,27 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
+  std::vector<RectTransform*> out;
+  for (auto& child : gameObject()->children())
+    if (child->activeSelf())
+      if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) out.push_back(rt);
+  return out;
+}
+
+float LayoutGroup::AlignmentX() const { return static_cast<int>(_childAlignment) % 3 * 0.5f; }
+
+float LayoutGroup::AlignmentFromTop() const { return static_cast<int>(_childAlignment) / 3 * 0.5f; }
+
+void LayoutGroup::PlaceChild(RectTransform* child, Axis axis, float inset, float size) {
+  child->SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? Edge::Left : Edge::Top, inset,
+                                       std::max(0.0f, size));
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,100 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+namespace {
+
+float AxisValue(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+void SetAxisValue(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+
+}  // namespace
+
+Vector2 RectTransform::offsetMin() const {
+  return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot);
+}
+
+Vector2 RectTransform::offsetMax() const {
+  return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+  Vector2 delta = v - offsetMin();
+  _sizeDelta -= delta;
+  _anchoredPosition += Vector2::Scale(delta, Vector2::one() - _pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+  Vector2 delta = v - offsetMax();
+  _sizeDelta += delta;
+  _anchoredPosition += Vector2::Scale(delta, _pivot);
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+  float w = std::max(0.0f, parent.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x);
+  float h = std::max(0.0f, parent.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y);
+  return {-_pivot.x * w, -_pivot.y * h, w, h};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& parent) const {
+  Vector2 anchor = _anchorMin + Vector2::Scale(_anchorMax - _anchorMin, _pivot);
+  return {parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y};
+}
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parent) const {
+  Vector2 p = AnchorReference(parent) + _anchoredPosition;
+  return {p.x, p.y, _z};
+}
+
+Affine RectTransform::LocalAffineIn(const Rect& parent) const {
+  return Affine::TRS(LocalPositionIn(parent), localRotationZ(), localScale());
+}
+
+Rect RectTransform::parentRect() const {
+  Transform* p = parent();
+  if (auto* rt = dynamic_cast<RectTransform*>(p)) return rt->rect();
+  return {};
+}
+
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Vector3 RectTransform::localPosition() const { return LocalPositionIn(parentRect()); }
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+  _anchoredPosition = Vector2{p.x, p.y} - AnchorReference(parentRect());
+  _z = p.z;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  int a = static_cast<int>(axis);
+  float span = AxisValue(parentRect().size(), a) * (AxisValue(_anchorMax, a) - AxisValue(_anchorMin, a));
+  SetAxisValue(_sizeDelta, a, size - span);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+  bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+  float anchor = fromEnd ? 1.0f : 0.0f;
+  SetAxisValue(_anchorMin, axis, anchor);
+  SetAxisValue(_anchorMax, axis, anchor);
+  SetAxisValue(_sizeDelta, axis, size);
+  float pivot = AxisValue(_pivot, axis);
+  float position = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
+  SetAxisValue(_anchoredPosition, axis, position);
+}
+
+void RectTransform::GetLocalCorners(Vector3 out[4]) const {
+  Rect r = rect();
+  out[0] = {r.xMin(), r.yMin(), 0};
+  out[1] = {r.xMin(), r.yMax(), 0};
+  out[2] = {r.xMax(), r.yMax(), 0};
+  out[3] = {r.xMax(), r.yMin(), 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+  GetLocalCorners(out);
+  Affine m = localToWorld();
+  for (int i = 0; i < 4; ++i) out[i] = m.Apply(out[i]);
+}
+
+}  // namespace engine::ui

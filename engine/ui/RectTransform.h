@@ -1,0 +1,77 @@
+// A layout rectangle: the transform of every UI object. Its position follows its anchors inside the
+// parent's rectangle (anchors, pivot, anchored position, size delta), in layout units; the canvas at
+// the root maps layout units to world space, so world positions work as for any other transform.
+#pragma once
+
+#include "engine/core/Transform.h"
+
+namespace engine::ui {
+
+enum class Axis { Horizontal = 0, Vertical = 1 };
+enum class Edge { Left, Right, Top, Bottom };
+
+class RectTransform : public Transform {
+ public:
+  RectTransform() = default;
+
+  Vector2 anchorMin() const { return _anchorMin; }
+  Vector2 anchorMax() const { return _anchorMax; }
+  Vector2 pivot() const { return _pivot; }
+  Vector2 anchoredPosition() const { return _anchoredPosition; }
+  Vector3 anchoredPosition3D() const { return {_anchoredPosition.x, _anchoredPosition.y, _z}; }
+  Vector2 sizeDelta() const { return _sizeDelta; }
+  void SetAnchorMin(Vector2 v) { _anchorMin = v; }
+  void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+  void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
+  void SetPivot(Vector2 v) { _pivot = v; }
+  void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+  void SetAnchoredPosition3D(Vector3 v) { _anchoredPosition = {v.x, v.y}; _z = v.z; }
+  void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+
+  // Edges relative to the anchors: lower-left and upper-right corner offsets.
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void SetOffsetMin(Vector2 v);
+  void SetOffsetMax(Vector2 v);
+
+  // The rectangle in local space, relative to the pivot. Sizes below zero count as zero.
+  Rect rect() const;
+  Vector2 size() const { return rect().size(); }
+  // Sets the size on one axis, keeping the anchors (the size delta absorbs the anchor span).
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Anchors the rectangle to one edge of the parent at `inset` from it, with `size` along that axis.
+  void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+  // World corners: bottom-left, top-left, top-right, bottom-right.
+  void GetWorldCorners(Vector3 out[4]) const;
+  void GetLocalCorners(Vector3 out[4]) const;
+
+  // Local position = anchor reference point in the parent's rectangle + anchored position.
+  Vector3 localPosition() const override;
+  void SetLocalPosition(Vector3 p) override;
+
+  // The same arithmetic against a given parent rectangle (used by tree walks that already know it).
+  Rect RectIn(const Rect& parentRect) const;
+  Vector3 LocalPositionIn(const Rect& parentRect) const;
+  // The local placement against a given parent rectangle.
+  Affine LocalAffineIn(const Rect& parentRect) const;
+
+  // The parent's rectangle; zero size at the origin when the parent is not a layout rectangle.
+  Rect parentRect() const;
+
+ private:
+  Vector2 AnchorReference(const Rect& parentRect) const;
+
+  Vector2 _anchorMin{0.5f, 0.5f};
+  Vector2 _anchorMax{0.5f, 0.5f};
+  Vector2 _pivot{0.5f, 0.5f};
+  Vector2 _anchoredPosition{};
+  Vector2 _sizeDelta{100, 100};
+  float _z = 0;
+};
+
+}  // namespace engine::ui
+
+namespace engine {
+using ui::RectTransform;
+}  // namespace engine

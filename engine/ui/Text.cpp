@@ -1,0 +1,31 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/render/Font.h"
+
+namespace engine::ui {
+
+float Text::PreferredWidth(std::string_view utf8, float fontSize) {
+  return Font::Default()->MeasureWidth(utf8, fontSize);
+}
+
+float Text::preferredHeight() const {
+  if (_text.empty()) return 0;
+  int lines = 1 + static_cast<int>(std::count(_text.begin(), _text.end(), '\n'));
+  return lines * Font::Default()->LineHeight(static_cast<float>(_fontSize));
+}
+
+void Text::AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const {
+  if (_text.empty()) return;
+  DrawItem item;
+  item.kind = DrawKind::Text;
+  SetCorners(item, world, rect);
+  item.color = color();
+  item.text = _text;
+  item.fontSize = _fontSize * ScaleY(world);
+  item.align = _alignment;
+  out.push_back(std::move(item));
+}
+
+}  // namespace engine::ui

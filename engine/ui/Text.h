@@ -1,0 +1,35 @@
+// A text label: a UTF-8 string drawn in the game's font at a size in layout units, coloured and
+// aligned inside its rectangle. Measuring (preferred width and height) uses the same font.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+class Text : public Graphic {
+ public:
+  const std::string& text() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+  int fontSize() const { return _fontSize; }
+  // Sizes below zero count as zero.
+  void SetFontSize(int size) { _fontSize = size < 0 ? 0 : size; }
+  TextAnchor alignment() const { return _alignment; }
+  void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+
+  // Width of the widest line and height of all lines of this text, in layout units.
+  float preferredWidth() const { return PreferredWidth(_text, static_cast<float>(_fontSize)); }
+  float preferredHeight() const;
+  static float PreferredWidth(std::string_view utf8, float fontSize);
+
+  void AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const override;
+
+ private:
+  std::string _text;
+  int _fontSize = 14;
+  TextAnchor _alignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace engine::ui

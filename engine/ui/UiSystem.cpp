@@ -1,0 +1,86 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine::ui {
+namespace {
+
+DrawList& current() {
+  static DrawList list;
+  return list;
+}
+
+class DrawVisitor final : public UiTreeVisitor {
+ public:
+  explicit DrawVisitor(DrawList& out) : _out(out) {}
+  void OnGraphic(Graphic* graphic, const Affine& world, const Rect& rect, bool drawn) override {
+    if (drawn) graphic->AppendDrawItems(world, rect, _out.items);
+  }
+  void OnMaskBegin(Mask* mask, const Affine& world, const Rect& rect) override {
+    DrawItem item = mask->image()->MaskItem(world, rect, DrawKind::MaskBegin);
+    item.maskDepth = static_cast<int>(_open.size()) + 1;
+    _out.items.push_back(item);
+    _open.push_back(std::move(item));
+  }
+  void OnMaskEnd(Mask*) override {
+    DrawItem item = std::move(_open.back());
+    _open.pop_back();
+    item.kind = DrawKind::MaskEnd;
+    _out.items.push_back(std::move(item));
+  }
+
+ private:
+  DrawList& _out;
+  std::vector<DrawItem> _open;
+};
+
+void LayOut(GameObject* object) {
+  if (!object->activeInHierarchy()) return;
+  if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled()) canvas->Refresh();
+  for (auto& c : object->components()) {
+    if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->enabled()) group->SetLayout();
+    if (auto* scroll = dynamic_cast<ScrollRect*>(c.get()); scroll && scroll->enabled()) scroll->ClampContent();
+  }
+  for (auto& child : object->children()) LayOut(child.get());
+}
+
+}  // namespace
+
+void EnsureInstalled() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Engine::AddPhase(Phase::Input, [] { EventSystem::ProcessQueued(); });
+  Engine::AddPhase(Phase::Layout, [] { UpdateLayout(); });
+  Engine::AddPhase(Phase::Draw, [] { BuildDrawList(current()); });
+  Engine::OnReset([] {
+    EventSystem::Reset();
+    current().Clear();
+  });
+}
+
+void UpdateLayout() {
+  for (auto& root : World::Get().roots()) LayOut(root.get());
+}
+
+void BuildDrawList(DrawList& out) {
+  out.Clear();
+  DrawVisitor visitor(out);
+  WalkUi(visitor);
+}
+
+const DrawList& CurrentDrawList() {
+  EnsureInstalled();
+  return current();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,90 @@
+#include "engine/ui/UiTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+namespace {
+
+struct CanvasGroup {
+  int order;
+  int sequence;
+  GameObject* root;
+};
+
+// A canvas that starts a draw group: a root canvas, or a nested one overriding the sorting.
+Canvas* GroupCanvas(GameObject* object, bool nested) {
+  auto* canvas = object->GetComponent<Canvas>();
+  if (!canvas || !canvas->enabled()) return nullptr;
+  return (!nested || canvas->overrideSorting()) ? canvas : nullptr;
+}
+
+void CollectGroups(GameObject* object, bool underCanvas, std::vector<CanvasGroup>& out) {
+  if (!object->activeInHierarchy()) return;
+  if (Canvas* canvas = GroupCanvas(object, underCanvas)) {
+    out.push_back({canvas->sortingOrder(), static_cast<int>(out.size()), object});
+    underCanvas = true;
+  } else if (!underCanvas && object->GetComponent<Canvas>()) {
+    return;  // a disabled root canvas draws nothing below it
+  }
+  for (auto& child : object->children()) CollectGroups(child.get(), underCanvas, out);
+}
+
+void Visit(GameObject* object, const Affine& parentWorld, const Rect& parentRect, bool groupRoot,
+           UiTreeVisitor& visitor) {
+  if (!object->activeInHierarchy()) return;
+  if (!groupRoot && GroupCanvas(object, true)) return;  // drawn in its own group
+  Transform* t = object->transform();
+  auto* rt = dynamic_cast<RectTransform*>(t);
+  Affine world;
+  Rect rect;
+  if (groupRoot) {
+    world = t->localToWorld();
+    if (rt) rect = rt->rect();
+  } else if (rt) {
+    rect = rt->RectIn(parentRect);
+    world = parentWorld * rt->LocalAffineIn(parentRect);
+  } else {
+    world = parentWorld * Affine::TRS(t->localPosition(), t->localRotationZ(), t->localScale());
+  }
+
+  Mask* mask = rt ? object->GetComponent<Mask>() : nullptr;
+  bool masking = mask && mask->MaskEnabled();
+  if (masking) visitor.OnMaskBegin(mask, world, rect);
+  if (rt) {
+    for (auto& c : object->components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (!g || !g->enabled()) continue;
+      bool hidden = masking && !mask->showMaskGraphic() && g == mask->image();
+      visitor.OnGraphic(g, world, rect, !hidden);
+    }
+  }
+  for (auto& child : object->children()) Visit(child.get(), world, rect, false, visitor);
+  if (masking) visitor.OnMaskEnd(mask);
+}
+
+}  // namespace
+
+void WalkUi(UiTreeVisitor& visitor) {
+  std::vector<CanvasGroup> groups;
+  for (auto& root : World::Get().roots()) CollectGroups(root.get(), false, groups);
+  std::stable_sort(groups.begin(), groups.end(), [](auto& a, auto& b) { return a.order < b.order; });
+  for (auto& g : groups) Visit(g.root, Affine{}, Rect{}, true, visitor);
+}
+
+bool InvertPlacement(const Affine& world, Affine& inverse) {
+  float det = world.a * world.d - world.b * world.c;
+  if (!(std::fabs(det) > 1e-12f)) return false;
+  inverse = world.Inverse();
+  return true;
+}
+
+}  // namespace engine::ui
