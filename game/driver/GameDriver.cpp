@@ -2,15 +2,45 @@
 
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/state/Preference.h"
 
 namespace {
-// The settings-store key of the saved record.
-constexpr const char* kRecordKey = "tindaloquorvex";
+
+engine::Json FlagsJson(const std::vector<bool>& flags) {
+  engine::Json out = engine::Json::array();
+  for (bool flag : flags) out.push_back(flag);
+  return out;
+}
+
+// Every field of the live record by its name, in declaration order.
+engine::Json RecordJson(const DataGame& d) {
+  return {{"IsMusic", d.IsMusic},
+          {"IsSound", d.IsSound},
+          {"IsVibrate", d.IsVibrate},
+          {"NoAds", d.NoAds},
+          {"CurrentLevel", d.CurrentLevel},
+          {"NumUndo", d.NumUndo},
+          {"TubeStatus", FlagsJson(d.TubeStatus)},
+          {"ThemeStatus", FlagsJson(d.ThemeStatus)},
+          {"DefaultTube", d.DefaultTube},
+          {"DefaultTheme", d.DefaultTheme},
+          {"Coin", d.Coin},
+          {"GameConfig",
+           {{"TimeCanWatchAds", d.GameConfig.TimeCanWatchAds},
+            {"ShowAdResumeGame", d.GameConfig.ShowAdResumeGame},
+            {"ArdelLevel", d.GameConfig.ArdelLevel}}},
+          {"WinCount", d.WinCount}};
+}
+
 }  // namespace
 
 void RegisterGameDriver(engine::Driver& driver) {
   driver.AddCommand("store", 0, 0, "store", [](const engine::Driver::Args&) {
-    auto text = engine::SettingsStore::Instance().GetString(kRecordKey);
+    auto text = engine::SettingsStore::Instance().GetString(Preference::RECORD_KEY);
     return engine::DriverReply::Ok({{"text", text ? engine::Json(*text) : engine::Json(nullptr)}});
+  });
+  // Null until the game has first touched the record, so asking never triggers the load.
+  driver.AddStateField("data", [] {
+    return Preference::HasInstance() ? RecordJson(Preference::Instance()->DataGame) : engine::Json(nullptr);
   });
 }

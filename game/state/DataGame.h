@@ -1,0 +1,38 @@
+// The saved game record: progress, settings and unlocked items, owned by Preference and stored
+// as one XML document. A new record carries the defaults a first start begins with.
+#pragma once
+
+#include <vector>
+
+#include "game/state/GameConfig.h"
+
+class DataGame {
+ public:
+  // Length of a new record's flag arrays (the shop uses only the first MaxTheme() entries).
+  static constexpr int FLAG_COUNT = 20;
+
+  bool IsMusic = true;
+  bool IsSound = true;
+  bool IsVibrate = true;
+  bool NoAds = false;
+  int CurrentLevel = 0;
+  int NumUndo = 5;
+  std::vector<bool> TubeStatus = NewFlags();
+  std::vector<bool> ThemeStatus = NewFlags();
+  int DefaultTube = 0;
+  int DefaultTheme = 0;
+  int Coin = 0;
+  ::GameConfig GameConfig;
+  int WinCount = 0;
+
+  // The number of tube skins and of background themes on offer.
+  static int MaxTheme() { return 6; }
+  int NumUnlockTube() const { return CountUnlocked(TubeStatus); }
+  int NumUnlockTheme() const { return CountUnlocked(ThemeStatus); }
+
+  // FLAG_COUNT entries, only the first one true.
+  static std::vector<bool> NewFlags();
+
+ private:
+  static int CountUnlocked(const std::vector<bool>& flags);
+};

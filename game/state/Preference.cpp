@@ -1,0 +1,97 @@
+#include "game/state/Preference.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/store/SettingsStore.h"
+#include "game/state/DataGameXml.h"
+
+std::unique_ptr<Preference> Preference::_instance;
+
+namespace {
+
+// Flag arrays shorter than the shop's item count are padded (with locked entries) to the length
+// of a new record's arrays, so no reader indexes past their end.
+void RepairFlags(std::vector<bool>& flags) {
+  if (flags.size() < static_cast<std::size_t>(DataGame::MaxTheme())) flags.resize(DataGame::FLAG_COUNT, false);
+  flags[0] = true;
+}
+
+int ValidItem(int index) { return index >= 0 && index < DataGame::MaxTheme() ? index : 0; }
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& name : names) {
+    if (!out.empty()) out += ", ";
+    out += name;
+  }
+  return out;
+}
+
+}  // namespace
+
+Preference* Preference::Instance() {
+  if (!_instance) {
+    _instance.reset(new Preference());
+    _instance->LoadData();
+  }
+  return _instance.get();
+}
+
+std::string Preference::BackupKey(int index) const {
+  return DATA + BACKUP_SUFFIX + (index > 1 ? std::to_string(index) : std::string());
+}
+
+void Preference::LoadData() {
+  auto& store = engine::SettingsStore::Instance();
+  auto stored = store.GetString(DATA);
+  if (!stored) {
+    _isLoad = true;
+    SaveData();
+    return;
+  }
+  auto result = DataGameXml::Read(*stored);
+  if (!result.record) {
+    KeepUnreadable(*stored, result.error + "; starting a new record");
+    DataGame = ::DataGame();
+  } else {
+    if (!result.badValues.empty())
+      KeepUnreadable(*stored, "unreadable values in " + Joined(result.badValues) + " keep their defaults");
+    DataGame = std::move(*result.record);
+  }
+  FixData();
+  _isLoad = true;
+}
+
+void Preference::FixData() {
+  RepairFlags(DataGame.TubeStatus);
+  RepairFlags(DataGame.ThemeStatus);
+  DataGame.DefaultTube = ValidItem(DataGame.DefaultTube);
+  DataGame.DefaultTheme = ValidItem(DataGame.DefaultTheme);
+}
+
+void Preference::SaveData() {
+  if (!_isLoad) return;
+  if (!engine::SettingsStore::Instance().SetString(DATA, DataGameXml::Write(DataGame)))
+    engine::Debug::LogWarning("saved record: could not write '" + DATA + "'; the previous copy stays");
+}
+
+void Preference::KeepUnreadable(const std::string& text, const std::string& why) {
+  auto& store = engine::SettingsStore::Instance();
+  std::string message = "saved record '" + DATA + "': " + why;
+  for (int index = 1; index <= MAX_BACKUPS; ++index) {
+    std::string key = BackupKey(index);
+    auto existing = store.GetString(key);
+    if (existing && *existing == text) {
+      engine::Debug::LogWarning(message + "; the stored text is already kept under '" + key + "'");
+      return;
+    }
+    if (existing) continue;
+    if (store.SetString(key, text))
+      engine::Debug::LogWarning(message + "; the stored text is kept under '" + key + "'");
+    else
+      engine::Debug::LogError(message + "; could not keep the stored text under '" + key + "'");
+    return;
+  }
+  engine::Debug::LogError(message + "; every backup key is taken, the stored text was not kept");
+}

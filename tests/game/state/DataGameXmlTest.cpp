@@ -1,0 +1,214 @@
+#include "game/state/DataGameXml.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "tests/game/state/RecordText.h"
+
+namespace {
+
+// A record body with the given elements inside DataGame.
+std::string Document(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<DataGame>" + body + "</DataGame>";
+}
+
+std::string Rendered(const DataGame& d) { return DataGameXml::Write(d); }
+
+DataGame Played() {
+  DataGame d;
+  d.IsMusic = false;
+  d.NoAds = true;
+  d.CurrentLevel = 123;
+  d.NumUndo = -2;
+  d.TubeStatus = {true, true, false, true, false, false, false, true};
+  d.ThemeStatus = {};
+  d.DefaultTube = 3;
+  d.Coin = 2147483647;
+  d.GameConfig.TimeCanWatchAds = 0.1f;
+  d.GameConfig.ShowAdResumeGame = false;
+  d.WinCount = 10;
+  return d;
+}
+
+TEST(DataGameXml, NewRecordHasTheFixedLayout) {
+  EXPECT_EQ(Rendered(DataGame()), NewRecordText());
+}
+
+TEST(DataGameXml, WritesNumbersFlagsAndEmptyArrays) {
+  std::string text = Rendered(Played());
+  for (const char* part : {"  <NumUndo>-2</NumUndo>\n", "  <Coin>2147483647</Coin>\n",
+                           "  <ThemeStatus />\n", "    <TimeCanWatchAds>0.1</TimeCanWatchAds>\n",
+                           "  <TubeStatus>\n    <boolean>true</boolean>\n    <boolean>true</boolean>\n"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+TEST(DataGameXml, ReadsBackWhatItWrites) {
+  DataGame nan;
+  nan.GameConfig.TimeCanWatchAds = std::numeric_limits<float>::infinity();
+  DataGame tiny;
+  tiny.GameConfig.TimeCanWatchAds = 1e-7f;
+  tiny.CurrentLevel = std::numeric_limits<int>::min();
+  for (const DataGame& d : {DataGame(), Played(), nan, tiny}) {
+    auto result = DataGameXml::Read(Rendered(d));
+    ASSERT_TRUE(result.record) << result.error;
+    EXPECT_TRUE(result.badValues.empty());
+    EXPECT_EQ(Rendered(*result.record), Rendered(d));
+  }
+}
+
+struct Tolerance {
+  const char* what;
+  std::string text;
+  std::function<void(const DataGame&)> check;
+};
+
+TEST(DataGameXml, ReaderToleratesOrderUnknownsAndMissingParts) {
+  const Tolerance cases[] = {
+      {"any element order", Document("<WinCount>4</WinCount><Coin>77</Coin><IsSound>false</IsSound>"),
+       [](const DataGame& d) {
+         EXPECT_EQ(d.WinCount, 4);
+         EXPECT_EQ(d.Coin, 77);
+         EXPECT_FALSE(d.IsSound);
+         EXPECT_EQ(d.NumUndo, 5);
+       }},
+      {"unknown elements, attributes, comments", Document("<Gems a='1'>9</Gems><!-- note --><Coin x=\"y\">3</Coin>"),
+       [](const DataGame& d) { EXPECT_EQ(d.Coin, 3); }},
+      {"missing GameConfig", Document("<Coin>1</Coin>"),
+       [](const DataGame& d) {
+         EXPECT_EQ(d.GameConfig.TimeCanWatchAds, 45.0f);
+         EXPECT_TRUE(d.GameConfig.ShowAdResumeGame);
+         EXPECT_TRUE(d.GameConfig.ArdelLevel);
+       }},
+      {"GameConfig lacking children", Document("<GameConfig><ArdelLevel>false</ArdelLevel></GameConfig>"),
+       [](const DataGame& d) {
+         EXPECT_EQ(d.GameConfig.TimeCanWatchAds, 45.0f);
+         EXPECT_FALSE(d.GameConfig.ArdelLevel);
+       }},
+      {"empty TubeStatus", Document("<TubeStatus />"),
+       [](const DataGame& d) {
+         EXPECT_TRUE(d.TubeStatus.empty());
+         EXPECT_EQ(d.ThemeStatus.size(), 20u);
+       }},
+      {"flags as listed", Document("<ThemeStatus><boolean>false</boolean><other/><boolean>1</boolean></ThemeStatus>"),
+       [](const DataGame& d) { EXPECT_EQ(d.ThemeStatus, (std::vector<bool>{false, true})); }},
+      {"whitespace around values", Document("\n  <CurrentLevel>\n 12 \t</CurrentLevel>\n  <IsMusic> false </IsMusic>"),
+       [](const DataGame& d) {
+         EXPECT_EQ(d.CurrentLevel, 12);
+         EXPECT_FALSE(d.IsMusic);
+       }},
+      {"no declaration, namespaced root", "<DataGame xmlns:xsi='x'><Coin>+8</Coin></DataGame>",
+       [](const DataGame& d) { EXPECT_EQ(d.Coin, 8); }},
+      {"later duplicate wins", Document("<Coin>1</Coin><Coin>2</Coin>"),
+       [](const DataGame& d) { EXPECT_EQ(d.Coin, 2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto result = DataGameXml::Read(c.text);
+    ASSERT_TRUE(result.record) << result.error;
+    EXPECT_TRUE(result.badValues.empty());
+    c.check(*result.record);
+  }
+}
+
+TEST(DataGameXml, UnreadableValuesKeepDefaultsAndAreNamed) {
+  auto result = DataGameXml::Read(Document(
+      "<Coin>12x</Coin><CurrentLevel>99999999999</CurrentLevel><NumUndo>7</NumUndo>"
+      "<TubeStatus><boolean>true</boolean><boolean>yes</boolean></TubeStatus>"
+      "<GameConfig><TimeCanWatchAds>1e39</TimeCanWatchAds></GameConfig><IsMusic>TRUE</IsMusic>"));
+  ASSERT_TRUE(result.record);
+  EXPECT_EQ(result.badValues, (std::vector<std::string>{"Coin", "CurrentLevel", "TubeStatus/boolean[1]",
+                                                       "GameConfig/TimeCanWatchAds", "IsMusic"}));
+  EXPECT_EQ(result.record->Coin, 0);
+  EXPECT_EQ(result.record->CurrentLevel, 0);
+  EXPECT_EQ(result.record->NumUndo, 7);
+  EXPECT_EQ(result.record->TubeStatus, (std::vector<bool>{true, false}));
+  EXPECT_EQ(result.record->GameConfig.TimeCanWatchAds, 45.0f);
+  EXPECT_TRUE(result.record->IsMusic);
+}
+
+TEST(DataGameXml, RefusesWhatIsNotARecord) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"blank", " \n\t"},
+      {"plain text", "coins: 12"},
+      {"another root", "<Save><Coin>1</Coin></Save>"},
+      {"two roots", "<DataGame></DataGame><DataGame></DataGame>"},
+      {"mismatched closing tag", Document("<Coin>1</Coim>")},
+      {"unclosed", "<DataGame><Coin>1</Coin>"},
+      {"NUL inside", std::string("<DataGame>\0</DataGame>", 22)},
+      {"trailing text", Document("") + "x"},
+      {"bad entity", Document("<Coin>&#xFFFFFFFF;</Coin>")},
+  };
+  for (const auto& [what, text] : cases) {
+    auto result = DataGameXml::Read(text);
+    EXPECT_FALSE(result.record) << what;
+    EXPECT_FALSE(result.error.empty()) << what;
+  }
+}
+
+TEST(DataGameXml, EveryTruncationOfARealRecordIsRefused) {
+  std::string text = Rendered(Played());
+  for (std::size_t n = 0; n < text.size(); ++n)
+    ASSERT_FALSE(DataGameXml::Read(std::string_view(text).substr(0, n)).record) << "cut at " << n;
+}
+
+TEST(DataGameXml, EveryFlippedBitReadsWithoutHarm) {
+  std::string text = Rendered(Played());
+  int refused = 0, damaged = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string flipped = text;
+      flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
+      auto result = DataGameXml::Read(flipped);
+      if (!result.record) ++refused;
+      else if (!result.badValues.empty()) ++damaged;
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(damaged, 0);
+}
+
+std::string Nested(int depth) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    open += "<a>";
+    close += "</a>";
+  }
+  return "<DataGame>" + open + close + "</DataGame>";
+}
+
+TEST(DataGameXml, DeepNestingIsRefusedBeforeParsing) {
+  EXPECT_TRUE(DataGameXml::Read(Nested(DataGameXml::MAX_DEPTH - 1)).record);
+  EXPECT_FALSE(DataGameXml::Read(Nested(DataGameXml::MAX_DEPTH)).record);
+  auto deep = DataGameXml::Read(Nested(100000));
+  EXPECT_FALSE(deep.record);
+  EXPECT_NE(deep.error.find("nested deeper"), std::string::npos) << deep.error;
+  // Unclosed opens nest as deep as closed ones.
+  std::string unclosed;
+  for (int i = 0; i < 100000; ++i) unclosed += "<a>";
+  EXPECT_FALSE(DataGameXml::Read("<DataGame>" + unclosed).record);
+}
+
+TEST(DataGameXml, DepthScanSeesThroughMarkupThatHidesTags) {
+  std::string deep;
+  for (int i = 0; i < 40; ++i) deep += "<a>";
+  const std::pair<const char*, std::string> hiding[] = {
+      {"quoted self-close in an attribute", "<DataGame b=\"/>\">" + deep},
+      {"quoted '>' in an attribute", "<DataGame b='>'>" + deep},
+      {"'>' inside a document type's internal subset", "<!DOCTYPE x [ > <y z=\" ]>" + deep + "\">"},
+      {"comment then elements", "<!-- <b/> -->" + deep},
+  };
+  for (const auto& [what, text] : hiding) EXPECT_TRUE(DataGameXml::NestedDeeperThan(text, 16)) << what;
+  const std::pair<const char*, std::string> flat[] = {
+      {"self-closing elements", "<a><b/><b /><b x='1'/></a>"},
+      {"tags inside a comment", "<a><!-- <b><b><b> --></a>"},
+      {"tags inside CDATA", "<a><![CDATA[<b><b><b>]]></a>"},
+      {"processing instruction", "<?xml version='1.0'?><a><?pi <b><b> ?></a>"},
+  };
+  for (const auto& [what, text] : flat) EXPECT_FALSE(DataGameXml::NestedDeeperThan(text, 1)) << what;
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "game/state/Preference.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/store/SettingsStore.h"
+#include "game/state/DataGameXml.h"
+#include "tests/game/state/RecordText.h"
+
+namespace {
+
+class PreferenceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
+    Preference::DropInstance();
+    engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
+      if (level != engine::LogLevel::Info) warnings.emplace_back(line);
+    });
+  }
+  void TearDown() override {
+    engine::Debug::SetSink({});
+    Preference::DropInstance();
+  }
+
+  static engine::SettingsStore& store() { return engine::SettingsStore::Instance(); }
+  static std::optional<std::string> Stored(const std::string& key = Preference::RECORD_KEY) {
+    return store().GetString(key);
+  }
+  // Stores `text` as the record and loads it as a fresh start of the game would.
+  static DataGame& LoadFrom(const std::string& text) {
+    store().SetString(Preference::RECORD_KEY, text);
+    Preference::DropInstance();
+    return Preference::Instance()->DataGame;
+  }
+  static std::string WithFlags(const std::string& tube, const std::string& theme) {
+    return "<DataGame><TubeStatus>" + tube + "</TubeStatus><ThemeStatus>" + theme + "</ThemeStatus>" +
+           "<DefaultTube>2</DefaultTube></DataGame>";
+  }
+  static std::string Flags(std::initializer_list<bool> flags) {
+    std::string out;
+    for (bool f : flags) out += f ? "<boolean>true</boolean>" : "<boolean>false</boolean>";
+    return out;
+  }
+
+  std::vector<std::string> warnings;
+};
+
+TEST_F(PreferenceTest, FirstStartStoresTheNewRecordAtOnce) {
+  DataGame& d = Preference::Instance()->DataGame;
+  EXPECT_EQ(Stored(), NewRecordText());
+  EXPECT_EQ(d.NumUndo, 5);
+  EXPECT_EQ(d.CurrentLevel, 0);
+  EXPECT_EQ(d.Coin, 0);
+  EXPECT_TRUE(d.TubeStatus[0]);
+  EXPECT_TRUE(d.ThemeStatus[0]);
+  EXPECT_EQ(Preference::Instance(), Preference::Instance());
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(PreferenceTest, ChangesReachTheStoreOnlyWhenSaved) {
+  Preference::Instance()->DataGame.Coin = 250;
+  EXPECT_EQ(Stored(), NewRecordText());
+  Preference::Instance()->SaveData();
+  Preference::DropInstance();
+  EXPECT_EQ(Preference::Instance()->DataGame.Coin, 250);
+}
+
+TEST_F(PreferenceTest, UnknownElementsAreDroppedAtTheNextSave) {
+  std::string text = NewRecordText();
+  text.insert(text.find("  <Coin>"), "  <Gems>4</Gems>\n");
+  LoadFrom(text);
+  EXPECT_TRUE(warnings.empty());
+  Preference::Instance()->SaveData();
+  EXPECT_EQ(Stored(), NewRecordText());
+}
+
+TEST_F(PreferenceTest, LoadRepairsFlagArraysAndTheSelectedItems) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<bool> tube, theme;
+    int defaultTube;
+  };
+  std::vector<bool> fresh(20, false);
+  fresh[0] = true;
+  std::vector<bool> padded(20, false);
+  padded[0] = padded[1] = true;
+  const Case cases[] = {
+      {"empty arrays become new ones", WithFlags("", ""), fresh, fresh, 2},
+      {"entry 0 always unlocked", WithFlags(Flags({false, false, false, false, false, false}), Flags({false, false, false, false, false, false, false, true})),
+       {true, false, false, false, false, false}, {true, false, false, false, false, false, false, true}, 2},
+      {"short arrays are padded, entries kept", WithFlags(Flags({false, true}), Flags({true})), padded, fresh, 2},
+      {"selected skin out of range falls back to 0", "<DataGame><DefaultTube>8</DefaultTube><DefaultTheme>-1</DefaultTheme></DataGame>",
+       fresh, fresh, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataGame& d = LoadFrom(c.text);
+    EXPECT_EQ(d.TubeStatus, c.tube);
+    EXPECT_EQ(d.ThemeStatus, c.theme);
+    EXPECT_EQ(d.DefaultTube, c.defaultTube);
+    EXPECT_EQ(d.DefaultTheme, 0);
+  }
+}
+
+TEST_F(PreferenceTest, UnlockCountsLookAtTheSixOfferedItemsOnly) {
+  DataGame d;
+  d.TubeStatus.assign(20, false);
+  d.TubeStatus[0] = d.TubeStatus[2] = d.TubeStatus[7] = true;
+  EXPECT_EQ(d.NumUnlockTube(), 2);
+  d.ThemeStatus = {true, true, true};
+  EXPECT_EQ(d.NumUnlockTheme(), 3);
+  EXPECT_EQ(DataGame::MaxTheme(), 6);
+}
+
+TEST_F(PreferenceTest, UnreadableTextIsKeptAndANewRecordStarts) {
+  const std::string broken = "<DataGame><Coin>900</Coin>";
+  DataGame& d = LoadFrom(broken);
+  EXPECT_EQ(DataGameXml::Write(d), NewRecordText());
+  EXPECT_EQ(Stored("tindaloquorvex_backup"), broken);
+  EXPECT_EQ(Stored(), broken) << "the stored text stays until the next save";
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("tindaloquorvex_backup"), std::string::npos) << warnings[0];
+}
+
+TEST_F(PreferenceTest, BackupsNeverReplaceAnOlderOneAndAreNotRepeated) {
+  LoadFrom("first broken text");
+  Preference::Instance()->DataGame.Coin = 40;
+  Preference::Instance()->SaveData();
+  LoadFrom("second broken text");
+  LoadFrom("second broken text");  // the game ended before saving: same text again
+  EXPECT_EQ(Stored("tindaloquorvex_backup"), "first broken text");
+  EXPECT_EQ(Stored("tindaloquorvex_backup2"), "second broken text");
+  EXPECT_FALSE(Stored("tindaloquorvex_backup3"));
+  EXPECT_EQ(warnings.size(), 3u);
+}
+
+TEST_F(PreferenceTest, UnreadableValuesKeepTheRestAndBackUpTheText) {
+  std::string text = NewRecordText();
+  text.replace(text.find("<Coin>0"), 7, "<Coin>zz");
+  text.replace(text.find("<CurrentLevel>0"), 15, "<CurrentLevel>41");
+  DataGame& d = LoadFrom(text);
+  EXPECT_EQ(d.CurrentLevel, 41);
+  EXPECT_EQ(d.Coin, 0);
+  EXPECT_EQ(Stored("tindaloquorvex_backup"), text);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("Coin"), std::string::npos) << warnings[0];
+}
+
+// Whatever damage the stored text suffers, the live record is one that every reader can use.
+TEST_F(PreferenceTest, DamagedRecordsLoadAsUsableRecords) {
+  DataGame played;
+  played.CurrentLevel = 57;
+  played.Coin = 1234;
+  played.TubeStatus = {true, false, true, true, false, true, false, false};
+  const std::string text = DataGameXml::Write(played);
+  auto usable = [](const DataGame& d) {
+    return d.TubeStatus.size() >= 6 && d.ThemeStatus.size() >= 6 && d.TubeStatus[0] && d.ThemeStatus[0] &&
+           d.DefaultTube >= 0 && d.DefaultTube < 6 && d.DefaultTheme >= 0 && d.DefaultTheme < 6;
+  };
+  for (std::size_t n = 0; n < text.size(); n += 7) {
+    store().DeleteKey("tindaloquorvex_backup");
+    ASSERT_TRUE(usable(LoadFrom(text.substr(0, n)))) << "cut at " << n;
+    EXPECT_EQ(Stored("tindaloquorvex_backup"), text.substr(0, n));
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string flipped = text;
+    flipped[i] = static_cast<char>(flipped[i] ^ (1 << (i % 8)));
+    ASSERT_TRUE(usable(LoadFrom(flipped))) << "bit flipped at " << i;
+  }
+}
+
+}  // namespace
