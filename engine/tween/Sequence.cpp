@@ -63,7 +63,7 @@ Sequence& Sequence::Prepend(Tween tween) {
     return Append(tween);  // not placeable: Append reports why
   }
   Manager().ShiftItems(_index, TweenManager::ChildLength(*child));
-  Manager().Place(_index, tween.index(), tween.generation(), 0);
+  Manager().Place(_index, tween.index(), tween.generation(), 0, true);
   return *this;
 }
 

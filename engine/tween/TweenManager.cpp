@@ -25,6 +25,15 @@ void ResetSlot(TweenSlot& s) {
   s.items = std::move(items);
 }
 
+// Items stay ordered by start time, so children and callbacks due at the same moment act in the
+// order they start; among equal times a new item goes last, or first when prepended.
+void InsertItem(TweenSlot& q, SequenceItem item, bool atFront) {
+  auto before = [](const SequenceItem& a, const SequenceItem& b) { return a.at < b.at; };
+  auto where = atFront ? std::lower_bound(q.items.begin(), q.items.end(), item, before)
+                       : std::upper_bound(q.items.begin(), q.items.end(), item, before);
+  q.items.insert(where, std::move(item));
+}
+
 double LoopsLength(double length, int loops) {
   if (length <= 0) return 0;
   return loops < 0 ? kEndless : length * loops;
@@ -457,7 +466,7 @@ int TweenManager::KillAll(std::uint64_t targetId, bool complete) {
 }
 
 bool TweenManager::Place(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration,
-                         double at) {
+                         double at, bool atFront) {
   TweenSlot& q = At(sequence);
   TweenSlot* c = Find(child, childGeneration);
   const char* problem = nullptr;
@@ -477,7 +486,7 @@ bool TweenManager::Place(std::uint32_t sequence, std::uint32_t child, std::uint3
   c->parent = sequence;
   if (c->loops < 1) c->loops = 1;
   double length = ChildLength(*c);
-  q.items.push_back(SequenceItem{at, length, child, childGeneration, {}});
+  InsertItem(q, SequenceItem{at, length, child, childGeneration, {}}, atFront);
   q.duration = static_cast<float>(std::max<double>(q.duration, at + length));
   q.lastPlaced = at;
   return true;
@@ -489,7 +498,7 @@ void TweenManager::PlaceCallback(std::uint32_t sequence, double at, Action actio
     Debug::LogWarning("Sequence: cannot place into a sequence that has already started");
     return;
   }
-  q.items.push_back(SequenceItem{at, 0, kNoSlot, 0, std::move(action)});
+  InsertItem(q, SequenceItem{at, 0, kNoSlot, 0, std::move(action)}, false);
   q.duration = static_cast<float>(std::max<double>(q.duration, at));
   q.lastPlaced = at;
 }

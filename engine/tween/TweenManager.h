@@ -80,7 +80,8 @@ class TweenManager {
   void Kill(std::uint32_t index, bool complete);
   int KillAll(std::uint64_t targetId, bool complete);
   // Places a child in a sequence; false (with a warning) when the child cannot be placed.
-  bool Place(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration, double at);
+  bool Place(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration, double at,
+             bool atFront = false);
   void PlaceCallback(std::uint32_t sequence, double at, Action action);
   void ShiftItems(std::uint32_t sequence, double by);
   static double ChildLength(const TweenSlot& s);
