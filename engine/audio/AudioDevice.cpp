@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if defined(TINDALO_AUDIO_LOOPBACK)
 #include <AL/alext.h>
+#endif
 
 #include "engine/core/Log.h"
 
