@@ -34,6 +34,13 @@ void InsertItem(TweenSlot& q, SequenceItem item, bool atFront) {
   q.items.insert(where, std::move(item));
 }
 
+bool IsTransformProperty(TweenProperty p) { return p >= TweenProperty::Position; }
+
+// Only called for transform tweens, whose target is checked to be alive before each step.
+Transform* TargetTransform(const TweenSlot& s) {
+  return static_cast<Transform*>(ResolveObject(s.targetId));
+}
+
 double LoopsLength(double length, int loops) {
   if (length <= 0) return 0;
   return loops < 0 ? kEndless : length * loops;
@@ -164,7 +171,7 @@ double TweenManager::EndOfCurrentLoop(const TweenSlot& s) const {
 }
 
 void TweenManager::CaptureStart(TweenSlot& s) {
-  auto* transform = static_cast<Transform*>(ResolveObject(s.targetId));
+  Transform* transform = IsTransformProperty(s.property) ? TargetTransform(s) : nullptr;
   float* f = s.from;
   switch (s.property) {
     case TweenProperty::Float:
@@ -224,7 +231,7 @@ void TweenManager::Apply(TweenSlot& s, float progress) {
   for (int k = 0; k < s.components; ++k) {
     v[k] = progress == 1 ? s.to[k] : progress == 0 ? s.from[k] : s.from[k] + s.change[k] * progress;
   }
-  auto* transform = static_cast<Transform*>(ResolveObject(s.targetId));
+  Transform* transform = IsTransformProperty(s.property) ? TargetTransform(s) : nullptr;
   switch (s.property) {
     case TweenProperty::Float: std::get_if<tween::Accessor<float>>(&s.access)->set(v[0]); break;
     case TweenProperty::Vector2:

@@ -15,6 +15,7 @@ namespace engine {
 // What a tween writes at each step.
 enum class TweenProperty : std::uint8_t {
   Float, Vector2, Vector3, Color,  // through a getter/setter pair
+  // From here on the target is a Transform.
   Position, PositionX, PositionY,
   LocalPosition, LocalPositionX, LocalPositionY,
   Rotation, LocalRotation,
