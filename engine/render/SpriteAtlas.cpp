@@ -87,7 +87,8 @@ std::optional<Bitmap> SpriteAtlas::LoadPicture(Sprite& sprite) {
 void SpriteAtlas::MarkPlaceholder(Sprite& sprite) {
   sprite.placeholder = true;
   std::copy_n(placeholderUv_, 4, sprite.uv);
-  entries_[&sprite] = Entry{&sprite, 0, 0, 0, 0};
+  Entry& entry = entries_[&sprite] = Entry{&sprite, 0, 0, 0, 0};
+  std::copy_n(placeholderUv_, 4, entry.uv);
 }
 
 void SpriteAtlas::UpdateUv(const Entry& entry, float* uv) const {
@@ -109,9 +110,11 @@ void SpriteAtlas::UpdateAllUv() {
   UpdateUv(magenta_, placeholderUv_);
   for (auto& [sprite, entry] : entries_) {
     if (entry.w > 0)
-      UpdateUv(entry, entry.sprite->uv);
+      UpdateUv(entry, entry.uv);
     else
-      std::copy_n(placeholderUv_, 4, entry.sprite->uv);
+      std::copy_n(placeholderUv_, 4, entry.uv);
+    std::copy_n(entry.uv, 4, entry.sprite->uv);
+    entry.sprite->placeholder = entry.w == 0;
   }
 }
 
@@ -190,9 +193,19 @@ bool SpriteAtlas::Grow() {
 }
 
 void SpriteAtlas::Ensure(Sprite* sprite) {
-  if (!sprite || entries_.count(sprite)) return;
-  if (pixels_.width == 0) Build();
-  if (entries_.count(sprite)) return;
+  if (!sprite) return;
+  if (auto it = entries_.find(sprite); it != entries_.end()) {
+    const Entry& entry = it->second;
+    if (!std::equal(entry.uv, entry.uv + 4, sprite->uv) || sprite->placeholder != (entry.w == 0)) {
+      std::copy_n(entry.uv, 4, sprite->uv);
+      sprite->placeholder = entry.w == 0;
+    }
+    return;
+  }
+  if (pixels_.width == 0) {
+    Build();
+    if (entries_.count(sprite)) return;
+  }
   auto picture = LoadPicture(*sprite);
   if (!picture) {
     MarkPlaceholder(*sprite);
@@ -208,7 +221,6 @@ void SpriteAtlas::Ensure(Sprite* sprite) {
     MarkPlaceholder(*sprite);
     return;
   }
-  sprite->placeholder = false;
   Store(entry, padded);
   entries_[sprite] = entry;
   UpdateAllUv();

@@ -26,7 +26,8 @@ class SpriteAtlas {
   void SetMaxSize(int side) { maxSize_ = side; }
   // Packs every sprite the registry knows (loading the manifest) and sets their uv rectangles.
   void Build();
-  // Packs one more sprite on first use; sprites already packed return at once.
+  // Packs one more sprite on first use; sprites already packed return at once (a sprite that was
+  // registered again under its name gets its place back).
   void Ensure(Sprite* sprite);
   bool Contains(const Sprite* sprite) const { return entries_.count(sprite) != 0; }
   // Stands in for `Sprites/<name>.png` (tests, generated pictures); straight alpha.
@@ -45,6 +46,7 @@ class SpriteAtlas {
     Sprite* sprite = nullptr;   // null for the white and magenta patches
     int w = 0, h = 0;           // padded size; 0 for a sprite drawn as the placeholder
     int x = 0, y = 0;
+    float uv[4] = {0, 0, 0, 0};   // what the sprite was given, restored if it is re-registered
   };
   struct Packer;
 

@@ -75,6 +75,7 @@ Stops SliceStops(float uv0, float uv1, float lowBorder, float highBorder, float 
 const float* SpriteBatcher::UvOf(const Sprite* sprite) {
   if (!sprite) return atlas_ ? atlas_->whiteUv() : kNoUv;
   if (!atlas_) return sprite->uv;
+  if (sprite == SpriteRegistry::Placeholder()) return atlas_->placeholderUv();
   atlas_->Ensure(const_cast<Sprite*>(sprite));
   return sprite->placeholder ? atlas_->placeholderUv() : sprite->uv;
 }

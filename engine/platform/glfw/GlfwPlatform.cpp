@@ -219,15 +219,21 @@ void GlfwPlatform::Frame(float seconds) {
   }
 }
 
+Bitmap GlfwPlatform::Capture() {
+  if (!window_) return {};
+  UpdateScreen();
+  DrawFrame();
+  Bitmap pixels = renderer_.ReadPixels(viewport_);
+  glfwSwapBuffers(window_);
+  return pixels;
+}
+
 bool GlfwPlatform::Screenshot(const std::string& file, std::string& error) {
   if (!window_) {
     error = "no window";
     return false;
   }
-  DrawFrame();
-  Bitmap pixels = renderer_.ReadPixels(viewport_);
-  glfwSwapBuffers(window_);
-  return pixels.WritePng(file, error);
+  return Capture().WritePng(file, error);
 }
 
 void GlfwPlatform::RunOneLoopStep() {

@@ -58,7 +58,8 @@ class GlfwPlatform {
 
   // One frame that lasted `seconds`: window events, Engine::Frame, drawing, swap.
   void Frame(float seconds);
-  // Draws the current draw list again (nothing advances) and writes it as a PNG.
+  // Draws the current draw list again (nothing advances) and returns / writes its pixels.
+  Bitmap Capture();
   bool Screenshot(const std::string& file, std::string& error);
   // Runs frames at the target rate until the window closes or the application quits; then
   // delivers quit. On the web the browser's animation frame drives it instead.

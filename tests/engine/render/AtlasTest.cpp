@@ -1,0 +1,122 @@
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A resource root with a manifest and the PNGs a test writes into it.
+class Atlas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("tindalo_atlas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(root / "Sprites" / "Icon");
+    previousRoot = Resources::root();
+    Resources::SetRoot(root.string());
+    SpriteRegistry::Clear();
+    Debug::SetSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+  }
+  void TearDown() override {
+    Debug::SetSink(nullptr);
+    SpriteRegistry::Clear();
+    Resources::SetRoot(previousRoot);
+    fs::remove_all(root);
+  }
+  void Write(const std::string& relative, const std::string& bytes) {
+    std::ofstream(root / relative, std::ios::binary) << bytes;
+  }
+  const std::uint8_t* Texel(const SpriteAtlas& atlas, const Sprite* s, float fu, float fv) {
+    float u = s->uv[0] + (s->uv[2] - s->uv[0]) * fu, v = s->uv[1] + (s->uv[3] - s->uv[1]) * fv;
+    return atlas.pixels().at(static_cast<int>(u * atlas.size()), static_cast<int>(v * atlas.size()));
+  }
+
+  fs::path root;
+  std::string previousRoot;
+  std::vector<std::string> log;
+};
+
+TEST_F(Atlas, PacksManifestSpritesPremultipliedAndFlagsBadOnesOnce) {
+  Bitmap red(10, 20, 0xFF000080);   // half-transparent red
+  Bitmap blue(30, 5, 0x0000FFFF);
+  Write("Sprites/Icon/red.png", red.EncodePng());
+  Write("Sprites/blue.png", blue.EncodePng());
+  Write("Sprites/broken.png", "\x89PNG\r\n\x1a\n garbage");
+  Write("Sprites/manifest.json", R"({"Icon/red": {"w": 10, "h": 20, "border": [0,0,0,0]},
+    "blue": {"w": 30, "h": 5, "border": [1,1,1,1]}, "broken": {"w": 4, "h": 4}, "gone": {"w": 4, "h": 4},
+    "../escape": {"w": 4, "h": 4}})");
+  SpriteAtlas atlas;
+  atlas.Build();
+  const Sprite* r = SpriteRegistry::Find("Icon/red");
+  const Sprite* b = SpriteRegistry::Find("blue");
+  ASSERT_TRUE(r && b);
+  EXPECT_FALSE(r->placeholder);
+  // v0 is the picture's bottom row: its texel lies below (a larger row index than) v1's.
+  EXPECT_GT(r->uv[1], r->uv[3]);
+  const std::uint8_t* t = Texel(atlas, r, 0.5f, 0.5f);
+  EXPECT_EQ(t[0], 128);
+  EXPECT_EQ(t[3], 128);
+  EXPECT_EQ(Texel(atlas, b, 0.5f, 0.5f)[2], 255);
+  for (const char* bad : {"broken", "gone", "../escape"}) {
+    const Sprite* s = SpriteRegistry::Find(bad);
+    ASSERT_TRUE(s) << bad;
+    EXPECT_TRUE(s->placeholder) << bad;
+    EXPECT_EQ(Texel(atlas, s, 0.5f, 0.5f)[1], 0) << bad;   // magenta
+  }
+  int lines = 0;
+  for (auto& l : log) lines += l.find("placeholder") != std::string::npos;
+  EXPECT_EQ(lines, 3);
+  // Asking again logs nothing more.
+  atlas.Ensure(const_cast<Sprite*>(SpriteRegistry::Find("gone")));
+  EXPECT_EQ(static_cast<int>(log.size()), lines);
+}
+
+TEST_F(Atlas, GrowsForLateSpritesWithoutLosingEarlierOnes) {
+  SpriteAtlas atlas;
+  atlas.SetImage("first", Bitmap(100, 100, 0x00FF00FF));
+  Sprite first;
+  first.name = "first";
+  first.width = first.height = 100;
+  Sprite* f = SpriteRegistry::Register(first);
+  atlas.Build();
+  int side = atlas.size();
+  unsigned version = atlas.version();
+  for (int i = 0; i < 12; ++i) {
+    Sprite late;
+    late.name = "late" + std::to_string(i);
+    late.width = late.height = 120;
+    atlas.SetImage(late.name, Bitmap(120, 120, 0xFFFF00FF));
+    atlas.Ensure(SpriteRegistry::Register(late));
+  }
+  EXPECT_GT(atlas.size(), side);
+  EXPECT_GT(atlas.version(), version);
+  EXPECT_EQ(Texel(atlas, f, 0.5f, 0.5f)[1], 255);
+  EXPECT_EQ(Texel(atlas, f, 0.5f, 0.5f)[0], 0);
+  EXPECT_EQ(Texel(atlas, SpriteRegistry::Find("late11"), 0.1f, 0.9f)[0], 255);
+}
+
+TEST(Bitmap, PngRoundTripAndCorruptInput) {
+  Bitmap b(3, 2, 0x11223344);
+  b.at(2, 1)[0] = 200;
+  std::string error;
+  auto back = Bitmap::DecodePng(b.EncodePng(), error);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels, b.pixels);
+  for (std::string bad : {std::string(), std::string("not a png"), b.EncodePng().substr(0, 40)}) {
+    error.clear();
+    EXPECT_FALSE(Bitmap::DecodePng(bad, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace engine
