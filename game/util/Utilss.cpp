@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/ui/Text.h"
 #include "game/util/FormatUtil.h"
 
 using engine::Vector2;
@@ -296,3 +297,8 @@ std::vector<nlohmann::json> Utilss::DeserializeJSONFriends(std::string_view resp
 
 // The camera of the world is fixed: the screen's centre is the world's origin.
 Vector3 Utilss::ClampCamera(Vector3 pos) { return ClampCamera(pos, Vector3::zero()); }
+
+float Utilss::CalculateTextSize(const std::string& message, engine::ui::Text* text) {
+  if (!text) return 0;
+  return engine::ui::Text::PreferredWidth(message, static_cast<float>(text->fontSize()));
+}

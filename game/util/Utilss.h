@@ -14,7 +14,7 @@
 
 #include "engine/core/Math.h"
 
-namespace engine {
+namespace engine::ui {
 class Text;
 }
 
@@ -69,8 +69,8 @@ class Utilss {
   // the lone surrogates U+DC80..U+DCFF, which GetString turns back into the same bytes.
   static std::vector<std::uint8_t> GetBytes(std::string_view text);
   static std::string GetString(const std::vector<std::uint8_t>& bytes);
-  // The width the label's font settings give `message`.
-  static float CalculateTextSize(const std::string& message, engine::Text* text);
+  // The width the label's font settings give `message`; 0 without a label.
+  static float CalculateTextSize(const std::string& message, engine::ui::Text* text);
 
   template <class T>
   static void Shuffle(std::vector<T>& list) {

@@ -7,6 +7,11 @@
 #include <cmath>
 #include <random>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
 using engine::Vector2;
 using engine::Vector3;
 
@@ -170,6 +175,18 @@ TEST(Utilss, FriendListsFromGraphReplies) {
                           R"({"friends":[1]})", R"({"invitable_friends":{"data":"x"}})",
                           std::string(100000, '[') + std::string(100000, ']')})
     EXPECT_TRUE(Utilss::DeserializeJSONFriends(bad).empty()) << bad.substr(0, 40);
+}
+
+TEST(Utilss, CalculateTextSizeMeasuresWithTheLabelsFont) {
+  engine::Engine::Reset();
+  auto* label = engine::GameObject::CreateWith<engine::RectTransform>("Label")->AddComponent<engine::ui::Text>();
+  label->SetFontSize(40);
+  float wide = Utilss::CalculateTextSize("WWWW", label);
+  EXPECT_EQ(wide, engine::ui::Text::PreferredWidth("WWWW", 40));
+  EXPECT_GT(wide, Utilss::CalculateTextSize("ii", label));
+  EXPECT_EQ(Utilss::CalculateTextSize("", label), 0);
+  EXPECT_EQ(Utilss::CalculateTextSize("abc", nullptr), 0);
+  engine::Engine::Reset();
 }
 
 }  // namespace
