@@ -14,6 +14,7 @@
 #include "engine/platform/store/FileSettingsStore.h"
 #include "game/driver/GameDriver.h"
 #include "game/scenes/Scenes.h"
+#include "game/services/ServicesStartup.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   engine::SettingsStore::Install(std::move(store));
 
   engine::Resources::SetRoot(opt.assets);
+  StartServices({opt.config, opt.remoteConfig, dataDir});
+  if (opt.notifications) return PrintNotifications(std::cout);
   if (opt.seed >= 0) engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
   RegisterScenes();
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/driver/ServicesDriver.h"
 #include "game/state/Preference.h"
 
 namespace {
@@ -35,6 +36,7 @@ engine::Json RecordJson(const DataGame& d) {
 }  // namespace
 
 void RegisterGameDriver(engine::Driver& driver) {
+  RegisterServicesDriver(driver);
   driver.AddCommand("store", 0, 0, "store", [](const engine::Driver::Args&) {
     auto text = engine::SettingsStore::Instance().GetString(Preference::RECORD_KEY);
     return engine::DriverReply::Ok({{"text", text ? engine::Json(*text) : engine::Json(nullptr)}});

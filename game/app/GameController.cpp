@@ -1,0 +1,144 @@
+#include "game/app/GameController.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/FacebookHelper.h"
+#include "game/services/FireBaseRemoteController.h"
+#include "game/state/Preference.h"
+#include "sdk/config/ServicesConfig.h"
+#include "sdk/review/ReviewFlow.h"
+
+// Services whose classes live in other modules join the lookup once their header is in the tree.
+#if __has_include("game/ui/DialogManager.h")
+#include "game/ui/DialogManager.h"
+#define TINDALO_HAS_DIALOG_MANAGER 1
+#endif
+#if __has_include("game/app/ScreenManager.h")
+#include "game/app/ScreenManager.h"
+#define TINDALO_HAS_SCREEN_MANAGER 1
+#endif
+#if __has_include("game/services/AudioController.h")
+#include "game/services/AudioController.h"
+#define TINDALO_HAS_AUDIO_CONTROLLER 1
+#endif
+#if __has_include("game/ui/PrefabController.h")
+#include "game/ui/PrefabController.h"
+#define TINDALO_HAS_PREFAB_CONTROLLER 1
+#endif
+
+namespace {
+
+template <class T>
+T* FindBelow(engine::GameObject* object) {
+  return object->GetComponentInChildren<T>(true);
+}
+
+// A fresh application starts its timers at zero; an engine reset stands for one.
+void ResetStatics() {
+  GameController::WarningAds = false;
+  GameController::TimeWarning = 0;
+  GameController::TimeRWAds = 0;
+}
+
+}  // namespace
+
+GameController* GameController::Instance() {
+  if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
+  return _gameController.get();
+}
+
+bool GameController::WidePhone() {
+  return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) > 0.56f;
+}
+
+engine::Vector2 GameController::TrulySizeScreen() {
+  float w = static_cast<float>(engine::Screen::width());
+  float h = static_cast<float>(engine::Screen::height());
+  if (WidePhone()) return {SCREEN_GRAPHIC_HEIGHT * w / h, SCREEN_GRAPHIC_HEIGHT};
+  return {SCREEN_GRAPHIC_WIDTH, SCREEN_GRAPHIC_WIDTH * h / w};
+}
+
+std::string GameController::LinkGame() const {
+  const sdk::StoreSettings& store = sdk::ServicesConfig::Current().store;
+  return store.scheme + "://" + store.host + "/store/apps/details?id=" + store.packageId;
+}
+
+void GameController::Awake() {
+  static bool resetHooked = false;
+  if (!resetHooked) {
+    resetHooked = true;
+    engine::Engine::OnReset(ResetStatics);
+  }
+  engine::Application::SetTargetFrameRate(60);
+  engine::Debug::SetLogEnabled(false);
+  FindServices();
+}
+
+void GameController::FindServices() {
+  engine::GameObject* root = gameObject();
+  _publisher = this;
+#ifdef TINDALO_HAS_DIALOG_MANAGER
+  DialogManager = FindBelow<::DialogManager>(root);
+#endif
+  FacebookHelper = root->GetComponent<::FacebookHelper>();
+#ifdef TINDALO_HAS_SCREEN_MANAGER
+  ScreenManager = FindBelow<::ScreenManager>(root);
+#endif
+#ifdef TINDALO_HAS_AUDIO_CONTROLLER
+  AudioController = FindBelow<::AudioController>(root);
+#endif
+  AnalyticsController = FindBelow<::AnalyticsController>(root);
+#ifdef TINDALO_HAS_PREFAB_CONTROLLER
+  PrefabController = FindBelow<::PrefabController>(root);
+#endif
+  FireBaseRemoteController = FindBelow<::FireBaseRemoteController>(root);
+  AdsController = FindBelow<::AdsController>(root);
+}
+
+void GameController::Start() {
+  engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+  engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void GameController::Update() {
+  TimeRWAds -= engine::Time::deltaTime();
+  TimeWarning += engine::Time::deltaTime();
+  if (TimeRWAds <= 0 && TimeWarning >= WARNING_AFTER) WarningAds = true;
+}
+
+void GameController::OnApplicationPause(bool) { Preference::Instance()->SaveData(); }
+
+void GameController::OnApplicationQuit() { Preference::Instance()->SaveData(); }
+
+// The references point into this controller's tree; they must not outlive it.
+void GameController::OnDestroy() {
+  if (_publisher != this) return;
+  _publisher = nullptr;
+  DialogManager = nullptr;
+  ScreenManager = nullptr;
+  AudioController = nullptr;
+  AnalyticsController = nullptr;
+  FireBaseRemoteController = nullptr;
+  PrefabController = nullptr;
+  FacebookHelper = nullptr;
+  AdsController = nullptr;
+}
+
+void GameController::ReviewGame() { StartCoroutine(_ReviewGame()); }
+
+engine::Routine GameController::_ReviewGame() {
+  auto manager = std::make_unique<sdk::ReviewFlow>();
+  auto request = manager->RequestReviewFlow();
+  while (!request->isDone()) co_await engine::NextFrame{};
+  if (request->error() != 0) co_return;
+  auto launch = manager->LaunchReviewFlow(request->info());
+  while (!launch->isDone()) co_await engine::NextFrame{};
+}

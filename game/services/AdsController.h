@@ -1,0 +1,30 @@
+// The advertising facade every screen calls: paces interstitials against the remotely configured
+// pause, honours the saved NoAds switch for them, and raises IsShowInter whenever a full-screen ad
+// is requested, so that coming back from an ad is not taken for a return to the application.
+#pragma once
+
+#include "engine/core/Action.h"
+#include "engine/core/Behaviour.h"
+
+class MaxModule;
+
+class AdsController : public engine::Behaviour {
+ public:
+  ::MaxModule* MaxModule = nullptr;
+  float TimeWatchAds = 0;
+  bool IsShowInter = false;
+
+  bool IsLoadBanner() const { return true; }
+  bool AvaiWatchInter() const;
+
+  void Start() override;
+  void Update() override;
+
+  void ShowInterstitial();
+  void ShowRewarded(engine::Action action);
+  bool IsRewardReady();
+  bool IsInterReady();
+  void SetBannerShow(bool show);
+  void RequestBanner() {}
+  void DestroyBanner() {}
+};

@@ -1,0 +1,59 @@
+#include "game/services/NotificationController.h"
+
+#include "engine/core/Random.h"
+#include "sdk/config/WallClock.h"
+
+namespace {
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+sdk::LocalNotifications& Service() { return sdk::LocalNotifications::Get(); }
+}  // namespace
+
+void NotificationController::Start() { BehaviourStart(); }
+
+void NotificationController::OnApplicationPause(bool paused) {
+  if (paused) RegisterNotification();
+}
+
+void NotificationController::OnApplicationQuit() { RegisterNotification(); }
+
+void NotificationController::BehaviourStart() {
+  CancelAllNotification();
+  m_NotificationChannel = sdk::NotificationChannel{};
+  m_NotificationChannel.Id = NOTIFICATION_CHANNEL_ID;
+  m_NotificationChannel.Name = "Tindalo Notification Channel";
+  m_NotificationChannel.Description = "Tindalo Notification Channel";
+  m_NotificationChannel.Importance = sdk::NotificationImportance::High;
+  m_NotificationChannel.CanBypassDnd = false;
+  m_NotificationChannel.CanShowBadge = false;
+  m_NotificationChannel.EnableLights = false;
+  m_NotificationChannel.EnableVibration = false;
+  m_NotificationChannel.VibrationPattern.clear();
+  m_NotificationChannel.LockScreenVisibility = sdk::LockScreenVisibility::Private;
+  Service().RegisterNotificationChannel(m_NotificationChannel);
+}
+
+std::string NotificationController::RandomMessage() {
+  return notiMsg[engine::Random::Range(0, static_cast<int>(notiMsg.size()))];
+}
+
+void NotificationController::RegisterNotification() {
+  CancelAllNotification();
+  ScheduleNotification("Hello!", RandomMessage(), 1);
+  ScheduleNotification("Hello!", RandomMessage(), 2);
+  ScheduleNotification("We miss you", RandomMessage(), 7);
+}
+
+void NotificationController::CancelAllNotification() { Service().CancelAllNotifications(); }
+
+void NotificationController::ScheduleNotification(const std::string& title, const std::string& message, int days) {
+  ScheduleNotificationAndroid(title, message, days);
+}
+
+void NotificationController::ScheduleNotificationAndroid(const std::string& title, const std::string& message,
+                                                         int days) {
+  sdk::Notification notification;
+  notification.Title = title;
+  notification.Text = message;
+  notification.FireTime = sdk::WallClock::NowSeconds() + days * kSecondsPerDay;
+  Service().SendNotification(notification, NOTIFICATION_CHANNEL_ID);
+}

@@ -1,0 +1,36 @@
+// Reminds the player to come back: registers the game's notification channel at start, clears
+// reminders left from an earlier absence, and schedules three fresh ones (after 1, 2 and 7 days)
+// every time the application goes to the background or quits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "sdk/notifications/LocalNotifications.h"
+
+class NotificationController : public engine::Behaviour {
+ public:
+  std::vector<std::string> notiMsg = {
+      "Have a nice day! Come and play Tindalo now!!",
+      "More difficult levels for you to challenge. Try it now!!",
+      "Long time no challenge will make your skills worse. Come and train yourself now!",
+      "Don't forget to take a break after working! Relax now by Tindalo!",
+      "More levels for you to challenge! Are you still the winner?",
+  };
+  static constexpr const char* NOTIFICATION_CHANNEL_ID = "tindaloquorvex_notification_channel";
+  sdk::NotificationChannel m_NotificationChannel;
+
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  void BehaviourStart();
+  std::string RandomMessage();
+  void RegisterNotification();
+  void CancelAllNotification();
+  void ScheduleNotification(const std::string& title, const std::string& message, int days);
+  void ScheduleNotificationAndroid(const std::string& title, const std::string& message, int days);
+  void ScheduleNotificationIOS(const std::string& title, const std::string& message, int days) {}
+  static void RequestAuthNoti() {}
+};
