@@ -1,0 +1,156 @@
+#include "game/core/BoardScramble.h"
+
+#include <bit>
+
+#include "engine/core/Random.h"
+
+namespace {
+
+// The engine's generator on a local copy of its state, drawing exactly as Random::Range(a, b)
+// does for a < b: a + next % (b - a).
+class LocalRandom {
+ public:
+  explicit LocalRandom(engine::Random::State state) : _s(state) {}
+  engine::Random::State state() const { return _s; }
+
+  std::uint32_t Next() {
+    std::uint32_t t = _s.x ^ (_s.x << 11);
+    _s.x = _s.y;
+    _s.y = _s.z;
+    _s.z = _s.w;
+    _s.w = _s.w ^ (_s.w >> 19) ^ t ^ (t >> 8);
+    return _s.w;
+  }
+  void Skip(int draws) {
+    for (int i = 0; i < draws; ++i) Next();
+  }
+  // Range(0, 2) != 1.
+  bool Half() { return (Next() & 1u) == 0; }
+  // Range(0, span) for 1 <= span <= 16; a constant divisor is a multiply, not a division.
+  int Below(int span) {
+    std::uint32_t x = Next();
+    switch (span) {
+      case 1: return 0;
+      case 2: return static_cast<int>(x % 2);
+      case 3: return static_cast<int>(x % 3);
+      case 4: return static_cast<int>(x % 4);
+      case 5: return static_cast<int>(x % 5);
+      case 6: return static_cast<int>(x % 6);
+      case 7: return static_cast<int>(x % 7);
+      case 8: return static_cast<int>(x % 8);
+      case 9: return static_cast<int>(x % 9);
+      case 10: return static_cast<int>(x % 10);
+      case 11: return static_cast<int>(x % 11);
+      case 12: return static_cast<int>(x % 12);
+      case 13: return static_cast<int>(x % 13);
+      case 14: return static_cast<int>(x % 14);
+      default: return static_cast<int>(x % static_cast<std::uint32_t>(span));
+    }
+  }
+  // The values 0 .. n - 1 in the order RandomNumbers(n, n) deals them: each draw k takes the
+  // k-th smallest value still in the pool.
+  void Shuffle(int n, std::array<int, 16>& out) {
+    std::uint32_t pool = (1u << n) - 1u;
+    for (int i = 0; i < n; ++i) {
+      std::uint32_t rest = pool;
+      for (int k = Below(n - i); k > 0; --k) rest &= rest - 1u;
+      int value = std::countr_zero(rest);
+      out[static_cast<std::size_t>(i)] = value;
+      pool &= ~(1u << value);
+    }
+  }
+
+ private:
+  engine::Random::State _s;
+};
+
+int CountBits(std::uint32_t v) {
+  v = v - ((v >> 1) & 0x55555555u);
+  v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+  return static_cast<int>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// The board during the scramble: each bottle packed into nibbles (colour id + 1, bottom first),
+// its length, and the set of bottles with room for one more unit.
+struct Board {
+  int n = 0;
+  std::array<std::uint32_t, 16> packed{};
+  std::array<int, 16> len{};
+  std::uint32_t open = 0;
+
+  static int Slot(std::uint32_t bottle, int i) { return static_cast<int>((bottle >> (4 * i)) & 0xFu) - 1; }
+  // The top unit of a bottle of `length` units may move: it sits on its own colour or alone.
+  static bool CanGive(std::uint32_t bottle, int length) {
+    return length == 1 || (length > 1 && Slot(bottle, length - 1) == Slot(bottle, length - 2));
+  }
+};
+
+// One source q against every target in `order`. A pair draws a number exactly when q holds a
+// unit and the target has room; the unit moves when the draw is not 1 and it may move. While it
+// may not, the rest of the round only draws, so those draws are skipped in one go.
+void Round(Board& b, const std::array<int, 16>& order, const std::array<std::uint32_t, 17>& later, int q,
+           LocalRandom& random) {
+  std::uint32_t source = b.packed[static_cast<std::size_t>(q)];
+  int lenS = b.len[static_cast<std::size_t>(q)];
+  const std::uint32_t others = ~(1u << q);
+  bool moved = false;
+  for (int pi = 0; pi < b.n;) {
+    const std::uint32_t targets = b.open & others & later[static_cast<std::size_t>(pi)];
+    if (!Board::CanGive(source, lenS)) {
+      random.Skip(CountBits(targets));
+      break;
+    }
+    if (targets == 0) break;
+    while (!(targets & (1u << order[static_cast<std::size_t>(pi)]))) ++pi;
+    const int p = order[static_cast<std::size_t>(pi++)];
+    if (!random.Half()) continue;
+    const std::uint32_t unit = (source >> (4 * (lenS - 1))) & 0xFu;
+    int& lenT = b.len[static_cast<std::size_t>(p)];
+    b.packed[static_cast<std::size_t>(p)] |= unit << (4 * lenT);
+    if (++lenT == 4) b.open &= ~(1u << p);
+    --lenS;
+    source &= ~(0xFu << (4 * lenS));
+    moved = true;
+    if (lenS == 0) break;
+  }
+  if (!moved) return;
+  b.packed[static_cast<std::size_t>(q)] = source;
+  b.len[static_cast<std::size_t>(q)] = lenS;
+  b.open |= ~others;
+}
+
+}  // namespace
+
+void BoardScramble::Run(std::vector<std::array<int, 4>>& bottles, int count, std::int64_t passes) {
+  if (count <= 0 || count > 16 || static_cast<std::size_t>(count) > bottles.size() || passes <= 0) return;
+  Board b;
+  b.n = count;
+  for (int i = 0; i < b.n; ++i) {
+    const auto& slots = bottles[static_cast<std::size_t>(i)];
+    int length = 0;
+    while (length < 4 && slots[static_cast<std::size_t>(length)] != -1) ++length;
+    for (int k = 0; k < length; ++k)
+      b.packed[static_cast<std::size_t>(i)] |= static_cast<std::uint32_t>(slots[static_cast<std::size_t>(k)] + 1) << (4 * k);
+    b.len[static_cast<std::size_t>(i)] = length;
+    if (length <= 3) b.open |= 1u << i;
+  }
+
+  LocalRandom random(engine::Random::state());
+  std::array<int, 16> order{}, sources{};
+  std::array<std::uint32_t, 17> later{};  // the bottles at this position of `order` or after it
+  for (std::int64_t pass = 0; pass < passes; ++pass) {
+    random.Shuffle(b.n, order);
+    random.Shuffle(b.n, sources);
+    for (int i = b.n - 1; i >= 0; --i)
+      later[static_cast<std::size_t>(i)] = later[static_cast<std::size_t>(i + 1)] | (1u << order[static_cast<std::size_t>(i)]);
+    for (int qi = 0; qi < b.n; ++qi) {
+      const int q = sources[static_cast<std::size_t>(qi)];
+      if (b.len[static_cast<std::size_t>(q)] > 0) Round(b, order, later, q, random);
+    }
+  }
+  engine::Random::SetState(random.state());
+
+  for (int i = 0; i < b.n; ++i)
+    for (int k = 0; k < 4; ++k)
+      bottles[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = Board::Slot(b.packed[static_cast<std::size_t>(i)], k);
+}

@@ -1,0 +1,40 @@
+// The level source of the play scene: turns a level index into a LevelInfo, from the packaged
+// level files ("Levels/Lv_" + index + 1) or from the generator, which scrambles a solved board
+// with moves that mirror legal pours.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "game/core/LevelInfo.h"
+
+class LevelController : public engine::Behaviour {
+ public:
+  // Files exist for the level indexes 0 .. LAST_FILE_LEVEL; later levels are generated.
+  static constexpr int LAST_FILE_LEVEL = 998;
+
+  // A scrambled board that cannot be won, or that comes out already solved, is dealt again (with
+  // fresh random numbers) up to MAX_DRAWS times. Measuring tools switch this off.
+  static bool RedrawUnplayable;
+  static constexpr int MAX_DRAWS = 50;
+
+  LevelInfo CurrentLevel;
+
+  // A fresh record for `level`, kept in CurrentLevel. A level file that is missing or malformed
+  // is reported with one warning and replaced by the generator's level for that index.
+  const LevelInfo& GetLevelInfo(int level);
+  // The generator: fills CurrentLevel with the level for `level`.
+  void AutoLevel(int level);
+  // `size` distinct values from 0 to max - 1 in random order; empty when size <= 0.
+  static std::vector<int> RandomNumbers(int size, int max);
+  // Number of filled slots: the index of the first -1 from the bottom, or 4.
+  static int LenB(const std::array<int, 4>& b);
+
+ private:
+  void FixedLevel(int level);
+  void ScrambledLevel(int level);
+  void Scramble(int level);
+  static bool IsPlayable(const LevelInfo& level);
+  bool ReadLevelFile(int level);
+};
