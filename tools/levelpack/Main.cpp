@@ -1,0 +1,80 @@
+// tindalo-levelpack: writes the packaged level files Lv_1.json … Lv_999.json from one seed and
+// prints the difficulty curve (solution length by band of levels). Progress goes to stderr.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "game/core/LevelFile.h"
+#include "tools/levelpack/LevelPack.h"
+
+namespace {
+
+void ShowProgress(int done, int total) {
+  static int shown = -1;
+  const int width = 40;
+  int percent = total > 0 ? done * 100 / total : 100;
+  if (percent == shown) return;
+  shown = percent;
+  int filled = width * percent / 100;
+  std::fprintf(stderr, "\r[%s%s] %3d%% %d/%d deals", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+               std::string(static_cast<std::size_t>(width - filled), '.').c_str(), percent, done, total);
+  if (done == total) std::fprintf(stderr, "\n");
+  std::fflush(stderr);
+}
+
+void PrintCurve(const std::vector<PackedLevel>& pack) {
+  std::printf("%-9s %7s %7s %10s %10s %10s\n", "levels", "bottles", "colours", "min pours", "mean pours", "max pours");
+  const int band = 50;
+  for (std::size_t start = 0; start < pack.size(); start += band) {
+    std::size_t end = std::min(pack.size(), start + band);
+    int lo = 1 << 30, hi = 0, bottlesLo = 99, bottlesHi = 0;
+    double sum = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      lo = std::min(lo, pack[i].pours);
+      hi = std::max(hi, pack[i].pours);
+      sum += pack[i].pours;
+      bottlesLo = std::min(bottlesLo, pack[i].level.NumBottle);
+      bottlesHi = std::max(bottlesHi, pack[i].level.NumBottle);
+    }
+    std::string levels = std::to_string(start + 1) + "-" + std::to_string(end);
+    std::string bottles = bottlesLo == bottlesHi ? std::to_string(bottlesLo)
+                                                 : std::to_string(bottlesLo) + "-" + std::to_string(bottlesHi);
+    std::printf("%-9s %7s %7s %10d %10.1f %10d\n", levels.c_str(), bottles.c_str(), "", lo,
+                sum / static_cast<double>(end - start), hi);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LevelPack::Options options;
+  std::string out = TINDALO_SOURCE_LEVELS;
+  CLI::App app{"Writes the packaged level files, every one proven solvable by the solver."};
+  app.add_option("--out", out, "Folder for Lv_1.json … Lv_999.json");
+  app.add_option("--seed", options.seed, "Seed of the deals (the committed pack uses the default)");
+  app.add_option("--candidates", options.candidatesPerLevel, "Deals drawn per level of a size")
+      ->check(CLI::Range(1, 100));
+  CLI11_PARSE(app, argc, argv);
+
+  options.progress = ShowProgress;
+  std::string error;
+  auto pack = LevelPack::Build(options, error);
+  if (pack.empty()) {
+    std::fprintf(stderr, "tindalo-levelpack: %s\n", error.c_str());
+    return 1;
+  }
+  for (std::size_t i = 0; i < pack.size(); ++i) {
+    std::string path = out + "/Lv_" + std::to_string(i + 1) + ".json";
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << LevelFile::Write(pack[i].level) << "\n";
+    if (!file.flush()) {
+      std::fprintf(stderr, "tindalo-levelpack: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  PrintCurve(pack);
+  std::printf("wrote %zu levels to %s\n", pack.size(), out.c_str());
+  return 0;
+}
