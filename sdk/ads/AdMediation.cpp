@@ -6,6 +6,10 @@
 #include "sdk/config/ServicesConfig.h"
 
 namespace sdk {
+namespace {
+// Frame steps add up with rounding; a timer this close to its end counts as done.
+constexpr float kTimeTolerance = 1e-4f;
+}  // namespace
 
 AdMediation::AdMediation() {
   ResetState();
@@ -124,7 +128,7 @@ bool AdMediation::Close() {
 }
 
 bool AdMediation::closeAvailable() const {
-  if (_show.kind == FullScreenAd::Interstitial) return !_show.opening && _show.elapsed >= _interCloseAfter;
+  if (_show.kind == FullScreenAd::Interstitial) return !_show.opening && _show.elapsed >= _interCloseAfter - kTimeTolerance;
   return _show.kind == FullScreenAd::Rewarded;
 }
 
@@ -183,7 +187,7 @@ void AdMediation::Tick(float dt) {
   for (auto& [key, u] : _units) {
     if (u.phase != UnitPhase::Loading) continue;
     u.remaining -= dt;
-    if (u.remaining > 0) continue;
+    if (u.remaining > kTimeTolerance) continue;
     bool filled = Fills();
     u.phase = filled ? UnitPhase::Ready : UnitPhase::Idle;
     FullScreenAd kind = key.rfind("rewarded/", 0) == 0 ? FullScreenAd::Rewarded : FullScreenAd::Interstitial;
@@ -203,7 +207,7 @@ void AdMediation::Tick(float dt) {
     return;
   }
   _show.elapsed += dt;
-  if (_show.kind == FullScreenAd::Rewarded && !_show.granted && _show.elapsed >= _rewardedSeconds) Grant();
+  if (_show.kind == FullScreenAd::Rewarded && !_show.granted && _show.elapsed >= _rewardedSeconds - kTimeTolerance) Grant();
 }
 
 }  // namespace sdk
