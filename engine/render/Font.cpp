@@ -111,7 +111,11 @@ float Font::Advance(char32_t codepoint) const {
 
 float Font::Kerning(char32_t left, char32_t right) const {
   if (!info_) return 0;
-  return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right)) * emScale_;
+  std::uint64_t pair = static_cast<std::uint64_t>(left) << 32 | right;
+  if (auto it = kerning_.find(pair); it != kerning_.end()) return it->second;
+  float em = stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right)) * emScale_;
+  kerning_.emplace(pair, em);
+  return em;
 }
 
 float Font::MeasureWidth(std::string_view utf8, float fontSize) const {

@@ -74,6 +74,7 @@ class Font {
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0.2f;
   float emScale_ = 0;   // font units to em
   mutable std::unordered_map<char32_t, float> advances_;
+  mutable std::unordered_map<std::uint64_t, float> kerning_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   int atlasSize_ = 256;
   std::vector<std::uint8_t> atlas_;

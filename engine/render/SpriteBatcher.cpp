@@ -27,7 +27,7 @@ Batch BatchOf(std::uint32_t key) {
   return b;
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 void Premultiplied(const Color& c, std::uint8_t out[4]) {
   float a = Mathf::Clamp01(c.a);
@@ -149,12 +149,11 @@ void SpriteBatcher::AddText(const DrawItem& item) {
   }
 }
 
-void SpriteBatcher::FinishPiece(std::uint32_t key, int index, int firstQuad) {
+void SpriteBatcher::FinishPiece(std::uint32_t key, int firstQuad) {
   int count = static_cast<int>(quads_.size() / 4) - firstQuad;
   if (count <= 0) return;
   Piece piece;
   piece.key = key;
-  piece.index = index;
   piece.firstQuad = firstQuad;
   piece.quadCount = count;
   piece.minX = piece.minY = INFINITY;
@@ -199,11 +198,12 @@ void SpriteBatcher::AssignDepths() {
         }
       }
   }
-  std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) {
-    if (a.depth != b.depth) return a.depth < b.depth;
-    if (a.key != b.key) return a.key < b.key;
-    return a.index < b.index;
-  });
+  // Draw order: by layer, then state, then list order; packed in one integer for a fast sort.
+  order_.clear();
+  for (std::size_t i = 0; i < pieces_.size(); ++i)
+    order_.push_back(static_cast<std::uint64_t>(pieces_[i].depth) << 44 | static_cast<std::uint64_t>(pieces_[i].key) << 24 |
+                     i);
+  std::sort(order_.begin(), order_.end());
 }
 
 void SpriteBatcher::Emit(BatchFrame& out) {
@@ -211,7 +211,8 @@ void SpriteBatcher::Emit(BatchFrame& out) {
   out.batches.clear();
   out.vertices.reserve(quads_.size());
   float fontAtlas = static_cast<float>(font_->atlasSize());
-  for (const Piece& piece : pieces_) {
+  for (std::uint64_t entry : order_) {
+    const Piece& piece = pieces_[entry & 0xFFFFFF];
     for (int q = 0; q < piece.quadCount; ++q) {
       Batch* batch = out.batches.empty() ? nullptr : &out.batches.back();
       std::uint32_t batchKey = batch ? MakeKey(batch->texture, batch->stencil, batch->stencilRef) : 0;
@@ -252,14 +253,14 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
         if (item.color.a <= 0) break;
         std::uint32_t key = MakeKey(BatchTexture::Atlas, StencilMode::Test, depth);
         AddImage(item, item.color);
-        FinishPiece(key, index, firstQuad);
+        FinishPiece(key, firstQuad);
         break;
       }
       case DrawKind::Text: {
         if (item.color.a <= 0 || item.fontSize <= 0 || item.text.empty()) break;
         std::uint32_t key = MakeKey(BatchTexture::Font, StencilMode::Test, depth);
         AddText(item);
-        FinishPiece(key, index, firstQuad);
+        FinishPiece(key, firstQuad);
         break;
       }
       case DrawKind::MaskBegin: {
@@ -271,7 +272,7 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
         std::uint32_t key = MakeKey(BatchTexture::Atlas, StencilMode::Increment, depth);
         AddImage(item, Color::white());
         maskStack_.push_back({firstQuad, static_cast<int>(quads_.size() / 4) - firstQuad, true});
-        FinishPiece(key, index, firstQuad);
+        FinishPiece(key, firstQuad);
         ++depth;
         break;
       }
@@ -283,13 +284,20 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
         std::uint32_t key = MakeKey(BatchTexture::Atlas, StencilMode::Decrement, depth);
         quads_.reserve(quads_.size() + static_cast<std::size_t>(mask.quadCount) * 4);
         for (int v = mask.firstQuad * 4; v < (mask.firstQuad + mask.quadCount) * 4; ++v) quads_.push_back(quads_[v]);
-        FinishPiece(key, index, firstQuad);
+        FinishPiece(key, firstQuad);
         --depth;
         break;
       }
     }
   }
-  AssignDepths();
+  // A list of one state keeps its order as it is; only mixed states need layers.
+  bool mixed = std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.key != pieces_[0].key; });
+  if (mixed) {
+    AssignDepths();
+  } else {
+    order_.resize(pieces_.size());
+    for (std::size_t i = 0; i < pieces_.size(); ++i) order_[i] = i;
+  }
   Emit(out);
 }
 

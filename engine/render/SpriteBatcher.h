@@ -64,7 +64,7 @@ class SpriteBatcher {
  private:
   struct Piece {
     std::uint32_t key = 0;
-    int index = 0, depth = 0;
+    int depth = 0;
     int firstQuad = 0, quadCount = 0;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
   };
@@ -82,7 +82,7 @@ class SpriteBatcher {
   void AddImage(const DrawItem& item, const Color& tint);
   void AddText(const DrawItem& item);
   void AddQuad(const Vector2 p[4], const float uv[4], const std::uint8_t rgba[4], float grey, float coverage);
-  void FinishPiece(std::uint32_t key, int index, int firstQuad);
+  void FinishPiece(std::uint32_t key, int firstQuad);
   void AssignDepths();
   void Emit(BatchFrame& out);
   const float* UvOf(const Sprite* sprite);
@@ -92,6 +92,7 @@ class SpriteBatcher {
   BatchView view_;
   std::vector<BatchVertex> quads_;
   std::vector<Piece> pieces_;
+  std::vector<std::uint64_t> order_;   // layer, state and index of each piece, in draw order
   std::vector<Cell> grid_;
   std::vector<OpenMask> maskStack_;
 };

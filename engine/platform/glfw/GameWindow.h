@@ -1,0 +1,20 @@
+// Joins the window to the rest of the engine: the UI's draw list is what it draws, the mouse
+// goes to the UI's pointer queue, and the automation driver gets its `screenshot` command.
+#pragma once
+
+#include "engine/platform/glfw/GlfwPlatform.h"
+
+namespace engine {
+
+class Driver;
+
+class GameWindow {
+ public:
+  // Window options that draw the UI and feed it the mouse as a finger.
+  static GlfwOptions UiOptions();
+  // `screenshot FILE`: draws the current frame into FILE as PNG. Without a window (headless)
+  // the command answers an error.
+  static void AddScreenshotCommand(Driver& driver, GlfwPlatform* window);
+};
+
+}  // namespace engine
