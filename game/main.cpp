@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/FileSettingsStore.h"
+#include "engine/ui/UiDriver.h"
 #include "game/driver/GameDriver.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/ServicesStartup.h"
@@ -35,6 +36,7 @@ int RunDriver(const Options& opt) {
   driverOptions.frameSeconds = static_cast<float>(opt.frame);
   engine::Driver driver(driverOptions);
   RegisterGameDriver(driver);
+  engine::ui::RegisterDriverCommands(driver);
   engine::SceneManager::LoadScene("Load");
   if (opt.script.empty()) return driver.Run(std::cin, std::cout);
   std::ifstream script(opt.script);

@@ -136,7 +136,12 @@ void Move(PointerState& s, Vector2 position) {
   float threshold = state().dragThreshold;
   Vector2 moved = position - data.pressPosition;
   if (!data.dragging && moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
-    Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    // The drag begins where the finger went down, so what follows the finger moves all the way.
+    PointerEventData begin = data;
+    UpdatePosition(begin, data.pressPosition);
+    begin.delta = begin.layoutDelta = {};
+    state().outcomes[data.pointerId].drag = PathOf(drag);
+    Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
     data.dragging = true;
   }
   if (!data.dragging) return;
@@ -187,6 +192,7 @@ void Handle(const PointerInput& input) {
   switch (input.action) {
     case PointerAction::Down:
       if (s.pressed) Release(s, false);
+      outcome.drag = std::nullopt;
       Press(s, input.pointerId, input.position);
       outcome.press = PathOf(s.data.pointerPress.get() ? s.data.pointerPress.get() : s.data.rawPointerPress.get());
       break;

@@ -2,7 +2,8 @@
 // raw pointer input at any time; it is processed at the start of the next frame (the input phase):
 // the topmost raycast-target graphic under the pointer, in draw order, decides who gets pointer
 // down, up, click, begin drag, drag and end drag. Inactive objects and disabled components get
-// nothing. Positions are screen pixels (origin bottom-left, y up) or layout units.
+// nothing. Positions are screen pixels (origin bottom-left, y up) or layout units. A drag begins
+// once a pressed pointer has moved pixelDragThreshold pixels; begin drag reports the press point.
 #pragma once
 
 #include <optional>
@@ -34,11 +35,13 @@ class EventSystem {
   static void SetPixelDragThreshold(float pixels);
   static bool IsPointerPressed(int pointerId = 0);
 
-  // Paths of the objects that took a pointer's last press and last release: the press handler
-  // (or the raycast target, when nothing handles presses there); the object that got the click
-  // (or, without a click, the raycast target under the release). Null when nothing was hit.
+  // Paths of the objects that took a pointer's last press, drag and release: the press handler
+  // (or the raycast target, when nothing handles presses there); the object that got the begin
+  // drag of that press; the object that got the click (or, without a click, the raycast target
+  // under the release). Null when nothing was hit.
   struct Outcome {
     std::optional<std::string> press;
+    std::optional<std::string> drag;
     std::optional<std::string> release;
   };
   static Outcome LastOutcome(int pointerId = 0);

@@ -1,5 +1,6 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/Mask.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 namespace engine::ui {
