@@ -14,11 +14,6 @@ class LevelController : public engine::Behaviour {
   // Files exist for the level indexes 0 .. LAST_FILE_LEVEL; later levels are generated.
   static constexpr int LAST_FILE_LEVEL = 998;
 
-  // A scrambled board that cannot be won, or that comes out already solved, is dealt again (with
-  // fresh random numbers) up to MAX_DRAWS times. Measuring tools switch this off.
-  static bool RedrawUnplayable;
-  static constexpr int MAX_DRAWS = 50;
-
   LevelInfo CurrentLevel;
 
   // A fresh record for `level`, kept in CurrentLevel. A level file that is missing or malformed
@@ -34,7 +29,5 @@ class LevelController : public engine::Behaviour {
  private:
   void FixedLevel(int level);
   void ScrambledLevel(int level);
-  void Scramble(int level);
-  static bool IsPlayable(const LevelInfo& level);
   bool ReadLevelFile(int level);
 };

@@ -36,8 +36,8 @@ std::optional<long long> EntryValue(const nlohmann::json& entry) {
   if (entry.is_number_integer()) return std::max<long long>(entry.get<std::int64_t>(), -1000001);
   if (entry.is_number_float()) {
     double v = entry.get<double>();
-    if (!std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 1e6) return std::nullopt;
-    return static_cast<long long>(v);
+    if (!std::isfinite(v) || v != std::floor(v)) return std::nullopt;
+    return static_cast<long long>(std::clamp(v, -1000001.0, 1000001.0));
   }
   if (entry.is_string()) return ParseDecimal(entry.get_ref<const std::string&>());
   return std::nullopt;

@@ -90,11 +90,10 @@ int SolveGenerated(const Options& opt) {
   return result.verdict == solver::Verdict::Solved ? 0 : 1;
 }
 
-// Deals `count` boards per index with the plain scramble (no redraw) and sorts them by verdict.
+// Deals `count` boards per index and sorts them by verdict.
 int Measure(const Options& opt) {
   engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
   LevelController controller;
-  LevelController::RedrawUnplayable = false;
   solver::Solver solver;
   std::printf("%6s %6s %9s %10s %7s %13s %10s %12s %12s\n", "index", "boards", "solvable", "unsolvable",
               "gave up", "solved start", "mean pours", "max states", "solve ms");
