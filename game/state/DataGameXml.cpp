@@ -104,7 +104,12 @@ std::optional<float> ReadFloat(const Node* node) {
   if (text == "-INF") return -std::numeric_limits<float>::infinity();
   if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
   auto number = engine::ParseNumber(text);
-  if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
+  if (!number) return std::nullopt;
+  // Past the largest float by more than half a step the number would round to infinity.
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  constexpr double kRoundsToLargest = 3.4028235677973366e+38;
+  if (std::fabs(*number) >= kRoundsToLargest) return std::nullopt;
+  if (std::fabs(*number) > kLargest) return *number > 0 ? kLargest : -kLargest;
   return static_cast<float>(*number);
 }
 

@@ -46,12 +46,14 @@ TEST(DataGameXml, WritesNumbersFlagsAndEmptyArrays) {
 }
 
 TEST(DataGameXml, ReadsBackWhatItWrites) {
-  DataGame nan;
-  nan.GameConfig.TimeCanWatchAds = std::numeric_limits<float>::infinity();
+  DataGame infinite;
+  infinite.GameConfig.TimeCanWatchAds = std::numeric_limits<float>::infinity();
+  DataGame largest;
+  largest.GameConfig.TimeCanWatchAds = -std::numeric_limits<float>::max();
   DataGame tiny;
-  tiny.GameConfig.TimeCanWatchAds = 1e-7f;
+  tiny.GameConfig.TimeCanWatchAds = std::numeric_limits<float>::denorm_min();
   tiny.CurrentLevel = std::numeric_limits<int>::min();
-  for (const DataGame& d : {DataGame(), Played(), nan, tiny}) {
+  for (const DataGame& d : {DataGame(), Played(), infinite, largest, tiny}) {
     auto result = DataGameXml::Read(Rendered(d));
     ASSERT_TRUE(result.record) << result.error;
     EXPECT_TRUE(result.badValues.empty());
