@@ -1,5 +1,6 @@
 // The tindalo program: the game in a window, or headless under the automation driver.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -12,9 +13,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/FileSettingsStore.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/render/Font.h"
 #include "game/driver/GameDriver.h"
 #include "game/scenes/Scenes.h"
+
+#ifdef TINDALO_WINDOW
+#include "engine/platform/glfw/GameWindow.h"
+#endif
 #include "game/services/ServicesStartup.h"
 
 namespace {
@@ -31,17 +36,56 @@ int Fail(const std::string& message, int code) {
   return code;
 }
 
-int RunDriver(const Options& opt) {
+#ifdef TINDALO_WINDOW
+using Window = engine::GlfwPlatform;
+#else
+struct Window {};
+#endif
+
+// The driver on the headless clock; with a window, each frame is also drawn and shown.
+int RunDriver(const Options& opt, Window* window) {
   engine::Driver::Options driverOptions;
   driverOptions.frameSeconds = static_cast<float>(opt.frame);
+#ifdef TINDALO_WINDOW
+  if (window) driverOptions.frame = [window](float seconds) { window->Frame(seconds); };
+#endif
   engine::Driver driver(driverOptions);
   RegisterGameDriver(driver);
-  engine::ui::RegisterDriverCommands(driver);
+#ifdef TINDALO_WINDOW
+  engine::GameWindow::AddScreenshotCommand(driver, window);
+#else
+  driver.AddCommand("screenshot", 1, 1, "screenshot FILE", [](const engine::Driver::Args&) {
+    return engine::DriverReply::Error("screenshot needs the window and renderer: this build has none");
+  });
+#endif
   engine::SceneManager::LoadScene("Load");
   if (opt.script.empty()) return driver.Run(std::cin, std::cout);
   std::ifstream script(opt.script);
   if (!script) return Fail("cannot read script " + opt.script, 2);
   return driver.Run(script, std::cout);
+}
+
+// The game in its window: under the driver (`--driver`) or played with the mouse.
+int RunWindow(const Options& opt) {
+#ifdef TINDALO_WINDOW
+  std::string why;
+  if (!engine::GlfwPlatform::DisplayAvailable(why))
+    return Fail(why + ": the game window cannot open. Run it on a desktop, under a virtual display "
+                "(xvfb-run -a build/release/game/tindalo), or without a window with --headless", 1);
+  if (!engine::Font::Default()->loaded()) return Fail(engine::Font::DefaultMissingMessage(), 1);
+  engine::GlfwOptions options = engine::GameWindow::UiOptions();
+  options.windowPausesApplication = !opt.driver;
+  const char* report = std::getenv("TINDALO_REPORT_FIRST_FRAME");
+  options.reportFirstFrame = report && *report && std::string(report) != "0";
+  engine::GlfwPlatform window;
+  if (!window.Open(options, why)) return Fail(why, 1);
+  if (opt.driver) return RunDriver(opt, &window);
+  engine::SceneManager::LoadScene("Load");
+  window.Run();
+  return 0;
+#else
+  return Fail("this build has no window (GLFW or OpenGL ES was missing when it was configured); run with --headless", 1);
+#endif
 }
 
 }  // namespace
@@ -75,6 +119,6 @@ int main(int argc, char** argv) {
   if (opt.seed >= 0) engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
   RegisterScenes();
 
-  if (opt.headless) return RunDriver(opt);
-  return Fail("this build has no window; run with --headless", 1);
+  if (opt.headless) return RunDriver(opt, nullptr);
+  return RunWindow(opt);
 }

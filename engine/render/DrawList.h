@@ -32,8 +32,11 @@ struct DrawItem {
   // Text items.
   std::string text;
   float fontSize = 0;                  // in world units (layout font size × layout-to-world scale)
+                                       // text wraps at spaces to the rectangle's width
   TextAlign align = TextAlign::MiddleCenter;
-  // Mask items: MaskBegin writes this item's sprite shape to the stencil; MaskEnd removes it.
+  // Mask items: MaskBegin writes this item's sprite shape (texels at least half opaque) to the
+  // stencil only, drawing no colour; items up to the matching MaskEnd are clipped to it. MaskEnd
+  // removes the shape of its MaskBegin. Nesting follows the begin/end pairs.
   int maskDepth = 0;
 };
 
