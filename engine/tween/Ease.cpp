@@ -18,17 +18,22 @@ float OutSine(float t) { return std::sin(t * kPi / 2); }
 float InOutSine(float t) { return -(std::cos(kPi * t) - 1) / 2; }
 
 template <int N>
+float Power(float t) {
+  float r = t;
+  for (int i = 1; i < N; ++i) r *= t;
+  return r;
+}
+template <int N>
 float InPower(float t) {
-  return std::pow(t, static_cast<float>(N));
+  return Power<N>(t);
 }
 template <int N>
 float OutPower(float t) {
-  return 1 - std::pow(1 - t, static_cast<float>(N));
+  return 1 - Power<N>(1 - t);
 }
 template <int N>
 float InOutPower(float t) {
-  return t < 0.5f ? std::pow(2.0f, N - 1.0f) * std::pow(t, static_cast<float>(N))
-                  : 1 - std::pow(-2 * t + 2, static_cast<float>(N)) / 2;
+  return t < 0.5f ? static_cast<float>(1 << (N - 1)) * Power<N>(t) : 1 - Power<N>(-2 * t + 2) / 2;
 }
 
 float InExpo(float t) { return std::pow(2.0f, 10 * t - 10); }
@@ -94,7 +99,8 @@ constexpr EaseEntry kTable[] = {
     {"InElastic", InElastic}, {"OutElastic", OutElastic}, {"InOutElastic", InOutElastic},
     {"InBounce", InBounce}, {"OutBounce", OutBounce}, {"InOutBounce", InOutBounce},
 };
-static_assert(std::size(kTable) == static_cast<std::size_t>(Ease::Count), "one entry per Ease");
+constexpr std::size_t kCount = static_cast<std::size_t>(Ease::Count);
+static_assert(std::size(kTable) == kCount, "one entry per Ease");
 
 int IndexOf(Ease ease) {
   int i = static_cast<int>(ease);
@@ -103,18 +109,14 @@ int IndexOf(Ease ease) {
 
 }  // namespace
 
-const EaseEntry* EaseTable() { return kTable; }
-
-float Evaluate(Ease ease, float t) {
-  if (!(t > 0)) return 0;  // also NaN
-  if (t >= 1) return 1;
-  return kTable[IndexOf(ease)].function(t);
+namespace detail {
+extern const EaseEntry* const kEaseTable = kTable;
 }
 
 std::string_view EaseName(Ease ease) { return kTable[IndexOf(ease)].name; }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
-  for (std::size_t i = 0; i < std::size(kTable); ++i) {
+  for (std::size_t i = 0; i < kCount; ++i) {
     if (kTable[i].name == name) return static_cast<Ease>(i);
   }
   return std::nullopt;

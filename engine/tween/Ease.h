@@ -33,11 +33,21 @@ struct EaseEntry {
   EaseFunction function;
 };
 
-// The table itself, indexed by static_cast<int>(Ease); Ease::Count entries.
-const EaseEntry* EaseTable();
+namespace detail {
+extern const EaseEntry* const kEaseTable;
+}
 
-// Eased progress for `t` in 0..1 (values outside are clamped first).
-float Evaluate(Ease ease, float t);
+// The table itself, indexed by static_cast<int>(Ease); Ease::Count entries.
+inline const EaseEntry* EaseTable() { return detail::kEaseTable; }
+
+// Eased progress for `t` in 0..1 (values outside are clamped first, NaN counts as 0).
+inline float Evaluate(Ease ease, float t) {
+  if (!(t > 0)) return 0;
+  if (t >= 1) return 1;
+  auto i = static_cast<unsigned>(ease);
+  return detail::kEaseTable[i < static_cast<unsigned>(Ease::Count) ? i : static_cast<unsigned>(kDefaultEase)]
+      .function(t);
+}
 std::string_view EaseName(Ease ease);
 // Exact, case-sensitive match of a table name ("OutBack"); nullopt for anything else.
 std::optional<Ease> EaseFromName(std::string_view name);

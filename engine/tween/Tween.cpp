@@ -39,6 +39,7 @@ Tween Start(std::string_view what, Object* target, TweenProperty property, const
   s.property = property;
   s.components = static_cast<std::uint8_t>(components);
   s.duration = duration;
+  s.inverseDuration = duration > 0 ? 1.0 / duration : 0.0;
   for (int k = 0; k < components; ++k) s.end[k] = end[k];
   if (target) m.SetTarget(index, target->instanceId());
   return m.MakeTween(index);

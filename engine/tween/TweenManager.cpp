@@ -120,6 +120,7 @@ void TweenManager::Release(std::uint32_t index) {
   s.alive = false;
   s.generation = s.generation == std::numeric_limits<std::uint32_t>::max() ? 1 : s.generation + 1;
   --_active;
+  _runningChanged = true;
   Unlink(index);
   for (const SequenceItem& item : s.items) {
     if (Find(item.child, item.childGeneration)) Release(item.child);
@@ -158,7 +159,7 @@ double TweenManager::ChildLength(const TweenSlot& s) {
 
 double TweenManager::CycleLength(const TweenSlot& s) { return s.duration; }
 
-double TweenManager::Total(const TweenSlot& s) const {
+double TweenManager::Total(const TweenSlot& s) {
   return s.delay + LoopsLength(s.duration, s.parent != kNoSlot ? std::max(s.loops, 1) : s.loops);
 }
 
@@ -286,16 +287,17 @@ static float ProgressAt(const TweenSlot& s, double pos, double limit) {
   if (s.duration <= 0) return pos >= limit ? 1.0f : 0.0f;
   double active = pos - s.delay;
   if (active <= 0) return 0;
-  double cycle;
+  std::int64_t cycle;
   double within;
   if (pos >= limit) {
-    cycle = std::max(0.0, std::round((limit - s.delay) / s.duration) - 1);
+    cycle = std::max<std::int64_t>(0, std::llround((limit - s.delay) / s.duration) - 1);
     within = 1;
   } else {
-    cycle = std::floor(active / s.duration);
-    within = (active - cycle * s.duration) / s.duration;
+    double cycles = active * s.inverseDuration;
+    cycle = static_cast<std::int64_t>(cycles);
+    within = cycles - static_cast<double>(cycle);
   }
-  bool reversed = s.loopType == LoopType::Yoyo && std::fmod(cycle, 2.0) == 1.0;
+  bool reversed = s.loopType == LoopType::Yoyo && (cycle & 1) == 1;
   return static_cast<float>(reversed ? 1 - within : within);
 }
 
@@ -491,6 +493,7 @@ bool TweenManager::Place(std::uint32_t sequence, std::uint32_t child, std::uint3
     return false;
   }
   c->parent = sequence;
+  _runningChanged = true;
   if (c->loops < 1) c->loops = 1;
   double length = ChildLength(*c);
   InsertItem(q, SequenceItem{at, length, child, childGeneration, {}}, atFront);
@@ -517,6 +520,26 @@ void TweenManager::ShiftItems(std::uint32_t sequence, double by) {
   q.lastPlaced += by;
 }
 
+// The common step of a started root tween that neither starts nor ends in this frame.
+inline void TweenManager::StepRunning(std::uint32_t index, TweenSlot& s, double pos) {
+  if (TargetGone(s)) {
+    Release(index);
+    return;
+  }
+  s.position = pos;
+  double cycles = (pos - s.delay) * s.inverseDuration;
+  auto cycle = static_cast<std::int64_t>(cycles);
+  double within = cycles - static_cast<double>(cycle);
+  if (s.loopType == LoopType::Yoyo && (cycle & 1) == 1) within = 1 - within;
+  float eased = Evaluate(s.ease, static_cast<float>(within));
+  if (s.property == TweenProperty::Float) {
+    std::get_if<tween::Accessor<float>>(&s.access)->set(s.from[0] + s.change[0] * eased);
+  } else {
+    Apply(s, eased);
+  }
+  if (s.onUpdate && s.alive) Invoke(s.onUpdate);
+}
+
 void TweenManager::Update() {
   float scaled = Time::deltaTime();
   float unscaled = Time::unscaledDeltaTime();
@@ -528,12 +551,23 @@ void TweenManager::Update() {
     if (!s.alive || s.parent != kNoSlot) continue;
     float dt = s.unscaled ? unscaled : scaled;
     if (!(dt > 0)) continue;
+    double pos = s.position + dt;
+    double limit = Total(s);
     if (s.isSequence) {
-      StepSequence(index, s.position + dt, Total(s));
+      StepSequence(index, pos, limit);
+    } else if (s.started && pos < limit && pos > s.delay) {
+      StepRunning(index, s, pos);
     } else {
-      StepTween(index, s.position + dt, Total(s));
+      StepTween(index, pos, limit);
     }
   }
+  if (_runningChanged) DropFinishedRoots();
+  --_busy;
+  Reclaim();
+}
+
+void TweenManager::DropFinishedRoots() {
+  _runningChanged = false;
   std::size_t kept = 0;
   for (std::uint32_t index : _running) {
     TweenSlot& s = At(index);
@@ -544,8 +578,6 @@ void TweenManager::Update() {
     }
   }
   _running.resize(kept);
-  --_busy;
-  Reclaim();
 }
 
 void TweenManager::Clear() {

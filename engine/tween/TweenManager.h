@@ -35,32 +35,37 @@ struct SequenceItem {
 using TweenAccess = std::variant<std::monostate, tween::Accessor<float>, tween::Accessor<Vector2>,
                                  tween::Accessor<Vector3>, tween::Accessor<Color>>;
 
+// Fields read at every step come first, so one step touches as few cache lines as possible.
 struct TweenSlot {
-  std::uint32_t generation = 1;
   bool alive = false;
   bool isSequence = false;
   bool started = false;
   bool completed = false;   // reached its end going forward (children can be rewound)
   bool unscaled = false;
+  engine::Ease ease = kDefaultEase;
+  LoopType loopType = LoopType::Restart;
+  TweenProperty property = TweenProperty::Float;
+  std::uint8_t components = 1;
+  RotateMode rotateMode = RotateMode::Fast;
   bool relative = false;
   bool fixedFrom = false;   // Value(): the start value is given, not read
   bool cycleFresh = true;   // sequences: the playhead sits at the start of a loop not yet played
   bool inRunning = false;   // still listed in the running list (slot cannot be reused yet)
-  engine::Ease ease = kDefaultEase;
-  LoopType loopType = LoopType::Restart;
-  RotateMode rotateMode = RotateMode::Fast;
-  TweenProperty property = TweenProperty::Float;
-  std::uint8_t components = 1;
-  int loops = 1;
-  int cycle = 0;            // sequences: the loop the playhead is in
   std::uint32_t parent = kNoSlot;
   std::uint64_t targetId = 0;
-  std::uint32_t targetPrev = kNoSlot, targetNext = kNoSlot;
+  std::uint32_t generation = 1;
   float delay = 0, duration = 0;
+  int loops = 1;
   double position = 0;      // seconds since the tween began, delay included
-  float from[4]{}, change[4]{}, to[4]{}, end[4]{};
+  double inverseDuration = 0;  // 1 / duration, 0 when the duration is not positive
+  float from[4]{}, change[4]{};
+  Action onUpdate;
   TweenAccess access;
-  Action onStart, onUpdate, onComplete;
+
+  float to[4]{}, end[4]{};
+  int cycle = 0;            // sequences: the loop the playhead is in
+  std::uint32_t targetPrev = kNoSlot, targetNext = kNoSlot;
+  Action onStart, onComplete;
   std::vector<SequenceItem> items;
   double lastPlaced = 0;    // sequences: start time of the item placed last
 };
@@ -103,18 +108,20 @@ class TweenManager {
   TweenManager();
   void Release(std::uint32_t index);
   void Reclaim();
+  void DropFinishedRoots();
   void Unlink(std::uint32_t index);
   bool TargetGone(const TweenSlot& s) const;
   void Invoke(Action& action);
 
   // Moves a tween to `pos` seconds; `limit` is where it ends (its total length normally).
   void StepTween(std::uint32_t index, double pos, double limit, bool quiet = false);
+  void StepRunning(std::uint32_t index, TweenSlot& s, double pos);
   void StepSequence(std::uint32_t index, double pos, double limit);
   void PlaySpan(std::uint32_t index, double t0, double t1);
   void Rewind(std::uint32_t index);
   void CaptureStart(TweenSlot& s);
   void Apply(TweenSlot& s, float progress);
-  double Total(const TweenSlot& s) const;
+  static double Total(const TweenSlot& s);
   double EndOfCurrentLoop(const TweenSlot& s) const;
 
   std::vector<std::unique_ptr<Chunk>> _chunks;
@@ -124,6 +131,7 @@ class TweenManager {
   std::vector<std::uint32_t> _running;
   std::vector<std::uint32_t> _targetHeads;  // by the target's object slot
   int _busy = 0;
+  bool _runningChanged = false;  // a root ended or joined a sequence since the last compaction
   int _active = 0;
 };
 
