@@ -143,6 +143,15 @@ void GlfwPlatform::Close() {
 
 bool GlfwPlatform::shouldClose() const { return !window_ || glfwWindowShouldClose(window_); }
 
+void GlfwPlatform::RequestClose() {
+  if (window_) glfwSetWindowShouldClose(window_, GLFW_TRUE);
+}
+
+void GlfwPlatform::CancelClose() {
+  if (window_) glfwSetWindowShouldClose(window_, GLFW_FALSE);
+  quitDelivered_ = false;
+}
+
 Vector2 GlfwPlatform::ToScreen(double x, double y) const {
   int ww = 1, wh = 1;
   glfwGetWindowSize(window_, &ww, &wh);

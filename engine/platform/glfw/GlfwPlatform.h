@@ -66,6 +66,9 @@ class GlfwPlatform {
   void Run();
 
   bool shouldClose() const;
+  // What the window's close button does; CancelClose takes it back (before Run ends).
+  void RequestClose();
+  void CancelClose();
   int lastDrawCalls() const { return renderer_.lastDrawCalls(); }
   Viewport viewport() const { return viewport_; }
   SpriteAtlas& atlas() { return atlas_; }

@@ -1,0 +1,127 @@
+// The program and the window as a player and the driver see them.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/glfw/Letterbox.h"
+#include "engine/render/Bitmap.h"
+#include "tests/engine/glfw/GlTestWindow.h"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the program with `args`, feeding `script` on standard input; returns standard output.
+std::string RunProgram(const std::string& args, const std::string& script) {
+  fs::path input = fs::temp_directory_path() / "tindalo_window_test_input.txt";
+  std::ofstream(input) << script;
+  std::string command = std::string(TINDALO_BIN) + " " + args + " < " + input.string() + " 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string out;
+  char buffer[4096];
+  while (pipe && fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+  return out;
+}
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tindalo_window_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string DataDir() { return "--data-dir " + (dir / "data").string(); }
+  fs::path dir;
+};
+
+TEST_F(Program, DriverWritesTheFrameAsPngAndHeadlessRefuses) {
+  REQUIRE_WINDOW();
+  fs::path shot = dir / "frame.png";
+  std::string out = RunProgram("--driver " + DataDir(), "step 3\nscreenshot " + shot.string() + "\nquit\n");
+  EXPECT_NE(out.find("{\"ok\":true,\"file\":\"" + shot.string() + "\"}"), std::string::npos) << out;
+  std::ifstream in(shot, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto frame = Bitmap::DecodePng(bytes, error);
+  ASSERT_TRUE(frame) << error;
+  EXPECT_GT(frame->height, frame->width);   // portrait
+  // Something was drawn: the frame is not one flat colour.
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < frame->height; y += 16)
+    for (int x = 0; x < frame->width; x += 16) {
+      const std::uint8_t* p = frame->at(x, y);
+      colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+    }
+  EXPECT_GT(colours.size(), 10u);
+
+  // An unwritable target is an error reply, and the driver carries on.
+  out = RunProgram("--driver " + DataDir(), "screenshot " + (dir / "missing" / "x.png").string() + "\nstep\nquit\n");
+  EXPECT_NE(out.find("{\"ok\":false,\"error\":\"screenshot: cannot open"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"frame\":1"), std::string::npos) << out;
+
+  out = RunProgram("--headless " + DataDir(), "screenshot " + shot.string() + "\nquit\n");
+  EXPECT_NE(out.find("{\"ok\":false,\"error\":\"screenshot needs the window"), std::string::npos) << out;
+}
+
+TEST_F(Program, WithoutADisplaySaysSo) {
+  std::string command = "DISPLAY= WAYLAND_DISPLAY= " + std::string(TINDALO_BIN) + " " + DataDir() + " 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string out;
+  char buffer[4096];
+  while (fgets(buffer, sizeof buffer, pipe.get())) out += buffer;
+  int status = pclose(pipe.release());
+  EXPECT_NE(out.find("no display"), std::string::npos) << out;
+  EXPECT_NE(status, 0);
+}
+
+struct QuitProbe : Behaviour {
+  static inline int quits = 0;
+  void OnApplicationQuit() override { ++quits; }
+};
+
+TEST(Window, ClosingTheWindowQuitsTheApplicationOnce) {
+  REQUIRE_WINDOW();
+  GlfwPlatform* window = GlTestWindow::Get(why_);
+  GameObject::Create("probe")->AddComponent<QuitProbe>();
+  window->RequestClose();
+  window->Run();
+  EXPECT_EQ(QuitProbe::quits, 1);
+  EXPECT_TRUE(Application::quitRequested());
+  Engine::Reset();
+  window->CancelClose();
+}
+
+TEST(Letterbox, KeepsThePortraitShapeCentred) {
+  struct Case {
+    int w, h;
+    Viewport want;
+  } cases[] = {
+      {540, 960, {0, 0, 540, 960}},        // exactly 9:16
+      {1920, 1080, {656, 0, 608, 1080}},   // landscape: bars at the sides
+      {1080, 2340, {0, 0, 1080, 2340}},    // a tall phone shape stays whole
+      {400, 1200, {0, 133, 400, 933}},     // taller than any phone: bars above and below
+      {0, 0, {0, 0, 1, 1}},                // minimised
+  };
+  for (const Case& c : cases) {
+    Viewport v = Letterbox::Fit(c.w, c.h);
+    EXPECT_EQ(v.x, c.want.x) << c.w << "x" << c.h;
+    EXPECT_EQ(v.y, c.want.y) << c.w << "x" << c.h;
+    EXPECT_EQ(v.width, c.want.width) << c.w << "x" << c.h;
+    EXPECT_EQ(v.height, c.want.height) << c.w << "x" << c.h;
+  }
+}
+
+}  // namespace
+}  // namespace engine::test
