@@ -1,0 +1,25 @@
+// The liquid surface drawn on a bottle's band while liquid flows: two copies of a wave picture
+// in the colour of the liquid. Bottles colour it when they load; scrolling and fading come later.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/app/BaseController.h"
+
+namespace engine::ui {
+class Image;
+class RectTransform;
+}  // namespace engine::ui
+
+class WaterEffect : public BaseController {
+ public:
+  engine::ui::Image* ImageWave1 = nullptr;
+  engine::ui::Image* ImageWave2 = nullptr;
+  engine::ui::Image* ImageCircle1 = nullptr;
+  engine::ui::Image* ImageCircle2 = nullptr;
+  engine::ui::Image* ImageCircle3 = nullptr;
+  engine::ui::RectTransform* BubbleParrent = nullptr;
+  float Velocity = -100;
+
+  // Colours both waves with `color`, alpha included.
+  void SetColor(engine::Color color);
+};
