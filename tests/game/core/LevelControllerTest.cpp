@@ -73,7 +73,8 @@ class LevelControllerTest : public ::testing::Test {
 };
 
 TEST_F(LevelControllerTest, RandomNumbersAreDistinctAndInRange) {
-  for (auto [size, max] : {std::pair{1, 1}, {3, 9}, {5, 9}, {12, 12}, {14, 14}, {2, 100}}) {
+  for (auto sizes : {std::pair{1, 1}, {3, 9}, {5, 9}, {12, 12}, {14, 14}, {2, 100}}) {
+    const int size = sizes.first, max = sizes.second;
     auto values = LevelController::RandomNumbers(size, max);
     ASSERT_EQ(values.size(), static_cast<std::size_t>(size));
     EXPECT_EQ(std::set<int>(values.begin(), values.end()).size(), values.size());
