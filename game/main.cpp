@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/FileSettingsStore.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/render/Font.h"
 #include "game/driver/GameDriver.h"
 #include "game/scenes/Scenes.h"
@@ -51,6 +52,7 @@ int RunDriver(const Options& opt, Window* window) {
 #endif
   engine::Driver driver(driverOptions);
   RegisterGameDriver(driver);
+  engine::ui::RegisterDriverCommands(driver);
 #ifdef TINDALO_WINDOW
   engine::GameWindow::AddScreenshotCommand(driver, window);
 #else
