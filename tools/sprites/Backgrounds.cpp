@@ -293,9 +293,9 @@ Canvas Forest() {
 
 }  // namespace
 
-void DrawBackgrounds(SpriteList& out) {
+void AddBackgrounds(Recipes& out) {
   Canvas (*themes[])() = {Dusk, Garden, Sunset, Night, Candy, Forest};
-  for (int i = 0; i < 6; ++i) out.push_back({"Theme/bg" + std::to_string(i), themes[i]()});
+  for (int i = 0; i < 6; ++i) out.push_back({"Theme/bg" + std::to_string(i), themes[i]});
 }
 
 }  // namespace sprites

@@ -9,6 +9,6 @@ namespace sprites {
 constexpr int kBackgroundWidth = 540;
 constexpr int kBackgroundHeight = 960;
 
-void DrawBackgrounds(SpriteList& out);
+void AddBackgrounds(Recipes& out);
 
 }  // namespace sprites

@@ -1,4 +1,4 @@
-// Every sprite the game loads, drawn in one fixed order: tube skins, theme backgrounds, liquid,
+// Every sprite the game loads, in one fixed order: tube skins, theme backgrounds, liquid,
 // icons, buttons and panels, effects. The order is the manifest's and the contact sheet's.
 #pragma once
 
@@ -6,6 +6,9 @@
 
 namespace sprites {
 
-SpriteList DrawAllSprites();
+Recipes AllRecipes();
+
+// Draws every recipe, on up to `threads` threads; the pictures do not depend on the count.
+SpriteList DrawAllSprites(int threads = 1);
 
 }  // namespace sprites

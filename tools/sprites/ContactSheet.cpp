@@ -1,5 +1,7 @@
 #include "tools/sprites/ContactSheet.h"
 
+#include <algorithm>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -78,22 +80,30 @@ struct Placed {
   int x, y;
 };
 
-// Rows left to right, wrapping at the sheet width; returns the sheet height.
+// Skyline packing in catalogue order: each cell (sprite, label and gap) goes where its top
+// lands highest, leftmost on ties. Returns the sheet height.
 template <class LabelWidth>
 int Layout(const SpriteList& sprites, LabelWidth&& labelWidth, std::vector<Placed>& at) {
-  int x = kGap, y = kGap, rowHeight = 0;
+  std::vector<int> sky(kSheetWidth - kGap, kGap);
   for (const SpriteArt& s : sprites) {
-    int w = std::max(s.image.width(), labelWidth(s.name));
-    if (x + w + kGap > kSheetWidth && x > kGap) {
-      x = kGap;
-      y += rowHeight + kLabelHeight + kGap;
-      rowHeight = 0;
+    int w = std::min(std::max(s.image.width(), labelWidth(s.name)) + kGap, static_cast<int>(sky.size()));
+    int h = s.image.height() + kLabelHeight + kGap;
+    int bestX = 0, bestY = 1 << 30;
+    std::deque<int> window;  // columns of the current window, their heights decreasing
+    for (int x = 0; x < static_cast<int>(sky.size()); ++x) {
+      while (!window.empty() && sky[window.back()] <= sky[x]) window.pop_back();
+      window.push_back(x);
+      if (window.front() <= x - w) window.pop_front();
+      int left = x - w + 1;
+      if (left >= 0 && sky[window.front()] < bestY) {
+        bestY = sky[window.front()];
+        bestX = left;
+      }
     }
-    at.push_back({x, y});
-    x += w + kGap;
-    rowHeight = std::max(rowHeight, s.image.height());
+    at.push_back({bestX + kGap, bestY});
+    std::fill(sky.begin() + bestX, sky.begin() + bestX + w, bestY + h);
   }
-  return y + rowHeight + kLabelHeight + kGap;
+  return *std::max_element(sky.begin(), sky.end());
 }
 
 void Checkerboard(Canvas& sheet, int x0, int y0, int w, int h) {
@@ -162,7 +172,7 @@ Canvas DrawContactSheet(const SpriteList& sprites, const std::string& fontPath, 
   for (const SpriteArt& s : sprites) shown.push_back({s.name, s.image, s.border});
   for (int skin = 0; skin < 6; ++skin)
     for (bool complete : {false, true})
-      shown.push_back({"preview " + std::to_string(skin) + (complete ? " full" : ""), BoardPreview(sprites, skin, complete)});
+      shown.push_back({"on board: tube" + std::to_string(skin) + (complete ? " full" : ""), BoardPreview(sprites, skin, complete)});
   return DrawSheet(shown, labels, labelled);
 }
 

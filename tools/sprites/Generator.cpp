@@ -8,6 +8,7 @@
 #include "tools/sprites/ContactSheet.h"
 #include "tools/sprites/Manifest.h"
 #include "tools/sprites/PngFile.h"
+#include "tools/sprites/WorkQueue.h"
 
 namespace sprites {
 namespace {
@@ -37,20 +38,36 @@ GeneratorResult GenerateSprites(const GeneratorOptions& options) {
     result.error = "no sprite folder given";
     return result;
   }
-  SpriteList sprites = DrawAllSprites();
+  int threads = options.threads > 0 ? options.threads : WorkerCount();
+  SpriteList sprites = DrawAllSprites(threads);
   fs::path root(options.spriteDir);
-  for (const SpriteArt& s : sprites) {
+  // Job 0 draws and writes the contact sheet, the longest job; the others write one sprite each.
+  int count = static_cast<int>(sprites.size());
+  std::vector<std::string> errors(count + 1);
+  RunJobs(count + 1, threads, [&](int job) {
+    if (job == 0) {
+      if (options.contactSheet.empty()) return;
+      fs::path sheetPath(options.contactSheet);
+      Canvas sheet = DrawContactSheet(sprites, options.labelFont, result.warning);
+      if (MakeParent(sheetPath, errors[0])) WritePng(sheetPath.string(), sheet, errors[0]);
+      return;
+    }
+    const SpriteArt& s = sprites[job - 1];
     fs::path file = root / (s.name + ".png");
-    if (!MakeParent(file, result.error) || !WritePng(file.string(), s.image, result.error)) return result;
-    result.pixelCount += static_cast<long long>(s.image.width()) * s.image.height();
+    if (MakeParent(file, errors[job])) WritePng(file.string(), s.image, errors[job]);
+  });
+  for (int job = 1; job <= count; ++job)
+    if (!errors[job].empty()) {
+      result.error = errors[job];
+      return result;
+    }
+  if (!errors[0].empty()) {
+    result.error = errors[0];
+    return result;
   }
-  result.spriteCount = static_cast<int>(sprites.size());
+  for (const SpriteArt& s : sprites) result.pixelCount += static_cast<long long>(s.image.width()) * s.image.height();
+  result.spriteCount = count;
   if (!WriteText(root / "manifest.json", ManifestJson(sprites), result.error)) return result;
-  if (!options.contactSheet.empty()) {
-    fs::path sheetPath(options.contactSheet);
-    Canvas sheet = DrawContactSheet(sprites, options.labelFont, result.warning);
-    if (!MakeParent(sheetPath, result.error) || !WritePng(sheetPath.string(), sheet, result.error)) return result;
-  }
   result.ok = true;
   return result;
 }

@@ -1,5 +1,6 @@
 // The whole generator run: draws the catalogue, writes one PNG per sprite under the sprite
 // folder (a name's folders become subfolders), the manifest beside them and the contact sheet.
+// The manifest is written last, so it only exists when every picture it lists was written.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ struct GeneratorOptions {
   std::string spriteDir;     // receives <name>.png and manifest.json
   std::string contactSheet;  // PNG path; empty skips the sheet
   std::string labelFont;     // TrueType font for the sheet's labels; empty draws none
+  int threads = 0;           // worker threads; 0 picks by the machine. Output never depends on it
 };
 
 struct GeneratorResult {

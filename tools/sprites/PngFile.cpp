@@ -21,8 +21,6 @@ void Append(void* context, void* data, int size) {
 bool WritePng(const std::string& path, const Canvas& image, std::string& error) {
   std::vector<uint8_t> rgba = image.ToRgba8();
   std::string bytes;
-  // Level 5 packs within a few percent of the default 8 in well under half the time.
-  stbi_write_png_compression_level = 5;
   if (!stbi_write_png_to_func(Append, &bytes, image.width(), image.height(), 4, rgba.data(), image.width() * 4)) {
     error = "cannot encode " + path;
     return false;

@@ -309,13 +309,12 @@ Canvas DrawMask(const Skin& s) {
 float TubeInterior(int skin, Vec2 p) { return Interior(Skins().at(skin), p); }
 float TubeSilhouette(int skin, Vec2 p) { return Silhouette(Skins().at(skin), p); }
 
-void DrawTubes(SpriteList& out) {
-  std::vector<Skin> skins = Skins();
+void AddTubes(Recipes& out) {
   for (int i = 0; i < kTubeSkins; ++i) {
     std::string base = "Tube/tube" + std::to_string(i);
-    out.push_back({base + "_normal", DrawBottle(skins[i], false)});
-    out.push_back({base + "_full", DrawBottle(skins[i], true)});
-    out.push_back({base + "_mask", DrawMask(skins[i])});
+    out.push_back({base + "_normal", [i] { return DrawBottle(Skins()[i], false); }});
+    out.push_back({base + "_full", [i] { return DrawBottle(Skins()[i], true); }});
+    out.push_back({base + "_mask", [i] { return DrawMask(Skins()[i]); }});
   }
 }
 

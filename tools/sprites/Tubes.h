@@ -21,6 +21,6 @@ float TubeInterior(int skin, Vec2 p);
 // Signed distance to the outside of a skin's glass.
 float TubeSilhouette(int skin, Vec2 p);
 
-void DrawTubes(SpriteList& out);
+void AddTubes(Recipes& out);
 
 }  // namespace sprites
