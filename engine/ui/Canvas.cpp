@@ -33,7 +33,7 @@ float Canvas::worldPerLayoutUnit() const {
   return LayoutScreen::kWorldHeight / heightUnits;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 void Canvas::Refresh() {
   RectTransform* rt = rectTransform();

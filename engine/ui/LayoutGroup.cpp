@@ -5,13 +5,13 @@
 
 namespace engine::ui {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
 
 std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
   std::vector<RectTransform*> out;
   for (auto& child : gameObject()->children())
     if (child->activeSelf())
-      if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) out.push_back(rt);
+      if (auto* rt = RectTransform::Of(child->transform())) out.push_back(rt);
   return out;
 }
 

@@ -1,14 +1,48 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine::ui {
 namespace {
+
+// One flag per object slot: whether the object in that slot is a layout rectangle. Never freed,
+// so rectangles destroyed during program exit can still clear their flag.
+std::vector<bool>& rectSlots() {
+  static auto* slots = new std::vector<bool>();
+  return *slots;
+}
+
+std::size_t SlotOf(const Object* object) { return static_cast<std::size_t>(object->instanceId() & 0xffffffffu); }
 
 float AxisValue(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxisValue(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
 }  // namespace
+
+RectTransform::RectTransform() {
+  auto& slots = rectSlots();
+  std::size_t slot = SlotOf(this);
+  if (slot >= slots.size()) slots.resize(slot + 1 + slot / 2);
+  slots[slot] = true;
+}
+
+RectTransform::~RectTransform() { rectSlots()[SlotOf(this)] = false; }
+
+RectTransform* RectTransform::Of(Transform* transform) {
+  if (!transform) return nullptr;
+  auto& slots = rectSlots();
+  std::size_t slot = SlotOf(transform);
+  return slot < slots.size() && slots[slot] ? static_cast<RectTransform*>(transform) : nullptr;
+}
+
+const RectTransform* RectTransform::Of(const Transform* transform) {
+  return Of(const_cast<Transform*>(transform));
+}
 
 Vector2 RectTransform::offsetMin() const {
   return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot);
@@ -47,12 +81,21 @@ Vector3 RectTransform::LocalPositionIn(const Rect& parent) const {
 }
 
 Affine RectTransform::LocalAffineIn(const Rect& parent) const {
-  return Affine::TRS(LocalPositionIn(parent), localRotationZ(), localScale());
+  Vector3 p = LocalPositionIn(parent);
+  Vector3 s = localScale();
+  if (localRotationZ() != 0) return Affine::TRS(p, localRotationZ(), s);
+  Affine m;  // unrotated: no trigonometry on the common path
+  m.a = s.x;
+  m.d = s.y;
+  m.tx = p.x;
+  m.ty = p.y;
+  m.tz = p.z;
+  return m;
 }
 
 Rect RectTransform::parentRect() const {
   Transform* p = parent();
-  if (auto* rt = dynamic_cast<RectTransform*>(p)) return rt->rect();
+  if (auto* rt = Of(p)) return rt->rect();
   return {};
 }
 
@@ -81,6 +124,26 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   float pivot = AxisValue(_pivot, axis);
   float position = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
   SetAxisValue(_anchoredPosition, axis, position);
+}
+
+const RectTransform::UiParts& RectTransform::uiParts() const {
+  // Components are only ever appended or removed, and ids are never reused, so the count and
+  // the id of the last component change whenever the list does.
+  const auto& components = gameObject()->components();
+  std::uint64_t lastId = components.empty() ? 0 : components.back()->instanceId();
+  if (components.size() == _partsCount && lastId == _partsLastId) return _parts;
+  _partsCount = components.size();
+  _partsLastId = lastId;
+  _parts = UiParts{};
+  for (auto& c : components) {
+    Component* component = c.get();
+    if (auto* g = dynamic_cast<Graphic*>(component)) _parts.graphics.push_back(g);
+    if (auto* l = dynamic_cast<LayoutGroup*>(component)) _parts.groups.push_back(l);
+    if (!_parts.canvas) _parts.canvas = dynamic_cast<Canvas*>(component);
+    if (!_parts.mask) _parts.mask = dynamic_cast<Mask*>(component);
+    if (!_parts.scroll) _parts.scroll = dynamic_cast<ScrollRect*>(component);
+  }
+  return _parts;
 }
 
 void RectTransform::GetLocalCorners(Vector3 out[4]) const {

@@ -3,16 +3,31 @@
 // the root maps layout units to world space, so world positions work as for any other transform.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Transform.h"
 
 namespace engine::ui {
+
+class Canvas;
+class Graphic;
+class LayoutGroup;
+class Mask;
+class ScrollRect;
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 enum class Edge { Left, Right, Top, Bottom };
 
 class RectTransform : public Transform {
  public:
-  RectTransform() = default;
+  RectTransform();
+  ~RectTransform() override;
+
+  // The transform as a layout rectangle, or nullptr when it is a plain transform. A lookup by
+  // the object's id, much cheaper than a dynamic cast in the per-frame walks.
+  static RectTransform* Of(Transform* transform);
+  static const RectTransform* Of(const Transform* transform);
 
   Vector2 anchorMin() const { return _anchorMin; }
   Vector2 anchorMax() const { return _anchorMax; }
@@ -59,6 +74,17 @@ class RectTransform : public Transform {
   // The parent's rectangle; zero size at the origin when the parent is not a layout rectangle.
   Rect parentRect() const;
 
+  // The components of this object that the UI's walks look for, found once and looked up again
+  // only when the object's component list changes.
+  struct UiParts {
+    Canvas* canvas = nullptr;
+    Mask* mask = nullptr;
+    ScrollRect* scroll = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<LayoutGroup*> groups;
+  };
+  const UiParts& uiParts() const;
+
  private:
   Vector2 AnchorReference(const Rect& parentRect) const;
 
@@ -68,6 +94,9 @@ class RectTransform : public Transform {
   Vector2 _anchoredPosition{};
   Vector2 _sizeDelta{100, 100};
   float _z = 0;
+  mutable UiParts _parts;
+  mutable std::size_t _partsCount = 0;
+  mutable std::uint64_t _partsLastId = 0;
 };
 
 }  // namespace engine::ui

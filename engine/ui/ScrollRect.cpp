@@ -9,7 +9,7 @@ namespace engine::ui {
 
 RectTransform* ScrollRect::viewport() const {
   if (RectTransform* v = _viewport.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return RectTransform::Of(transform());
 }
 
 ScrollRect::Bounds ScrollRect::ContentBounds() const {

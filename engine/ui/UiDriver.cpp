@@ -26,7 +26,7 @@ Json Number(float value) {
 Json LayoutNumber(float value) { return Number(std::round(value * 1000.0f) / 1000.0f); }
 
 Rect LayoutBounds(GameObject* object) {
-  auto* rt = dynamic_cast<RectTransform*>(object->transform());
+  auto* rt = RectTransform::Of(object->transform());
   if (!rt) {
     Vector2 p = LayoutScreen::WorldToLayout(object->transform()->position());
     return {p.x, p.y, 0, 0};
@@ -44,7 +44,7 @@ Rect LayoutBounds(GameObject* object) {
 
 // The centre of an object's rectangle on screen, in pixels.
 Vector2 ScreenCentre(GameObject* object) {
-  auto* rt = dynamic_cast<RectTransform*>(object->transform());
+  auto* rt = RectTransform::Of(object->transform());
   Vector3 world = rt ? rt->TransformPoint(Vector3(rt->rect().center())) : object->transform()->position();
   return LayoutScreen::WorldToScreen(world);
 }

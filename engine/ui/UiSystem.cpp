@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTree.h"
 
@@ -45,10 +46,12 @@ class DrawVisitor final : public UiTreeVisitor {
 
 void LayOut(GameObject* object) {
   if (!object->activeInHierarchy()) return;
-  if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled()) canvas->Refresh();
-  for (auto& c : object->components()) {
-    if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->enabled()) group->SetLayout();
-    if (auto* scroll = dynamic_cast<ScrollRect*>(c.get()); scroll && scroll->enabled()) scroll->ClampContent();
+  if (auto* rt = RectTransform::Of(object->transform())) {
+    const RectTransform::UiParts& parts = rt->uiParts();
+    if (parts.canvas && parts.canvas->enabled()) parts.canvas->Refresh();
+    for (LayoutGroup* group : parts.groups)
+      if (group->enabled()) group->SetLayout();
+    if (parts.scroll && parts.scroll->enabled()) parts.scroll->ClampContent();
   }
   for (auto& child : object->children()) LayOut(child.get());
 }

@@ -20,19 +20,24 @@ struct CanvasGroup {
   GameObject* root;
 };
 
+Canvas* CanvasOf(GameObject* object) {
+  auto* rt = RectTransform::Of(object->transform());
+  return rt ? rt->uiParts().canvas : nullptr;
+}
+
 // A canvas that starts a draw group: a root canvas, or a nested one overriding the sorting.
-Canvas* GroupCanvas(GameObject* object, bool nested) {
-  auto* canvas = object->GetComponent<Canvas>();
+Canvas* GroupCanvas(Canvas* canvas, bool nested) {
   if (!canvas || !canvas->enabled()) return nullptr;
   return (!nested || canvas->overrideSorting()) ? canvas : nullptr;
 }
 
 void CollectGroups(GameObject* object, bool underCanvas, std::vector<CanvasGroup>& out) {
   if (!object->activeInHierarchy()) return;
-  if (Canvas* canvas = GroupCanvas(object, underCanvas)) {
+  Canvas* own = CanvasOf(object);
+  if (Canvas* canvas = GroupCanvas(own, underCanvas)) {
     out.push_back({canvas->sortingOrder(), static_cast<int>(out.size()), object});
     underCanvas = true;
-  } else if (!underCanvas && object->GetComponent<Canvas>()) {
+  } else if (!underCanvas && own) {
     return;  // a disabled root canvas draws nothing below it
   }
   for (auto& child : object->children()) CollectGroups(child.get(), underCanvas, out);
@@ -41,9 +46,10 @@ void CollectGroups(GameObject* object, bool underCanvas, std::vector<CanvasGroup
 void Visit(GameObject* object, const Affine& parentWorld, const Rect& parentRect, bool groupRoot,
            UiTreeVisitor& visitor) {
   if (!object->activeInHierarchy()) return;
-  if (!groupRoot && GroupCanvas(object, true)) return;  // drawn in its own group
   Transform* t = object->transform();
-  auto* rt = dynamic_cast<RectTransform*>(t);
+  auto* rt = RectTransform::Of(t);
+  const RectTransform::UiParts* parts = rt ? &rt->uiParts() : nullptr;
+  if (!groupRoot && parts && GroupCanvas(parts->canvas, true)) return;  // drawn in its own group
   Affine world;
   Rect rect;
   if (groupRoot) {
@@ -56,13 +62,12 @@ void Visit(GameObject* object, const Affine& parentWorld, const Rect& parentRect
     world = parentWorld * Affine::TRS(t->localPosition(), t->localRotationZ(), t->localScale());
   }
 
-  Mask* mask = rt ? object->GetComponent<Mask>() : nullptr;
+  Mask* mask = parts ? parts->mask : nullptr;
   bool masking = mask && mask->MaskEnabled();
   if (masking) visitor.OnMaskBegin(mask, world, rect);
-  if (rt) {
-    for (auto& c : object->components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || !g->enabled()) continue;
+  if (parts) {
+    for (Graphic* g : parts->graphics) {
+      if (!g->enabled()) continue;
       bool hidden = masking && !mask->showMaskGraphic() && g == mask->image();
       visitor.OnGraphic(g, world, rect, !hidden);
     }
