@@ -136,11 +136,18 @@ Canvas BoardPreview(const SpriteList& sprites, int skin, bool complete) {
   else
     out.Wash([](Vec2) { return Hex(0x26305A); });
   Canvas liquid(out.width(), out.height());
+  const Canvas* band = Find(sprites, "Liquid/band");
   int units = complete ? 4 : 3;
   for (int u = 0; u < units; ++u) {
     Color colour = Hex(kLiquids[complete ? skin : (skin + u * 2) % 6]);
     float bottom = 428 - 78.0f * u, top = bottom - 78;
-    liquid.Wash([&](Vec2 p) { return p.y >= top && p.y < bottom ? colour : Color{}; });
+    liquid.Wash([&](Vec2 p) {
+      if (p.y < top || p.y >= bottom) return Color{};
+      if (!band) return colour;
+      const Premul& b = band->at(std::min(static_cast<int>(p.x), band->width() - 1),
+                                 std::min(static_cast<int>((p.y - top) / 78 * band->height()), band->height() - 1));
+      return Color{colour.r * b.r, colour.g * b.g, colour.b * b.b, 1};
+    });
   }
   liquid.Keep([&](Vec2 p) { return mask->Alpha(static_cast<int>(p.x), static_cast<int>(p.y)); });
   out.Draw(liquid);
@@ -162,6 +169,22 @@ Canvas DrawSheet(const SpriteList& sprites, const Labeler& labels, bool labelled
   return sheet;
 }
 
+// A nine-sliced sprite stretched to w × h: corners kept, edges and centre stretched.
+Canvas NineSlice(const SpriteArt& s, int w, int h) {
+  const Canvas& src = s.image;
+  int left = s.border[0], bottom = s.border[1], right = s.border[2], top = s.border[3];
+  auto map = [](int t, int size, int target, int lo, int hi) {
+    if (t < lo) return t;
+    if (t >= target - hi) return size - (target - t);
+    return lo + (t - lo) * (size - lo - hi) / std::max(target - lo - hi, 1);
+  };
+  Canvas out(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      out.at(x, y) = src.at(map(x, src.width(), w, left, right), map(y, src.height(), h, top, bottom));
+  return out;
+}
+
 }  // namespace
 
 Canvas DrawContactSheet(const SpriteList& sprites, const std::string& fontPath, std::string& warning) {
@@ -173,6 +196,9 @@ Canvas DrawContactSheet(const SpriteList& sprites, const std::string& fontPath, 
   for (int skin = 0; skin < 6; ++skin)
     for (bool complete : {false, true})
       shown.push_back({"on board: tube" + std::to_string(skin) + (complete ? " full" : ""), BoardPreview(sprites, skin, complete)});
+  for (const SpriteArt& s : sprites)
+    if (s.border[0] + s.border[1] + s.border[2] + s.border[3] > 0)
+      shown.push_back({"sliced: " + s.name, NineSlice(s, s.image.width() * 5 / 2, s.image.height() * 3 / 2)});
   return DrawSheet(shown, labels, labelled);
 }
 

@@ -5,11 +5,13 @@
 namespace sprites {
 namespace {
 
-// Opaque, brightest in a thin line at the top (the meniscus), a little darker towards the foot.
+// Opaque and seamless when stacked: lit like a cylinder from the left, a touch darker at the foot.
 Canvas Band() {
   Canvas c(128, 80);
   c.Wash([](Vec2 p) {
-    float v = p.y < 3 ? 1.0f : Mix(0.95f, 0.84f, (p.y - 3) / 77);
+    float u = p.x / 128;
+    float across = 0.86f + 0.14f * std::sin(kPi * std::pow(u, 0.8f));
+    float v = across * Mix(1.0f, 0.985f, p.y / 80);
     return Color{v, v, v, 1};
   });
   return c;
