@@ -1,10 +1,33 @@
 #include "game/core/BoardScramble.h"
 
-#include <bit>
+#include <array>
 
 #include "engine/core/Random.h"
 
 namespace {
+
+// For each byte: how many bits are set, and where its k-th set bit is.
+struct ByteBits {
+  std::array<std::uint8_t, 256> count{};
+  std::array<std::array<std::uint8_t, 8>, 256> position{};
+  constexpr ByteBits() {
+    for (int b = 0; b < 256; ++b) {
+      int k = 0;
+      for (int bit = 0; bit < 8; ++bit)
+        if (b & (1 << bit)) position[static_cast<std::size_t>(b)][static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(bit);
+      count[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(k);
+    }
+  }
+};
+constexpr ByteBits BYTE_BITS;
+
+// The position of the k-th (from 0) set bit of a 16-bit mask that has more than k bits set.
+int SelectBit(std::uint32_t mask, int k) {
+  const std::uint32_t low = mask & 0xFFu;
+  const int inLow = BYTE_BITS.count[low];
+  if (k < inLow) return BYTE_BITS.position[low][static_cast<std::size_t>(k)];
+  return 8 + BYTE_BITS.position[(mask >> 8) & 0xFFu][static_cast<std::size_t>(k - inLow)];
+}
 
 // The engine's generator on a local copy of its state, drawing exactly as Random::Range(a, b)
 // does for a < b: a + next % (b - a).
@@ -21,8 +44,21 @@ class LocalRandom {
     _s.w = _s.w ^ (_s.w >> 19) ^ t ^ (t >> 8);
     return _s.w;
   }
+  // Draws and drops `draws` numbers; four at a time the state words take turns instead of moving.
   void Skip(int draws) {
-    for (int i = 0; i < draws; ++i) Next();
+    std::uint32_t x = _s.x, y = _s.y, z = _s.z, w = _s.w, t;
+    for (; draws >= 4; draws -= 4) {
+      t = x ^ (x << 11);
+      x = w ^ (w >> 19) ^ t ^ (t >> 8);
+      t = y ^ (y << 11);
+      y = x ^ (x >> 19) ^ t ^ (t >> 8);
+      t = z ^ (z << 11);
+      z = y ^ (y >> 19) ^ t ^ (t >> 8);
+      t = w ^ (w << 11);
+      w = z ^ (z >> 19) ^ t ^ (t >> 8);
+    }
+    _s = {x, y, z, w};
+    for (; draws > 0; --draws) Next();
   }
   // Range(0, 2) != 1.
   bool Half() { return (Next() & 1u) == 0; }
@@ -52,9 +88,7 @@ class LocalRandom {
   void Shuffle(int n, std::array<int, 16>& out) {
     std::uint32_t pool = (1u << n) - 1u;
     for (int i = 0; i < n; ++i) {
-      std::uint32_t rest = pool;
-      for (int k = Below(n - i); k > 0; --k) rest &= rest - 1u;
-      int value = std::countr_zero(rest);
+      int value = SelectBit(pool, Below(n - i));
       out[static_cast<std::size_t>(i)] = value;
       pool &= ~(1u << value);
     }
