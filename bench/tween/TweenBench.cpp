@@ -49,7 +49,7 @@ void BM_FrameOfValueTweens(benchmark::State& state) {
   });
   benchmark::DoNotOptimize(values.data());
 }
-BENCHMARK(BM_FrameOfValueTweens)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfValueTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 struct Fill : engine::Object {
   float amount = 0;
@@ -117,6 +117,11 @@ void BM_StartMoveTween(benchmark::State& state) {
 BENCHMARK(BM_StartMoveTween);
 
 }  // namespace
+
+// The counting allocator pairs malloc with free; gcc cannot see that through the replacement.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 void* operator new(std::size_t n) {
   allocations.fetch_add(1, std::memory_order_relaxed);

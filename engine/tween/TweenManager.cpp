@@ -130,19 +130,23 @@ void TweenManager::Release(std::uint32_t index) {
 
 void TweenManager::Reclaim() {
   if (_busy > 0) return;
-  ++_busy;  // a destructor of a released callback may itself kill tweens
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < _pending.size(); ++k) {
-    std::uint32_t index = _pending[k];
-    TweenSlot& s = At(index);
-    if (s.inRunning) {
-      _pending[kept++] = index;
-      continue;
+  ++_busy;  // a destructor of a released callback may itself kill tweens: they queue in _pending
+  while (!_pending.empty()) {
+    std::swap(_pending, _reclaiming);
+    bool progress = false;
+    for (std::uint32_t index : _reclaiming) {
+      TweenSlot& s = At(index);
+      if (s.inRunning) {
+        _pending.push_back(index);
+        continue;
+      }
+      ResetSlot(s);
+      _free.push_back(index);
+      progress = true;
     }
-    ResetSlot(s);
-    _free.push_back(index);
+    _reclaiming.clear();
+    if (!progress) break;  // the rest waits until the running list lets go of it
   }
-  _pending.resize(kept);
   --_busy;
 }
 
@@ -319,12 +323,14 @@ void TweenManager::StepTween(std::uint32_t index, double pos, double limit, bool
     if (!quiet) Invoke(s.onStart);
     if (gone()) return;
   }
+  bool atEnd = pos >= limit;
+  if (atEnd && forward && !s.completed) s.finishing = true;
   Apply(s, Evaluate(s.ease, ProgressAt(s, pos, limit)));
   if (gone()) return;
   if (!quiet) Invoke(s.onUpdate);
   if (gone()) return;
-  if (pos < limit) {
-    s.completed = false;
+  if (!atEnd) {
+    s.completed = s.finishing = false;
     return;
   }
   if (!forward || s.completed) return;
@@ -341,6 +347,12 @@ void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
   }
   std::uint32_t generation = s.generation;
   auto gone = [&] { return !s.alive || s.generation != generation; };
+  struct Finishing {
+    TweenSlot& slot;
+    bool before;
+    ~Finishing() { slot.finishing = before; }
+  } finishing{s, s.finishing};
+  s.finishing = true;
   pos = std::min(pos, limit);
   double before = std::max(0.0, s.position - s.delay);
   s.position = pos;
@@ -433,10 +445,25 @@ void TweenManager::Rewind(std::uint32_t index) {
   }
 }
 
+// Kill(true) asked while the slot is already finishing (from its own callbacks): end it here
+// and run its completion once, instead of stepping it again.
+void TweenManager::FinishNow(std::uint32_t index) {
+  TweenSlot& s = At(index);
+  bool run = !s.completed;
+  s.completed = true;
+  Release(index);
+  if (run) Invoke(s.onComplete);
+}
+
 void TweenManager::Kill(std::uint32_t index, bool complete) {
   TweenSlot& s = At(index);
   std::uint32_t generation = s.generation;
-  if (complete) {
+  if (complete && s.finishing) {
+    ++_busy;
+    FinishNow(index);
+    --_busy;
+  } else if (complete) {
+    s.finishing = true;
     ++_busy;
     if (s.isSequence) {
       double end = EndOfCurrentLoop(s);

@@ -51,6 +51,7 @@ struct TweenSlot {
   bool fixedFrom = false;   // Value(): the start value is given, not read
   bool cycleFresh = true;   // sequences: the playhead sits at the start of a loop not yet played
   bool inRunning = false;   // still listed in the running list (slot cannot be reused yet)
+  bool finishing = false;   // on its way to the end: a tween's last step, a sequence's step
   std::uint32_t parent = kNoSlot;
   std::uint64_t targetId = 0;
   std::uint32_t generation = 1;
@@ -59,8 +60,8 @@ struct TweenSlot {
   double position = 0;      // seconds since the tween began, delay included
   double inverseDuration = 0;  // 1 / duration, 0 when the duration is not positive
   float from[4]{}, change[4]{};
-  Action onUpdate;
   TweenAccess access;
+  Action onUpdate;
 
   float to[4]{}, end[4]{};
   int cycle = 0;            // sequences: the loop the playhead is in
@@ -107,6 +108,7 @@ class TweenManager {
 
   TweenManager();
   void Release(std::uint32_t index);
+  void FinishNow(std::uint32_t index);
   void Reclaim();
   void DropFinishedRoots();
   void Unlink(std::uint32_t index);
@@ -128,6 +130,7 @@ class TweenManager {
   std::uint32_t _slotCount = 1;  // slot 0 is never handed out, so {0, 0} is always stale
   std::vector<std::uint32_t> _free;
   std::vector<std::uint32_t> _pending;  // killed slots waiting until no callback runs
+  std::vector<std::uint32_t> _reclaiming;
   std::vector<std::uint32_t> _running;
   std::vector<std::uint32_t> _targetHeads;  // by the target's object slot
   int _busy = 0;

@@ -220,14 +220,24 @@ TEST_F(SequenceTest, AChildWhoseTargetIsDestroyedEndsQuietlyAndTheTimelineGoesOn
 }
 
 TEST_F(SequenceTest, ASequenceKilledByItsOwnCallbackStopsThere) {
-  Sequence seq = tween::NewSequence();
-  seq.AppendCallback(Record("first"))
-      .AppendCallback([&] { seq.Kill(); })
-      .AppendCallback(Record("never"))
-      .Append(Step("later", 0.25f));
-  Frames(4);
-  EXPECT_EQ(WithoutFrames(events), (std::vector<std::string>{"first"}));
-  EXPECT_EQ(tween::ActiveCount(), 0);
+  for (bool complete : {false, true}) {
+    Engine::Reset();
+    events.clear();
+    Sequence seq = tween::NewSequence();
+    seq.AppendCallback(Record("first"))
+        .AppendCallback([&] { seq.Kill(complete); })
+        .AppendCallback(Record("never"))
+        .Append(Step("later", 0.25f))
+        .OnComplete([&] {
+          events.push_back("done");
+          seq.Kill(true);
+        });
+    Frames(4);
+    std::vector<std::string> expected{"first"};
+    if (complete) expected.push_back("done");
+    EXPECT_EQ(WithoutFrames(events), expected);
+    EXPECT_EQ(tween::ActiveCount(), 0);
+  }
 }
 
 TEST_F(SequenceTest, EmptyAndCallbackOnlySequencesCompleteOnTheNextUpdate) {

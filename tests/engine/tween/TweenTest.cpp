@@ -306,7 +306,7 @@ TEST_F(TweenTest, KillAllFindsExactlyTheTweensOfOneTarget) {
 TEST_F(TweenTest, KillingFromInsideItsOwnCallbacksIsSafe) {
   struct Case {
     std::string name;
-    int updatesBeforeKill;  // 0 kills in OnStart
+    int updatesBeforeKill;  // 0 kills in OnStart, -1 in every OnUpdate
     bool complete;
     int expectedUpdates;
     bool expectComplete;
@@ -315,6 +315,7 @@ TEST_F(TweenTest, KillingFromInsideItsOwnCallbacksIsSafe) {
       {"in OnStart", 0, false, 0, false},
       {"in the second OnUpdate", 2, false, 2, false},
       {"in OnUpdate, completing", 2, true, 3, true},
+      {"in every OnUpdate, completing", -1, true, 2, true},
   };
   for (const Case& c : cases) {
     Engine::Reset();
@@ -326,7 +327,8 @@ TEST_F(TweenTest, KillingFromInsideItsOwnCallbacksIsSafe) {
               if (c.updatesBeforeKill == 0) t.Kill(c.complete);
             })
             .OnUpdate([&] {
-              if (++updates == c.updatesBeforeKill) t.Kill(c.complete);
+              ++updates;
+              if (c.updatesBeforeKill < 0 || updates == c.updatesBeforeKill) t.Kill(c.complete);
             })
             .OnComplete([&] {
               completed = true;
