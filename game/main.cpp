@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/headless/Driver.h"
+#include "engine/platform/services/OpenLink.h"
 #include "engine/platform/store/FileSettingsStore.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/render/Font.h"
@@ -81,6 +82,8 @@ int RunWindow(const Options& opt) {
   options.reportFirstFrame = report && *report && std::string(report) != "0";
   engine::GlfwPlatform window;
   if (!window.Open(options, why)) return Fail(why, 1);
+  // A player's window opens links in the browser; runs under the driver only record them.
+  engine::OpenLink::SetSystemOpen(!opt.driver);
   if (opt.driver) return RunDriver(opt, &window);
   engine::SceneManager::LoadScene("Load");
   window.Run();

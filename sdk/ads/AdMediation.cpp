@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "sdk/ads/AdCards.h"
 #include "sdk/config/ServicesConfig.h"
 
 namespace sdk {
@@ -15,6 +16,7 @@ AdMediation::AdMediation() {
   ResetState();
   engine::Engine::AddPhase(engine::Phase::Input, [this] { Tick(engine::Time::unscaledDeltaTime()); });
   engine::Engine::OnReset([this] { ResetState(); });
+  AdCards::Install();
 }
 
 AdMediation& AdMediation::Get() {

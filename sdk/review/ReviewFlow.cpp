@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "sdk/config/MainThread.h"
 #include "sdk/config/ServicesConfig.h"
+#include "sdk/review/ReviewOverlay.h"
 
 namespace sdk {
 namespace {
@@ -24,6 +25,7 @@ ReviewState& State() {
     hooked = true;
     MainThread::Hook();
     engine::Engine::OnReset([] { State() = ReviewState{}; });
+    ReviewOverlay::Install();
   }
   return state;
 }

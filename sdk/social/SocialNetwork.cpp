@@ -8,6 +8,7 @@
 #include "sdk/config/MainThread.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/config/WallClock.h"
+#include "sdk/social/ConsentOverlay.h"
 #include "sdk/social/SocialAppEvents.h"
 
 namespace sdk {
@@ -15,6 +16,7 @@ namespace sdk {
 SocialNetwork::SocialNetwork() {
   MainThread::Hook();
   engine::Engine::OnReset([this] { ResetState(); });
+  ConsentOverlay::Install();
 }
 
 SocialNetwork& SocialNetwork::Get() {

@@ -1,0 +1,114 @@
+#include "sdk/ads/AdCards.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "sdk/ads/AdMediation.h"
+#include "sdk/overlay/OverlayBuilder.h"
+
+namespace sdk {
+namespace {
+
+struct Card {
+  engine::Ref<engine::GameObject> root;
+  FullScreenAd kind = FullScreenAd::None;
+  engine::Ref<engine::ui::Text> countdown;
+  engine::Ref<engine::GameObject> close;
+  engine::Ref<engine::ui::Text> closeLabel;
+};
+
+Card& TheCard() {
+  static Card card;
+  return card;
+}
+
+engine::Ref<engine::GameObject>& TheBanner() {
+  static engine::Ref<engine::GameObject> banner;
+  return banner;
+}
+
+void Remove(engine::Ref<engine::GameObject>& ref) {
+  if (engine::GameObject* o = ref.get()) engine::Object::Destroy(o);
+  ref.reset();
+}
+
+void BuildCard(FullScreenAd kind) {
+  Card& card = TheCard();
+  bool rewarded = kind == FullScreenAd::Rewarded;
+  engine::GameObject* root = OverlayBuilder::Canvas("AdCard");
+  engine::GameObject* panel = OverlayBuilder::Panel(rewarded ? "AdRewarded" : "AdInterstitial", root->transform(),
+                                                    {0, 0}, {1, 1}, engine::Color(0.08f, 0.09f, 0.14f, 0.97f));
+  OverlayBuilder::Label("AdTitle", panel->transform(), rewarded ? "Rewarded advertisement" : "Advertisement", 72,
+                        {0, 300}, {1000, 120});
+  card.countdown = OverlayBuilder::Label("AdCountdown", panel->transform(), "", 60, {0, 0}, {1000, 100});
+  auto* close = OverlayBuilder::Button("ButtonCloseAd", panel->transform(), "Close", {0, -400}, {420, 140},
+                                       [] { AdMediation::Get().Close(); });
+  card.close = close->gameObject();
+  card.closeLabel = close->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>();
+  card.root = root;
+  card.kind = kind;
+}
+
+std::string Seconds(float s) { return std::to_string(static_cast<int>(std::ceil(s))); }
+
+void UpdateCard() {
+  Card& card = TheCard();
+  AdMediation& ads = AdMediation::Get();
+  if (card.kind == FullScreenAd::Rewarded) {
+    if (card.countdown) card.countdown->SetText(ads.rewardGranted() ? "Reward granted" : "Reward in " + Seconds(ads.rewardedSecondsLeft()) + " s");
+    if (card.closeLabel) card.closeLabel->SetText(ads.rewardGranted() ? "Close" : "Skip");
+    return;
+  }
+  bool canClose = ads.closeAvailable();
+  if (card.close) card.close->SetActive(canClose);
+  if (card.countdown) card.countdown->SetText(canClose ? "" : "Stand-in ad");
+}
+
+void SyncBanner() {
+  bool visible = AdMediation::Get().bannerVisible();
+  engine::Ref<engine::GameObject>& banner = TheBanner();
+  if (!visible) return Remove(banner);
+  if (banner) return;
+  engine::GameObject* root = OverlayBuilder::Canvas("AdBannerCanvas");
+  engine::GameObject* strip =
+      OverlayBuilder::Panel("AdBanner", root->transform(), {0, 0}, {1, 0}, engine::Color(0.93f, 0.93f, 0.9f, 1));
+  auto* rt = engine::ui::RectTransform::Of(strip->transform());
+  rt->SetOffsetMin({0, 0});
+  rt->SetOffsetMax({0, AdCards::BannerHeight});
+  OverlayBuilder::Label("AdBannerText", strip->transform(), "Advertisement", 48, {0, 0}, {1000, AdCards::BannerHeight},
+                        engine::Color(0.3f, 0.3f, 0.3f, 1));
+  banner = root;
+}
+
+}  // namespace
+
+void AdCards::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  engine::Engine::AddPhase(engine::Phase::Input, [] { Sync(); });
+  engine::Engine::OnReset([] {
+    TheCard() = Card{};
+    TheBanner().reset();
+  });
+}
+
+void AdCards::Sync() {
+  Card& card = TheCard();
+  FullScreenAd showing = AdMediation::Get().showing();
+  if (!card.root || card.kind != showing) {
+    Remove(card.root);
+    card = Card{};
+    if (showing != FullScreenAd::None) BuildCard(showing);
+  }
+  if (card.root) UpdateCard();
+  SyncBanner();
+}
+
+}  // namespace sdk

@@ -1,0 +1,13 @@
+// The in-app review stand-in's screen, kept in step with it once per frame: while a launched flow
+// waits for the player it shows five stars and "Not now"; any answer ends the flow.
+#pragma once
+
+namespace sdk {
+
+class ReviewOverlay {
+ public:
+  static void Install();
+  static void Sync();
+};
+
+}  // namespace sdk

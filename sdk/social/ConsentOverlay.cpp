@@ -1,0 +1,56 @@
+#include "sdk/social/ConsentOverlay.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "sdk/config/ServicesConfig.h"
+#include "sdk/overlay/OverlayBuilder.h"
+#include "sdk/social/SocialNetwork.h"
+
+namespace sdk {
+namespace {
+
+engine::Ref<engine::GameObject>& TheOverlay() {
+  static engine::Ref<engine::GameObject> overlay;
+  return overlay;
+}
+
+void Build() {
+  const std::string& name = ServicesConfig::Current().social.player.name;
+  engine::GameObject* root = OverlayBuilder::Canvas("SocialConsent");
+  engine::GameObject* dim = OverlayBuilder::Panel("ConsentShade", root->transform(), {0, 0}, {1, 1},
+                                                  engine::Color(0, 0, 0, 0.6f));
+  engine::GameObject* panel = OverlayBuilder::Panel("ConsentPanel", dim->transform(), {0.08f, 0.3f}, {0.92f, 0.7f},
+                                                    engine::Color(1, 1, 1, 1));
+  engine::Color ink(0.15f, 0.15f, 0.2f, 1);
+  OverlayBuilder::Label("ConsentTitle", panel->transform(), "Log in to Tindalo", 64, {0, 250}, {860, 100}, ink);
+  OverlayBuilder::Label("ConsentText", panel->transform(), "Tindalo will receive your name and profile picture.", 40,
+                        {0, 120}, {860, 100}, ink);
+  OverlayBuilder::Button("ButtonAccept", panel->transform(), "Continue as " + name, {0, -60}, {700, 140},
+                         [] { SocialNetwork::Get().AnswerConsent(true); });
+  OverlayBuilder::Button("ButtonRefuse", panel->transform(), "Not now", {0, -240}, {700, 140},
+                         [] { SocialNetwork::Get().AnswerConsent(false); });
+  TheOverlay() = root;
+}
+
+}  // namespace
+
+void ConsentOverlay::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  engine::Engine::AddPhase(engine::Phase::Input, [] { Sync(); });
+  engine::Engine::OnReset([] { TheOverlay().reset(); });
+}
+
+void ConsentOverlay::Sync() {
+  bool showing = SocialNetwork::Get().consentShowing();
+  auto& overlay = TheOverlay();
+  if (showing && !overlay) Build();
+  if (!showing && overlay) {
+    engine::Object::Destroy(overlay.get());
+    overlay.reset();
+  }
+}
+
+}  // namespace sdk
