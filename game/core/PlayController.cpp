@@ -27,4 +27,5 @@ engine::Color PlayController::ColorOf(int id) {
   return GameColors[static_cast<std::size_t>(id)];
 }
 
+// Counting complete bottles needs the laid-out board, which this controller does not hold yet.
 void PlayController::CheckGameWin() {}

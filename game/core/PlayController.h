@@ -1,5 +1,5 @@
-// The controller of the play stage. For now it holds the colour palette that bottles and tube
-// cells read their liquid colours from, and the win test a completing pour calls.
+// The controller of the play stage: the colour palette that bottles and tube cells read their
+// liquid colours from, and the win test that a pour completing its target calls.
 #pragma once
 
 #include <array>

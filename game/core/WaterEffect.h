@@ -1,5 +1,5 @@
 // The liquid surface drawn on a bottle's band while liquid flows: two copies of a wave picture
-// in the colour of the liquid. Bottles colour it when they load; scrolling and fading come later.
+// in the colour of the liquid, which a bottle sets whenever it loads its slots.
 #pragma once
 
 #include "engine/core/Math.h"

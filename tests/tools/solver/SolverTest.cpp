@@ -105,7 +105,7 @@ TEST(SolverTest, AgreesWithBreadthFirstSearchOnSmallBoards) {
   EXPECT_GT(unsolvable, 0) << "the sample should hold some stuck boards";
 }
 
-TEST(SolverTest, VerdictsForSpecialBoards) {
+TEST(SolverTest, VerdictsForParticularBoards) {
   Solver solver;
   struct Case {
     const char* name;
