@@ -33,6 +33,10 @@ float Canvas::worldPerLayoutUnit() const {
   return LayoutScreen::kWorldHeight / heightUnits;
 }
 
+Rect Canvas::pixelRect() const {
+  return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 void Canvas::Refresh() {

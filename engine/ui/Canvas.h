@@ -25,6 +25,8 @@ class Canvas : public Behaviour {
   float scaleFactor() const;
   // World units per layout unit: 10 / the canvas height in layout units.
   float worldPerLayoutUnit() const;
+  // The area the canvas covers in screen pixels: the whole screen.
+  Rect pixelRect() const;
   RectTransform* rectTransform() const;
 
   // Brings a root canvas's rectangle up to date with the screen size and its scaler.

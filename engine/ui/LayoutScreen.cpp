@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 namespace {
@@ -16,7 +17,8 @@ Vector2 ScreenPixels() {
 // The first root canvas below `object` in hierarchy order with a lower order than `best`.
 void FindMain(GameObject* object, Canvas*& best) {
   if (!object->activeInHierarchy()) return;
-  if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled()) {
+  RectTransform* rt = RectTransform::Of(object->transform());
+  if (Canvas* canvas = rt ? rt->uiParts().canvas : nullptr; canvas && canvas->enabled()) {
     if (!best || canvas->sortingOrder() < best->sortingOrder()) best = canvas;
     return;  // canvases below this one are nested
   }

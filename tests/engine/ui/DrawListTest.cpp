@@ -51,6 +51,21 @@ TEST_F(DrawListTest, CanvasesBySortOrderThenHierarchyOrder) {
   EXPECT_EQ(Summary(), (std::vector<std::string>{"Image:F", "Image:B2", "Image:B1"}));
 }
 
+TEST_F(DrawListTest, NestedCanvasDrawsInlineUnlessItOverridesSorting) {
+  Canvas* back = MakeCanvas("Back", 0);
+  Canvas* front = MakeCanvas("Front", 1);
+  Picture("F", front->transform());
+  GameObject* popup = Box("Popup", back->transform(), 0, 0, 100, 100)->gameObject();
+  Canvas* nested = popup->AddComponent<Canvas>();
+  nested->SetSortingOrder(5);
+  Picture("P", popup->transform());
+  Picture("B", back->transform());
+  EXPECT_EQ(Summary(), (std::vector<std::string>{"Image:P", "Image:B", "Image:F"}));
+
+  nested->SetOverrideSorting(true);
+  EXPECT_EQ(Summary(), (std::vector<std::string>{"Image:B", "Image:F", "Image:P"}));
+}
+
 TEST_F(DrawListTest, MasksWrapTheirChildrenAndNest) {
   Canvas* canvas = MakeCanvas();
   Image* outer = Picture("M1", canvas->transform());
