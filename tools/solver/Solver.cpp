@@ -184,6 +184,7 @@ std::vector<Pour> Solver::Replay(const Bottles& start, std::uint32_t goal, int c
     offered += n;
     const Child* taken = std::find_if(children, children + n,
                                       [&](const Child& c) { return c.state == _states[path[step + 1]]; });
+    if (taken == children + n) break;
     // Equal bottles are interchangeable: any board bottle with the packed value will do.
     auto find = [&](Packed value, int other) {
       for (int i = 0; i < count; ++i)
