@@ -9,10 +9,17 @@
 // - Loops: n <= -1 is endless, 0 counts as 1. A tween placed in a sequence cannot loop endlessly
 //   (its loops count as 1 there). Loops do not apply to a zero-length tween.
 // - A tween with zero or negative duration completes on its next update with its end value.
-//   Non-finite end values or durations are refused: an inactive handle plus one warning line.
+//   Non-finite end values or durations, a missing target transform and a missing getter or
+//   setter are refused: an inactive handle plus one warning line. Negative or non-finite
+//   delays count as 0.
 // - Set a tween's options before placing it in a sequence; the sequence measures it then.
 // - Tweens that use the scaled clock do not move at all in frames where their clock does not
-//   (time scale 0); unscaled tweens use the real frame time.
+//   (time scale 0); unscaled tweens use the real frame time. Tweens started inside a tween
+//   callback take their first step on the next frame.
+// - KillAll(target) matches the exact target given: the tweens of an object's transform are not
+//   the tweens of the object. Kill(true) from inside a tween's own callbacks ends it once.
+// - Beyond the first published shape: ScaleX/ScaleY, Sequence::Target and InsertCallback,
+//   tween::ActiveCount, and Accessor<T> (the getter/setter pair To<T> stores).
 #pragma once
 
 #include <cstdint>
