@@ -24,6 +24,7 @@ constexpr int kMaxSide = 8192;
 
 Bitmap::Bitmap(int w, int h, std::uint32_t rgba) : width(w), height(h) {
   pixels.resize(static_cast<std::size_t>(w) * h * 4);
+  if (rgba == 0) return;
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
                                  static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
   for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], bytes, 4);

@@ -152,7 +152,7 @@ bool GlRenderer::Init(std::string& error) {
 
 void GlRenderer::Upload(SpriteAtlas& atlas, Font& font) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (atlas.version() != atlasVersion_ && atlas.size() > 0) {
+  if (atlas.version() != atlasVersion_ && atlas.width() > 0) {
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     const Bitmap& pixels = atlas.pixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

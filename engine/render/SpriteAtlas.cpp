@@ -1,7 +1,9 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
-#include <cmath>
+#include <atomic>
+#include <cstring>
+#include <thread>
 
 #include <stb/stb_rect_pack.h>
 
@@ -15,25 +17,17 @@ namespace {
 constexpr int kPadding = 2;       // texels around each picture, filled with its edge
 constexpr int kMinSide = 256;
 
-// The picture premultiplied, with its edge repeated into a padding ring so that filtering at
-// the picture's border never reads a neighbour.
-Bitmap Padded(const Bitmap& picture) {
-  Bitmap out(picture.width + 2 * kPadding, picture.height + 2 * kPadding);
-  for (int y = 0; y < out.height; ++y) {
-    int sy = std::clamp(y - kPadding, 0, picture.height - 1);
-    for (int x = 0; x < out.width; ++x) {
-      int sx = std::clamp(x - kPadding, 0, picture.width - 1);
-      std::copy_n(picture.at(sx, sy), 4, out.at(x, y));
-    }
+// The smallest power-of-two atlas, square or twice as wide as tall, with room for `area` texels.
+void SizeFor(long long area, int maxSide, int& width, int& height) {
+  width = height = kMinSide;
+  while (static_cast<long long>(width) * height < area * 5 / 4 && (width < maxSide || height < maxSide)) {
+    if (height < width)
+      height *= 2;
+    else
+      width *= 2;
   }
-  out.Premultiply();
-  return out;
-}
-
-int SideFor(long long area) {
-  int side = kMinSide;
-  while (static_cast<long long>(side) * side < area * 5 / 4) side *= 2;
-  return side;
+  width = std::min(width, maxSide);
+  height = std::min(height, maxSide);
 }
 
 }  // namespace
@@ -41,10 +35,10 @@ int SideFor(long long area) {
 struct SpriteAtlas::Packer {
   stbrp_context context;
   std::vector<stbrp_node> nodes;
-  explicit Packer(int side) : nodes(static_cast<std::size_t>(side)) {
-    stbrp_init_target(&context, side, side, nodes.data(), side);
+  Packer(int width, int height) : nodes(static_cast<std::size_t>(width)) {
+    stbrp_init_target(&context, width, height, nodes.data(), width);
   }
-  // Packs the entries (all or none are placed); false when some did not fit.
+  // Packs the entries; false when some did not fit (their x and y are then -1).
   bool Pack(std::vector<Entry*>& entries) {
     std::vector<stbrp_rect> rects(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -84,6 +78,46 @@ std::optional<Bitmap> SpriteAtlas::LoadPicture(Sprite& sprite) {
   return picture;
 }
 
+// Decoding dominates start-up, so on the desktop the pictures are decoded on several threads.
+// Log lines are written afterwards, in order, from this thread.
+std::vector<std::optional<Bitmap>> SpriteAtlas::LoadPictures(const std::vector<Sprite*>& sprites) {
+  std::vector<std::optional<Bitmap>> pictures(sprites.size());
+#ifdef __EMSCRIPTEN__
+  for (std::size_t i = 0; i < sprites.size(); ++i) pictures[i] = LoadPicture(*sprites[i]);
+#else
+  std::vector<std::string> problems(sprites.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < sprites.size(); i = next++) {
+      const Sprite& sprite = *sprites[i];
+      if (auto it = images_.find(sprite.name); it != images_.end() && it->second.width > 0) {
+        pictures[i] = it->second;
+        continue;
+      }
+      std::string path = "Sprites/" + sprite.name;
+      auto bytes = Resources::IsSafePath(path) ? Resources::LoadBytes(path, {".png"}) : std::nullopt;
+      if (!bytes) {
+        problems[i] = "cannot read " + path + ".png";
+        continue;
+      }
+      std::string error;
+      pictures[i] = Bitmap::DecodePng(*bytes, error);
+      if (!pictures[i]) problems[i] = path + ".png is unreadable (" + error + ")";
+    }
+  };
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(sprites.size() / 4, 1)));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  for (std::size_t i = 0; i < sprites.size(); ++i)
+    if (!problems[i].empty())
+      Debug::LogWarning("sprite '" + sprites[i]->name + "': " + problems[i] + "; drawing the placeholder");
+#endif
+  return pictures;
+}
+
 void SpriteAtlas::MarkPlaceholder(Sprite& sprite) {
   sprite.placeholder = true;
   std::copy_n(placeholderUv_, 4, sprite.uv);
@@ -92,17 +126,17 @@ void SpriteAtlas::MarkPlaceholder(Sprite& sprite) {
 }
 
 void SpriteAtlas::UpdateUv(const Entry& entry, float* uv) const {
-  float side = static_cast<float>(pixels_.width);
+  float w = static_cast<float>(pixels_.width), h = static_cast<float>(pixels_.height);
   float x0 = entry.x + kPadding, y0 = entry.y + kPadding;
   float x1 = entry.x + entry.w - kPadding, y1 = entry.y + entry.h - kPadding;
   if (!entry.sprite) {   // patches are sampled at their middle only
     x0 = x1 = (x0 + x1) / 2;
     y0 = y1 = (y0 + y1) / 2;
   }
-  uv[0] = x0 / side;
-  uv[1] = y1 / side;   // rows run downwards in the atlas: the picture's bottom is at y1
-  uv[2] = x1 / side;
-  uv[3] = y0 / side;
+  uv[0] = x0 / w;
+  uv[1] = y1 / h;   // rows run downwards in the atlas: the picture's bottom is at y1
+  uv[2] = x1 / w;
+  uv[3] = y0 / h;
 }
 
 void SpriteAtlas::UpdateAllUv() {
@@ -118,12 +152,35 @@ void SpriteAtlas::UpdateAllUv() {
   }
 }
 
-void SpriteAtlas::Store(Entry& entry, const Bitmap& padded) { pixels_.Blit(padded, entry.x, entry.y); }
+// Writes the picture premultiplied into its place, its edge repeated into the padding ring so
+// that filtering at the picture's border never reads a neighbour.
+void SpriteAtlas::Store(const Entry& entry, const Bitmap& picture) {
+  int left = entry.x + kPadding, top = entry.y + kPadding;
+  std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+  for (int row = 0; row < picture.height; ++row) {
+    std::uint8_t* out = pixels_.at(left, top + row);
+    std::memcpy(out, picture.at(0, row), rowBytes);
+    for (std::size_t i = 0; i < rowBytes; i += 4) {
+      unsigned a = out[i + 3];
+      for (int c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+    }
+    for (int p = 1; p <= kPadding; ++p) {
+      std::memcpy(out - 4 * p, out, 4);
+      std::memcpy(out + rowBytes + 4 * (p - 1), out + rowBytes - 4, 4);
+    }
+  }
+  std::size_t paddedBytes = static_cast<std::size_t>(entry.w) * 4;
+  for (int p = 1; p <= kPadding; ++p) {
+    std::memcpy(pixels_.at(entry.x, top - p), pixels_.at(entry.x, top), paddedBytes);
+    std::memcpy(pixels_.at(entry.x, top + picture.height - 1 + p), pixels_.at(entry.x, top + picture.height - 1),
+                paddedBytes);
+  }
+}
 
 // The white and magenta patches (the first two entries) go in first, so they always find room.
-bool SpriteAtlas::PackInto(int side, std::vector<Entry*>& entries) {
+bool SpriteAtlas::PackInto(int width, int height, std::vector<Entry*>& entries) {
   delete packer_;
-  packer_ = new Packer(side);
+  packer_ = new Packer(width, height);
   std::vector<Entry*> patches(entries.begin(), entries.begin() + 2);
   std::vector<Entry*> rest(entries.begin() + 2, entries.end());
   bool patchesFit = packer_->Pack(patches);
@@ -132,47 +189,57 @@ bool SpriteAtlas::PackInto(int side, std::vector<Entry*>& entries) {
 
 void SpriteAtlas::Build() {
   entries_.clear();
-  white_ = Entry{nullptr, 8, 8, 0, 0};
-  magenta_ = Entry{nullptr, 8, 8, 0, 0};
-  std::vector<std::pair<Entry*, Bitmap>> pictures;
+  white_ = Entry{nullptr, 4 + 2 * kPadding, 4 + 2 * kPadding, 0, 0};
+  magenta_ = white_;
+  std::vector<Sprite*> sprites = SpriteRegistry::All();
+  std::sort(sprites.begin(), sprites.end(), [](Sprite* a, Sprite* b) { return a->name < b->name; });
+  std::vector<std::optional<Bitmap>> pictures = LoadPictures(sprites);
   std::vector<Entry*> packed = {&white_, &magenta_};
-  long long area = 128;
-  for (Sprite* sprite : SpriteRegistry::All()) {
-    sprite->placeholder = false;
-    auto picture = LoadPicture(*sprite);
-    if (!picture) {
-      entries_[sprite] = Entry{sprite, 0, 0, 0, 0};
-      sprite->placeholder = true;
-      continue;
-    }
-    Bitmap padded = Padded(*picture);
-    Entry& entry = entries_[sprite] = Entry{sprite, padded.width, padded.height, 0, 0};
-    area += static_cast<long long>(padded.width) * padded.height;
-    pictures.emplace_back(&entry, std::move(padded));
+  long long area = 2LL * white_.w * white_.h;
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    Entry& entry = entries_[sprites[i]] = Entry{sprites[i], 0, 0, 0, 0};
+    if (!pictures[i]) continue;
+    entry.w = pictures[i]->width + 2 * kPadding;
+    entry.h = pictures[i]->height + 2 * kPadding;
+    area += static_cast<long long>(entry.w) * entry.h;
+    packed.push_back(&entry);
   }
-  for (auto& p : pictures) packed.push_back(p.first);
-  int side = std::min(SideFor(area), maxSize_);
-  while (!PackInto(side, packed) && side < maxSize_) side *= 2;
-  pixels_ = Bitmap(side, side);
-  pixels_.Blit(Bitmap(8, 8, 0xFFFFFFFF), white_.x, white_.y);
-  pixels_.Blit(Bitmap(8, 8, 0xFF00FFFF), magenta_.x, magenta_.y);
-  for (auto& [entry, padded] : pictures) {
-    if (entry->x >= 0) {
-      Store(*entry, padded);
+  int width = 0, height = 0;
+  SizeFor(area, maxSize_, width, height);
+  while (!PackInto(width, height, packed) && (width < maxSize_ || height < maxSize_)) {
+    if (height < width)
+      height *= 2;
+    else
+      width *= 2;
+  }
+  pixels_ = Bitmap(width, height);
+  Store(white_, Bitmap(4, 4, 0xFFFFFFFF));
+  Store(magenta_, Bitmap(4, 4, 0xFF00FFFF));
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    Entry& entry = entries_[sprites[i]];
+    if (!pictures[i]) continue;
+    if (entry.x >= 0) {
+      Store(entry, *pictures[i]);
       continue;
     }
-    Debug::LogWarning("sprite '" + entry->sprite->name + "' does not fit the " + std::to_string(side) +
-                      " texel atlas; drawing the placeholder");
-    entry->w = entry->h = 0;
-    entry->sprite->placeholder = true;
+    Debug::LogWarning("sprite '" + entry.sprite->name + "' does not fit the " + std::to_string(width) + "x" +
+                      std::to_string(height) + " atlas; drawing the placeholder");
+    entry.w = entry.h = 0;
   }
   UpdateAllUv();
   ++version_;
 }
 
 bool SpriteAtlas::Grow() {
-  int side = pixels_.width * 2;
-  if (side > maxSize_) return false;
+  int width = pixels_.width, height = pixels_.height;
+  if (height < width && height < maxSize_)
+    height *= 2;
+  else if (width < maxSize_)
+    width *= 2;
+  else if (height < maxSize_)
+    height *= 2;
+  else
+    return false;
   std::vector<Entry*> all = {&white_, &magenta_};
   std::vector<std::pair<int, int>> oldPlaces = {{white_.x, white_.y}, {magenta_.x, magenta_.y}};
   for (auto& [sprite, entry] : entries_)
@@ -180,14 +247,12 @@ bool SpriteAtlas::Grow() {
       all.push_back(&entry);
       oldPlaces.emplace_back(entry.x, entry.y);
     }
-  if (!PackInto(side, all)) return false;
-  Bitmap grown(side, side);
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    Bitmap part(all[i]->w, all[i]->h);
-    for (int row = 0; row < part.height; ++row)
-      std::copy_n(pixels_.at(oldPlaces[i].first, oldPlaces[i].second + row), part.width * 4, part.at(0, row));
-    grown.Blit(part, all[i]->x, all[i]->y);
-  }
+  if (!PackInto(width, height, all)) return false;
+  Bitmap grown(width, height);
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (int row = 0; row < all[i]->h; ++row)
+      std::memcpy(grown.at(all[i]->x, all[i]->y + row), pixels_.at(oldPlaces[i].first, oldPlaces[i].second + row),
+                  static_cast<std::size_t>(all[i]->w) * 4);
   pixels_ = std::move(grown);
   return true;
 }
@@ -211,8 +276,7 @@ void SpriteAtlas::Ensure(Sprite* sprite) {
     MarkPlaceholder(*sprite);
     return;
   }
-  Bitmap padded = Padded(*picture);
-  Entry entry{sprite, padded.width, padded.height, 0, 0};
+  Entry entry{sprite, picture->width + 2 * kPadding, picture->height + 2 * kPadding, 0, 0};
   std::vector<Entry*> one = {&entry};
   bool placed = packer_->Pack(one);
   while (!placed && Grow()) placed = packer_->Pack(one);
@@ -221,7 +285,7 @@ void SpriteAtlas::Ensure(Sprite* sprite) {
     MarkPlaceholder(*sprite);
     return;
   }
-  Store(entry, padded);
+  Store(entry, *picture);
   entries_[sprite] = entry;
   UpdateAllUv();
   ++version_;

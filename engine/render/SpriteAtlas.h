@@ -38,7 +38,8 @@ class SpriteAtlas {
   // The uv rectangles (u0, v0 bottom, u1, v1 top) of the white and the magenta patch.
   const float* whiteUv() const { return whiteUv_; }
   const float* placeholderUv() const { return placeholderUv_; }
-  int size() const { return pixels_.width; }
+  int width() const { return pixels_.width; }
+  int height() const { return pixels_.height; }
 
  private:
   // A packed rectangle: the picture plus its padding, top-left at (x, y) in the atlas.
@@ -51,10 +52,11 @@ class SpriteAtlas {
   struct Packer;
 
   std::optional<Bitmap> LoadPicture(Sprite& sprite);
+  std::vector<std::optional<Bitmap>> LoadPictures(const std::vector<Sprite*>& sprites);
   void MarkPlaceholder(Sprite& sprite);
-  bool PackInto(int side, std::vector<Entry*>& entries);
+  bool PackInto(int width, int height, std::vector<Entry*>& entries);
   bool Grow();
-  void Store(Entry& entry, const Bitmap& padded);
+  void Store(const Entry& entry, const Bitmap& picture);
   void UpdateUv(const Entry& entry, float* uv) const;
   void UpdateAllUv();
 

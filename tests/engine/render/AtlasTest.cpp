@@ -37,7 +37,7 @@ class Atlas : public ::testing::Test {
   }
   const std::uint8_t* Texel(const SpriteAtlas& atlas, const Sprite* s, float fu, float fv) {
     float u = s->uv[0] + (s->uv[2] - s->uv[0]) * fu, v = s->uv[1] + (s->uv[3] - s->uv[1]) * fv;
-    return atlas.pixels().at(static_cast<int>(u * atlas.size()), static_cast<int>(v * atlas.size()));
+    return atlas.pixels().at(static_cast<int>(u * atlas.width()), static_cast<int>(v * atlas.height()));
   }
 
   fs::path root;
@@ -88,7 +88,7 @@ TEST_F(Atlas, GrowsForLateSpritesWithoutLosingEarlierOnes) {
   first.width = first.height = 100;
   Sprite* f = SpriteRegistry::Register(first);
   atlas.Build();
-  int side = atlas.size();
+  int area = atlas.width() * atlas.height();
   unsigned version = atlas.version();
   for (int i = 0; i < 12; ++i) {
     Sprite late;
@@ -97,7 +97,7 @@ TEST_F(Atlas, GrowsForLateSpritesWithoutLosingEarlierOnes) {
     atlas.SetImage(late.name, Bitmap(120, 120, 0xFFFF00FF));
     atlas.Ensure(SpriteRegistry::Register(late));
   }
-  EXPECT_GT(atlas.size(), side);
+  EXPECT_GT(atlas.width() * atlas.height(), area);
   EXPECT_GT(atlas.version(), version);
   EXPECT_EQ(Texel(atlas, f, 0.5f, 0.5f)[1], 255);
   EXPECT_EQ(Texel(atlas, f, 0.5f, 0.5f)[0], 0);
