@@ -51,9 +51,11 @@ Canvas Dusk() {
   Rng rng(101);
   Stars(c, rng, 70, {0, 0, kW, 360}, 120, 360);
   Glow(c, {400, 150}, 260, Hex(0xA9C2FF, 0.22f));
-  c.FillColor([](Vec2 p) { return sdf::Circle(p, {400, 150}, 34); }, Hex(0xEEF3FF, 0.95f), 1.5f);
-  c.FillColor([](Vec2 p) { return sdf::Circle(p, {388, 140}, 9); }, Hex(0xD6E0F7, 0.6f), 3.0f);
-  c.FillColor([](Vec2 p) { return sdf::Circle(p, {412, 163}, 6); }, Hex(0xD6E0F7, 0.5f), 3.0f);
+  Glow(c, {400, 150}, 70, Hex(0xDCE6FF, 0.35f));
+  c.Fill([](Vec2 p) { return sdf::Circle(p, {400, 150}, 30); },
+         [](Vec2 p) { return Mix(Hex(0xF6F8FF, 0.95f), Hex(0xC9D6F5, 0.95f), Clamp01((p.x - p.y + 150 - 400 + 40) / 80)); }, 1.5f);
+  c.FillColor([](Vec2 p) { return sdf::Circle(p, {390, 142}, 7); }, Hex(0xB9C7EA, 0.45f), 3.0f);
+  c.FillColor([](Vec2 p) { return sdf::Circle(p, {410, 161}, 5); }, Hex(0xB9C7EA, 0.4f), 3.0f);
   SoftLayer(c, 14, 1, [&](Canvas& l) {
     ScatterDots(l, rng, {0, 260, kW, 900}, {14, 14, 46, 0.05f, 0.12f, 2}, Hex(0xC8D7FF));
   });
@@ -214,6 +216,15 @@ Canvas Candy() {
   for (int i = 0; i < 6; ++i) {
     float size = 14 + 6.0f * (i % 3);
     c.FillColor([&](Vec2 p) { return Heart(p, hearts[i], size); }, Hex(0xFF6FA8, 0.35f), 1.5f, Area::Around(hearts[i], size * 2));
+  }
+  // Sugar sprinkles near the top and bottom edges.
+  const Color sprinkles[] = {Hex(0xFFFFFF, 0.75f), Hex(0xFFF2A8, 0.8f), Hex(0xA8E8FF, 0.8f), Hex(0xC8B6FF, 0.8f)};
+  for (int i = 0; i < 46; ++i) {
+    Vec2 at{rng.Range(10, kW - 10), rng.Range(0, 1) < 0.5f ? rng.Range(10, 250) : rng.Range(780, 950)};
+    float a = rng.Range(0, kPi);
+    Vec2 d = Vec2{std::cos(a), std::sin(a)} * 5.5f;
+    Color k = sprinkles[i % 4];
+    c.FillColor([&](Vec2 p) { return sdf::Segment(p, at - d, at + d, 2.3f); }, k, 1.0f, Area::Around(at, 9));
   }
   Hills(c, 920, {{14, 0.012f, 1.0f}, {6, 0.04f, 0.2f}}, Hex(0xFF7FB5, 0.5f), 2);
   Vignette(c, Hex(0xD9508E), 0.25f);

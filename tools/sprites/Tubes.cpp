@@ -18,6 +18,7 @@ float Column(Vec2 p, float hw, float bottom, float radius) {
   return sdf::Rect(p, kCx - hw, -400, kCx + hw, bottom, radius);
 }
 
+// Two circles of `radius` biting `depth` into both sides of a column of half-width hw at atY.
 float MirroredBite(Vec2 p, float atY, float hw, float depth, float radius) {
   float left = sdf::Circle(p, {kCx - hw + depth - radius, atY}, radius);
   float right = sdf::Circle(p, {kCx + hw - depth + radius, atY}, radius);
@@ -41,19 +42,22 @@ Shape NoExtra() {
 
 // ---- stoppers of the completed bottles -------------------------------------------------------
 
-Color VerticalShade(Color base, Vec2 p, float x0, float x1, float light = 0.35f, float dark = 0.3f) {
+// `base` lit like a cylinder from the left: brighter near x0, darker towards x1.
+Color SideLit(Color base, Vec2 p, float x0, float x1, float light = 0.35f, float dark = 0.3f) {
   float t = Clamp01((p.x - x0) / (x1 - x0));
   float k = t < 0.35f ? Mix(1 + light, 1, t / 0.35f) : Mix(1, 1 - dark, (t - 0.35f) / 0.65f);
   return {std::min(base.r * k, 1.0f), std::min(base.g * k, 1.0f), std::min(base.b * k, 1.0f), base.a};
 }
 
+// A tapered cork from `top` to `bottom`, speckled, with a pale rim on its top face.
 void Cork(Canvas& c, float hwTop, float hwBottom, float top, float bottom) {
   auto shape = [=](Vec2 p) {
     float t = Clamp01((p.y - top) / (bottom - top));
     float hw = Mix(hwTop, hwBottom, t);
+    // Squeeze x so a straight rounded box becomes the taper.
     return sdf::Rect({kCx + (p.x - kCx) * hwTop / hw, p.y}, kCx - hwTop, top, kCx + hwTop, bottom, 7);
   };
-  c.Fill(shape, [=](Vec2 p) { return VerticalShade(Hex(0xC98B4F), p, kCx - hwTop, kCx + hwTop); });
+  c.Fill(shape, [=](Vec2 p) { return SideLit(Hex(0xC98B4F), p, kCx - hwTop, kCx + hwTop); });
   Rng rng(17);
   for (int i = 0; i < 28; ++i) {
     Vec2 at{kCx + rng.Range(-hwTop + 6, hwTop - 6), rng.Range(top + 5, bottom - 5)};
@@ -67,15 +71,15 @@ void Cork(Canvas& c, float hwTop, float hwBottom, float top, float bottom) {
 
 void RubberStopper(Canvas& c) {
   c.Fill([](Vec2 p) { return sdf::Rect(p, kCx - 28, 20, kCx + 28, 62, 6); },
-         [](Vec2 p) { return VerticalShade(Hex(0xE8506A), p, kCx - 28, kCx + 28); });
+         [](Vec2 p) { return SideLit(Hex(0xE8506A), p, kCx - 28, kCx + 28); });
   c.Fill([](Vec2 p) { return sdf::Rect(p, kCx - 40, 4, kCx + 40, 24, 9); },
-         [](Vec2 p) { return VerticalShade(Hex(0xFF6F86), p, kCx - 40, kCx + 40); });
+         [](Vec2 p) { return SideLit(Hex(0xFF6F86), p, kCx - 40, kCx + 40); });
   c.FillColor([](Vec2 p) { return sdf::Rect(p, kCx - 30, 8, kCx + 22, 12, 2); }, Hex(0xFFFFFF, 0.45f));
 }
 
 void ScrewCap(Canvas& c) {
   auto shape = [](Vec2 p) { return sdf::Rect(p, kCx - 46, 6, kCx + 46, 58, 8); };
-  c.Fill(shape, [](Vec2 p) { return VerticalShade(Hex(0xC9D3DE), p, kCx - 46, kCx + 46, 0.25f, 0.45f); });
+  c.Fill(shape, [](Vec2 p) { return SideLit(Hex(0xC9D3DE), p, kCx - 46, kCx + 46, 0.25f, 0.45f); });
   for (int i = -5; i <= 5; ++i) {
     float x = kCx + i * 8.0f;
     c.FillColor([&](Vec2 p) { return std::max(sdf::Rect(p, x - 1.2f, 12, x + 1.2f, 52, 1.2f), shape(p)); },
@@ -88,7 +92,7 @@ void ScrewCap(Canvas& c) {
 
 void GemStopper(Canvas& c) {
   c.Fill([](Vec2 p) { return sdf::Rect(p, kCx - 22, 22, kCx + 22, 64, 5); },
-         [](Vec2 p) { return VerticalShade(Hex(0xB37BE8), p, kCx - 22, kCx + 22); });
+         [](Vec2 p) { return SideLit(Hex(0xB37BE8), p, kCx - 22, kCx + 22); });
   Vec2 centre{kCx, 16};
   c.Fill([&](Vec2 p) { return sdf::Circle(p, centre, 17); }, [&](Vec2 p) {
     float t = Clamp01(Length(p - Vec2{kCx - 6, 10}) / 24);
@@ -99,14 +103,14 @@ void GemStopper(Canvas& c) {
 
 void DomeCap(Canvas& c) {
   c.Fill([](Vec2 p) { return std::min(sdf::Rect(p, kCx - 46, 18, kCx + 46, 46, 10), sdf::Ellipse(p, {kCx, 20}, {34, 16})); },
-         [](Vec2 p) { return VerticalShade(Hex(0xFFC93C), p, kCx - 46, kCx + 46, 0.3f, 0.4f); });
+         [](Vec2 p) { return SideLit(Hex(0xFFC93C), p, kCx - 46, kCx + 46, 0.3f, 0.4f); });
   c.FillColor([](Vec2 p) { return sdf::Rect(p, kCx - 46, 38, kCx + 46, 46, 4); }, Hex(0xC98A12, 0.55f));
   c.FillColor([](Vec2 p) { return sdf::Ellipse(p, {kCx - 14, 14}, {10, 4}); }, Hex(0xFFFFFF, 0.7f), 1.5f);
 }
 
 void JarLid(Canvas& c) {
   auto shape = [](Vec2 p) { return sdf::Rect(p, kCx - 62, 6, kCx + 62, 44, 10); };
-  c.Fill(shape, [](Vec2 p) { return VerticalShade(Hex(0xFFCF4A), p, kCx - 62, kCx + 62, 0.3f, 0.45f); });
+  c.Fill(shape, [](Vec2 p) { return SideLit(Hex(0xFFCF4A), p, kCx - 62, kCx + 62, 0.3f, 0.45f); });
   for (int i = -7; i <= 7; ++i) {
     float x = kCx + i * 8.0f;
     c.FillColor([&](Vec2 p) { return std::max(sdf::Rect(p, x - 1.3f, 14, x + 1.3f, 40, 1.3f), shape(p)); },
@@ -254,7 +258,8 @@ void DrawHighlights(Canvas& c, const Skin& s) {
     if (depth <= 0 || p.y < kTubeMouth) return Color{};
     float band = SmoothStep(7, 10, depth) * (1 - SmoothStep(17, 21, depth));
     float side = 1 - SmoothStep(kCx - 22, kCx - 10, p.x);
-    return WithAlpha(kWhite, 0.5f * band * side * AlongBody(p, top + 16, bottom - 10));
+    float hotSpot = SmoothStep(top + 50, top + 80, p.y) * (1 - SmoothStep(top + 120, top + 170, p.y));
+    return WithAlpha(kWhite, (0.42f + 0.4f * hotSpot) * band * side * AlongBody(p, top + 16, bottom - 10));
   });
   c.Wash([&](Vec2 p) {
     float depth = -s.cavity(p);
