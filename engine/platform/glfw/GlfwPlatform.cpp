@@ -155,11 +155,7 @@ void GlfwPlatform::CancelClose() {
 Vector2 GlfwPlatform::ToScreen(double x, double y) const {
   int ww = 1, wh = 1;
   glfwGetWindowSize(window_, &ww, &wh);
-  double sx = static_cast<double>(framebufferWidth_) / std::max(ww, 1);
-  double sy = static_cast<double>(framebufferHeight_) / std::max(wh, 1);
-  double px = x * sx - viewport_.x;
-  double py = (framebufferHeight_ - y * sy) - viewport_.y;
-  return {static_cast<float>(px), static_cast<float>(py)};
+  return Letterbox::ToViewport(x, y, ww, wh, framebufferWidth_, framebufferHeight_, viewport_);
 }
 
 void GlfwPlatform::OnMouseButton(int button, int action) {

@@ -17,4 +17,13 @@ Viewport Letterbox::Fit(int framebufferWidth, int framebufferHeight) {
   return v;
 }
 
+Vector2 Letterbox::ToViewport(double x, double y, int windowWidth, int windowHeight, int framebufferWidth,
+                              int framebufferHeight, const Viewport& viewport) {
+  double sx = static_cast<double>(framebufferWidth) / std::max(windowWidth, 1);
+  double sy = static_cast<double>(framebufferHeight) / std::max(windowHeight, 1);
+  double px = x * sx - viewport.x;
+  double py = (framebufferHeight - y * sy) - viewport.y;
+  return {static_cast<float>(px), static_cast<float>(py)};
+}
+
 }  // namespace engine

@@ -123,5 +123,24 @@ TEST(Letterbox, KeepsThePortraitShapeCentred) {
   }
 }
 
+TEST(Letterbox, CursorLandsInViewportPixels) {
+  struct Case {
+    double x, y;
+    int ww, wh, fw, fh;
+    Vector2 want;
+  } cases[] = {
+      {0, 960, 540, 960, 540, 960, {0, 0}},                  // bottom-left corner, y flipped
+      {270, 480, 540, 960, 1080, 1920, {540, 960}},          // high-DPI: twice the pixels
+      {960, 540, 1920, 1080, 1920, 1080, {304, 540}},        // landscape window: bar of 656 on the left
+      {100, 540, 1920, 1080, 1920, 1080, {-556, 540}},       // over the bar: outside the viewport
+  };
+  for (const Case& c : cases) {
+    Viewport v = Letterbox::Fit(c.fw, c.fh);
+    Vector2 got = Letterbox::ToViewport(c.x, c.y, c.ww, c.wh, c.fw, c.fh, v);
+    EXPECT_NEAR(got.x, c.want.x, 1e-3) << c.x << "," << c.y;
+    EXPECT_NEAR(got.y, c.want.y, 1e-3) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace engine::test
