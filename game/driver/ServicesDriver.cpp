@@ -36,7 +36,7 @@ Json SocialJson(const sdk::AppEvent& e) {
   out["value"] = e.valueToSum ? Json(*e.valueToSum) : Json(nullptr);
   if (e.params) {
     Json params = Json::object();
-    for (auto& [k, v] : *e.params) std::visit([&](auto& x) { params[k] = x; }, v);
+    for (auto& entry : *e.params) std::visit([&](auto& x) { params[entry.first] = x; }, entry.second);
     out["params"] = std::move(params);
   } else {
     out["params"] = nullptr;

@@ -79,14 +79,21 @@ void RemoteConfigService::StartWorker() {
   std::string from = source();
   if (!http && RemoteSource::IsWebAddress(from)) http = HttpClient::Default();
   // The worker owns copies of everything it reads; its only way back is the main-thread queue.
-  _worker = std::thread([this, cancel = _cancel, from, seconds = timeout(), http, generation = _generation] {
+  auto work = [this, cancel = _cancel, from, seconds = timeout(), http, generation = _generation] {
     RemoteDocument document;
     if (from.empty()) document.ok = true;
     else document = RemoteSource::Load(from, seconds, *cancel, http.get());
     MainThread::Post([this, generation, document = std::move(document)]() mutable {
       Deliver(generation, std::move(document));
     });
-  });
+  };
+#if defined(__EMSCRIPTEN__)
+  // The browser build has no threads: the packaged file is read at once, the answer still waits
+  // for the next frame.
+  work();
+#else
+  _worker = std::thread(std::move(work));
+#endif
 }
 
 void RemoteConfigService::Deliver(std::uint64_t generation, RemoteDocument document) {

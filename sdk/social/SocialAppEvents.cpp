@@ -15,7 +15,7 @@ nlohmann::ordered_json ToJson(const AppEvent& e) {
   line["value"] = e.valueToSum ? nlohmann::ordered_json(*e.valueToSum) : nlohmann::ordered_json(nullptr);
   if (e.params) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (auto& [k, v] : *e.params) std::visit([&](auto& x) { params[k] = x; }, v);
+    for (auto& entry : *e.params) std::visit([&](auto& x) { params[entry.first] = x; }, entry.second);
     line["params"] = std::move(params);
   } else {
     line["params"] = nullptr;

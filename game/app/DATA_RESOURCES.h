@@ -1,0 +1,28 @@
+// Constant paths inside the packaged resource tree: the base folders and the sound effects.
+// Only a holder of constants; nothing creates one.
+#pragma once
+
+struct DATA_RESOURCES {
+  DATA_RESOURCES() = delete;
+
+  struct PREFAB {
+    static constexpr const char* BASE = "Prefabs/";
+    static constexpr const char* EFFECT_BASE = "Prefabs/Effect/";
+  };
+
+  struct AUDIO {
+    static constexpr const char* BASE = "Audios/Effect/";
+    static constexpr const char* EFFECT_CLICK = "Audios/Effect/click_button";
+    static constexpr const char* EFFECT_CORRECT = "Audios/Effect/correct";
+    static constexpr const char* EFFECT_INCORRECT = "Audios/Effect/incorrect";
+    static constexpr const char* EFFECT_TING = "Audios/Effect/ting";
+    static constexpr const char* EFFECT_TADA = "Audios/Effect/tada";
+    static constexpr const char* EFFECT_WATER = "Audios/Effect/water";
+    static constexpr const char* EFFECT_COIN_FLY = "Audios/Effect/coin_fly";
+    static constexpr const char* EFFECT_COIN_BONUS = "Audios/Effect/coins_bonus";
+  };
+
+  struct DATA {
+    static constexpr const char* BASE = "Data/";
+  };
+};
