@@ -118,6 +118,8 @@ void RegisterServicesDriver(engine::Driver& driver) {
     return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
   });
 
+  sdk::RemoteConfigService::Get().SetWaitForFetches(true);
+
   driver.AddCommand("events", 0, 0, "events", Events);
   driver.AddCommand("ads", 1, 2, "ads fill on|off | ads finish | ads close", Ads);
   driver.AddCommand("remote", 2, 64, "remote KEY VALUE", Remote);

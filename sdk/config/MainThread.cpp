@@ -11,6 +11,7 @@ namespace {
 struct Queue {
   std::mutex mutex;
   std::vector<std::function<void()>> jobs;
+  std::vector<std::function<void()>> beforeDrain;  // main thread only
 };
 
 Queue& TheQueue() {
@@ -26,7 +27,10 @@ void MainThread::Post(std::function<void()> job) {
   q.jobs.push_back(std::move(job));
 }
 
+void MainThread::AddBeforeDrain(std::function<void()> step) { TheQueue().beforeDrain.push_back(std::move(step)); }
+
 void MainThread::Drain() {
+  for (auto& step : TheQueue().beforeDrain) step();
   std::vector<std::function<void()>> jobs;
   {
     Queue& q = TheQueue();

@@ -13,6 +13,8 @@ class MainThread {
   static void Post(std::function<void()> job);
   // Main thread: runs the jobs posted before this call. The frame loop calls it.
   static void Drain();
+  // Main thread: `step` runs at the start of every drain, before the queued jobs.
+  static void AddBeforeDrain(std::function<void()> step);
   // Registers the per-frame drain with the engine (once; main thread).
   static void Hook();
   // Drops every queued job (an engine reset).

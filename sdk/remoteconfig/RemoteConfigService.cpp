@@ -12,6 +12,9 @@ namespace sdk {
 
 RemoteConfigService::RemoteConfigService() {
   MainThread::Hook();
+  MainThread::AddBeforeDrain([this] {
+    if (_waitForFetches && _worker.joinable()) _worker.join();
+  });
   engine::Engine::OnReset([this] { ResetState(); });
 }
 

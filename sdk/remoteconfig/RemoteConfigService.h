@@ -59,6 +59,9 @@ class RemoteConfigService {
   void SetHttpClient(std::shared_ptr<HttpClient> client) { _http = std::move(client); }
   void SetTimeout(float seconds) { _timeoutOverride = seconds; }
   int fetchCount() const { return _fetchCount; }
+  // When on, each frame first waits for a fetch in flight (at most its timeout), so that a fetch
+  // always answers on the frame after it began: the driver's runs repeat exactly.
+  void SetWaitForFetches(bool wait) { _waitForFetches = wait; }
   bool fetchInFlight() const { return _inFlight; }
 
  private:
@@ -80,6 +83,7 @@ class RemoteConfigService {
   std::shared_ptr<std::atomic<bool>> _cancel;
   std::uint64_t _generation = 1;
   bool _inFlight = false;
+  bool _waitForFetches = false;
   int _fetchCount = 0;
 };
 

@@ -102,6 +102,14 @@ TEST_F(ServicesDriverTest, CommandsStateFieldsAndServiceLogs) {
   EXPECT_NE(listed.find("We miss you"), std::string::npos);
 }
 
+TEST_F(ServicesDriverTest, RemoteValuesSetBeforeTheFetchReachTheRecordOnTheThirdFrame) {
+  auto r = Drive("remote time_watchads 30\nremote ads_resume no\nstep 3\nstate\nquit\n");
+  ASSERT_EQ(r.size(), 5u);
+  const json& config = r[3]["state"]["data"]["GameConfig"];
+  EXPECT_EQ(config["TimeCanWatchAds"], 30.0);
+  EXPECT_EQ(config["ShowAdResumeGame"], false);
+}
+
 TEST_F(ServicesDriverTest, AMissingServicesConfigStillRunsTheGame) {
   auto r2 = [&] {
     std::ofstream(dir / "script.txt") << "step 70\nstate\nquit\n";
