@@ -1,6 +1,7 @@
 #include "game/scenes/SampleScreen.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -107,8 +108,9 @@ GameObject* BuildSampleScreen() {
   buttonImage->SetType(engine::ui::ImageType::Sliced);
   buttonImage->SetRaycastTarget(true);
   auto* caption = Label(Node("Text", button->transform(), {0, 8}, kButtonSize), "Tap me", 72);
-  button->AddComponent<engine::ui::Button>()->onClick().AddListener([caption, count = 0]() mutable {
-    caption->SetText("Tapped " + std::to_string(++count));
+  auto taps = std::make_shared<int>(0);
+  button->AddComponent<engine::ui::Button>()->onClick().AddListener([caption, taps] {
+    caption->SetText("Tapped " + std::to_string(++*taps));
   });
   return canvas;
 }

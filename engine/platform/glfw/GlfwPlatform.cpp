@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -31,6 +32,11 @@ void ReportGlfwError(int code, const char* description) {
 }
 
 bool glfwReady = false;
+
+// Ctrl-C or a polite kill while playing ends the game as the close button does, so quit
+// handlers (saving the record) still run.
+volatile std::sig_atomic_t stopSignalled = 0;
+void OnStopSignal(int) { stopSignalled = 1; }
 
 bool InitGlfw(std::string& why) {
   if (glfwReady) return true;
@@ -267,7 +273,10 @@ void GlfwPlatform::Run() {
   emscripten_set_main_loop_arg(&GlfwPlatform::RunLoopStep, this, 0, 1);
 #else
   int swapInterval = -2;
-  while (!glfwWindowShouldClose(window_) && !Application::quitRequested()) {
+  stopSignalled = 0;
+  auto previousInt = std::signal(SIGINT, OnStopSignal);
+  auto previousTerm = std::signal(SIGTERM, OnStopSignal);
+  while (!glfwWindowShouldClose(window_) && !Application::quitRequested() && !stopSignalled) {
     if (iconified_) {   // a minimised game sleeps, as on a phone in the background
       glfwWaitEventsTimeout(0.25);
       lastFrame_ = std::chrono::steady_clock::now();
@@ -280,6 +289,8 @@ void GlfwPlatform::Run() {
     RunLoopStep(this);
     if (target > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / target));
   }
+  std::signal(SIGINT, previousInt);
+  std::signal(SIGTERM, previousTerm);
   if (!quitDelivered_) {
     quitDelivered_ = true;
     Engine::Quit();
