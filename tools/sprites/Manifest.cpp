@@ -4,16 +4,17 @@
 
 namespace sprites {
 
+// One sprite a line, keys in catalogue order, so the file reads (and diffs) like a table.
 std::string ManifestJson(const SpriteList& sprites) {
-  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-  for (const SpriteArt& s : sprites) {
-    nlohmann::ordered_json entry;
-    entry["w"] = s.image.width();
-    entry["h"] = s.image.height();
-    entry["border"] = {s.border[0], s.border[1], s.border[2], s.border[3]};
-    doc[s.name] = entry;
+  std::string text = "{\n";
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const SpriteArt& s = sprites[i];
+    text += "  " + nlohmann::json(s.name).dump() + ": {\"w\": " + std::to_string(s.image.width()) +
+            ", \"h\": " + std::to_string(s.image.height()) + ", \"border\": [" + std::to_string(s.border[0]) + ", " +
+            std::to_string(s.border[1]) + ", " + std::to_string(s.border[2]) + ", " + std::to_string(s.border[3]) +
+            "]}" + (i + 1 < sprites.size() ? "," : "") + "\n";
   }
-  return doc.dump(1) + "\n";
+  return text + "}\n";
 }
 
 }  // namespace sprites
