@@ -46,14 +46,14 @@ std::optional<std::string> AnalyticsBackend::LogEvent(const std::string& name, s
                                  {"name", name},
                                  {"params", ParamsJson(params)}};
   JsonLines::Append(ServicesConfig::Current().dataDirectory, LogFile, line);
-  if (_kept.size() >= MaxKept) _kept.erase(_kept.begin());
+  if (_kept.size() >= MaxKept) _kept.pop_front();
   _kept.push_back({name, std::move(params)});
   return std::nullopt;
 }
 
 std::vector<AnalyticsEvent> AnalyticsBackend::TakeLogged() {
-  std::vector<AnalyticsEvent> out;
-  out.swap(_kept);
+  std::vector<AnalyticsEvent> out(std::make_move_iterator(_kept.begin()), std::make_move_iterator(_kept.end()));
+  _kept.clear();
   return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <variant>
@@ -37,14 +38,14 @@ class AnalyticsBackend {
 
   // Events logged since the previous call, oldest first.
   std::vector<AnalyticsEvent> TakeLogged();
-  const std::vector<AnalyticsEvent>& logged() const { return _kept; }
+  const std::deque<AnalyticsEvent>& logged() const { return _kept; }
   void Clear() { _kept.clear(); }
 
   static bool IsValidName(const std::string& name);
 
  private:
   AnalyticsBackend();
-  std::vector<AnalyticsEvent> _kept;
+  std::deque<AnalyticsEvent> _kept;
 };
 
 }  // namespace sdk

@@ -46,13 +46,13 @@ bool SocialAppEvents::LogAppEvent(const std::string& name, std::optional<float> 
 
 void SocialAppEvents::Record(AppEvent event) {
   JsonLines::Append(ServicesConfig::Current().dataDirectory, LogFile, ToJson(event));
-  if (_kept.size() >= MaxKept) _kept.erase(_kept.begin());
+  if (_kept.size() >= MaxKept) _kept.pop_front();
   _kept.push_back(std::move(event));
 }
 
 std::vector<AppEvent> SocialAppEvents::TakeLogged() {
-  std::vector<AppEvent> out;
-  out.swap(_kept);
+  std::vector<AppEvent> out(std::make_move_iterator(_kept.begin()), std::make_move_iterator(_kept.end()));
+  _kept.clear();
   return out;
 }
 

@@ -3,6 +3,7 @@
 // directory. Events are taken only once the social SDK is initialised, as the real log does.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,14 +35,14 @@ class SocialAppEvents {
                    std::optional<AppEventParams> params = std::nullopt);
 
   std::vector<AppEvent> TakeLogged();
-  const std::vector<AppEvent>& logged() const { return _kept; }
+  const std::deque<AppEvent>& logged() const { return _kept; }
   void Clear() { _kept.clear(); }
 
  private:
   friend class SocialNetwork;
   SocialAppEvents();
   void Record(AppEvent event);
-  std::vector<AppEvent> _kept;
+  std::deque<AppEvent> _kept;
 };
 
 }  // namespace sdk
