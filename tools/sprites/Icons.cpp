@@ -181,19 +181,19 @@ Canvas Rays() {
   constexpr int kSize = 256;
   Canvas c(kSize, kSize);
   Vec2 centre{128, 128};
-  constexpr int kRays = 16;
+  constexpr int kRays = 12;
   c.Wash([&](Vec2 p) {
     Vec2 q = p - centre;
     float r = Length(q);
     float sector = 2 * kPi / kRays;
     float a = std::atan2(q.y, q.x) + kPi;
     float local = std::fmod(a, sector) - sector / 2;
-    float widen = 0.30f * sector;
+    float widen = 0.24f * sector;
     float edge = (std::fabs(local) - widen) * r;
     float ray = Clamp01(0.5f - edge / 1.2f);
-    float fade = std::pow(Clamp01(1 - r / 126), 1.4f);
+    float fade = std::pow(Clamp01(1 - r / 126), 0.9f) * SmoothStep(6, 30, r);
     float core = std::exp(-r * r / (2 * 30.0f * 30.0f));
-    return WithAlpha(kWhite, Clamp01(0.8f * ray * fade + 0.5f * core));
+    return WithAlpha(kWhite, Clamp01(0.7f * ray * fade + 0.55f * core));
   });
   return c;
 }
