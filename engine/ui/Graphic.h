@@ -1,5 +1,6 @@
 // The base of everything a canvas draws (images, texts): a colour, whether it catches pointer
-// events (raycast target), and the draw items it adds to the frame's draw list.
+// events (raycast target), and the draw items it adds to the frame's draw list. A graphic draws
+// only on an object whose transform is a RectTransform, below a canvas.
 #pragma once
 
 #include <vector>
