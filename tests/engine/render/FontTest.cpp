@@ -46,6 +46,12 @@ TEST(Font, NotAFontIsUnloadedButStillMeasures) {
   EXPECT_EQ(font->GetGlyph(U'a').atlasW, 0);
 }
 
+TEST(Font, MissingFontMessageNamesTheFileAndThePackage) {
+  std::string message = Font::DefaultMissingMessage();
+  EXPECT_NE(message.find("Fonts/Quicksand-Bold.ttf"), std::string::npos) << message;
+  EXPECT_NE(message.find("fonts-quicksand"), std::string::npos) << message;
+}
+
 TEST(Font, GlyphsAreRasterisedIntoTheAtlasOnce) {
   Font* font = Font::Default();
   const Glyph& a = font->GetGlyph(U'A');
