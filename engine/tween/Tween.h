@@ -14,8 +14,10 @@
 //   delays count as 0.
 // - Set a tween's options before placing it in a sequence; the sequence measures it then.
 // - Tweens that use the scaled clock do not move at all in frames where their clock does not
-//   (time scale 0); unscaled tweens use the real frame time. Tweens started inside a tween
-//   callback take their first step on the next frame.
+//   (time scale 0); unscaled tweens use the real frame time.
+// - A tween or sequence started from a completion (OnComplete, or a callback placed in a
+//   sequence) plays the part of the frame left after that moment, so chains keep their timing;
+//   one started from any other tween callback takes its first step on the next frame.
 // - KillAll(target) matches the exact target given: the tweens of an object's transform are not
 //   the tweens of the object. Kill(true) from inside a tween's own callbacks ends it once.
 // - Beyond the first published shape: ScaleX/ScaleY, Sequence::Target and InsertCallback,

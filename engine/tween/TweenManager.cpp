@@ -72,6 +72,7 @@ std::uint32_t TweenManager::Allocate(bool isSequence) {
   s.alive = true;
   s.isSequence = isSequence;
   s.inRunning = true;
+  s.carry = _carry;
   _running.push_back(index);
   ++_active;
   return index;
@@ -155,6 +156,14 @@ void TweenManager::Invoke(Action& action) {
   ++_busy;
   action();
   --_busy;
+}
+
+void TweenManager::InvokeWithCarry(Action& action, double remaining) {
+  if (!action) return;
+  float saved = _carry;
+  if (_stepDelta > 0) _carry = static_cast<float>(std::clamp(remaining / _stepDelta, 0.0, 1.0));
+  Invoke(action);
+  _carry = saved;
 }
 
 double TweenManager::ChildLength(const TweenSlot& s) {
@@ -314,6 +323,7 @@ void TweenManager::StepTween(std::uint32_t index, double pos, double limit, bool
   std::uint32_t generation = s.generation;
   auto gone = [&] { return !s.alive || s.generation != generation; };
   bool forward = pos >= s.position;
+  double overshoot = pos - limit;
   pos = std::clamp(pos, 0.0, limit);
   s.position = pos;
   if (!s.started) {
@@ -335,8 +345,12 @@ void TweenManager::StepTween(std::uint32_t index, double pos, double limit, bool
   }
   if (!forward || s.completed) return;
   s.completed = true;
-  if (s.parent == kNoSlot) Release(index);
-  if (!quiet) Invoke(s.onComplete);
+  if (s.parent != kNoSlot) {
+    if (!quiet) Invoke(s.onComplete);
+    return;
+  }
+  Release(index);
+  InvokeWithCarry(s.onComplete, overshoot);
 }
 
 void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
@@ -353,7 +367,9 @@ void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
     ~Finishing() { slot.finishing = before; }
   } finishing{s, s.finishing};
   s.finishing = true;
+  double overshoot = pos - limit;
   pos = std::min(pos, limit);
+  s.stepTarget = pos + std::max(0.0, overshoot);
   double before = std::max(0.0, s.position - s.delay);
   s.position = pos;
   if (!s.started) {
@@ -389,7 +405,7 @@ void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
   if (gone() || pos < limit) return;
   s.completed = true;
   Release(index);
-  Invoke(s.onComplete);
+  InvokeWithCarry(s.onComplete, overshoot);
 }
 
 // Plays a sequence's own timeline from t0 to t1 (either direction), stopping at every item
@@ -417,7 +433,16 @@ void TweenManager::PlaySpan(std::uint32_t index, double t0, double t1) {
       if (item.child == kNoSlot) {
         bool hit = forward ? (item.at > cur || (includeStart && item.at == cur)) && item.at <= next
                            : item.at < cur && item.at >= next;
-        if (hit) Invoke(item.callback);
+        if (hit) {
+          double length = s.duration;
+          double local = forward ? item.at : length - item.at;
+          double when = s.delay + s.cycle * length + local;
+          if (s.parent == kNoSlot) {
+            InvokeWithCarry(item.callback, s.stepTarget - when);
+          } else {
+            Invoke(item.callback);
+          }
+        }
         if (gone()) return;
         continue;
       }
@@ -464,6 +489,8 @@ void TweenManager::Kill(std::uint32_t index, bool complete) {
     --_busy;
   } else if (complete) {
     s.finishing = true;
+    float savedDelta = _stepDelta;
+    _stepDelta = 0;
     ++_busy;
     if (s.isSequence) {
       double end = EndOfCurrentLoop(s);
@@ -473,6 +500,7 @@ void TweenManager::Kill(std::uint32_t index, bool complete) {
       StepTween(index, end, end);
     }
     --_busy;
+    _stepDelta = savedDelta;
   }
   if (s.alive && s.generation == generation) Release(index);
   if (_busy == 0 && !_running.empty() && _running.back() == index && !s.alive) {
@@ -567,6 +595,18 @@ inline void TweenManager::StepRunning(std::uint32_t index, TweenSlot& s, double 
   if (s.onUpdate && s.alive) Invoke(s.onUpdate);
 }
 
+void TweenManager::StepRoot(std::uint32_t index, TweenSlot& s, float dt) {
+  double pos = s.position + dt;
+  double limit = Total(s);
+  if (s.isSequence) {
+    StepSequence(index, pos, limit);
+  } else if (s.started && pos < limit && pos > s.delay) {
+    StepRunning(index, s, pos);
+  } else {
+    StepTween(index, pos, limit);
+  }
+}
+
 void TweenManager::Update() {
   float scaled = Time::deltaTime();
   float unscaled = Time::unscaledDeltaTime();
@@ -578,15 +618,20 @@ void TweenManager::Update() {
     if (!s.alive || s.parent != kNoSlot) continue;
     float dt = s.unscaled ? unscaled : scaled;
     if (!(dt > 0)) continue;
-    double pos = s.position + dt;
-    double limit = Total(s);
-    if (s.isSequence) {
-      StepSequence(index, pos, limit);
-    } else if (s.started && pos < limit && pos > s.delay) {
-      StepRunning(index, s, pos);
-    } else {
-      StepTween(index, pos, limit);
-    }
+    _stepDelta = dt;
+    StepRoot(index, s, dt);
+  }
+  _stepDelta = 0;
+  // What completions started in this pass plays the rest of the frame now (once: what those
+  // start in turn waits for the next frame).
+  for (std::size_t k = count; k < _running.size(); ++k) {
+    std::uint32_t index = _running[k];
+    TweenSlot& s = At(index);
+    float carry = s.carry;
+    s.carry = -1;
+    if (!s.alive || s.parent != kNoSlot || !(carry > 0)) continue;
+    float dt = (s.unscaled ? unscaled : scaled) * carry;
+    if (dt > 0) StepRoot(index, s, dt);
   }
   if (_runningChanged) DropFinishedRoots();
   --_busy;

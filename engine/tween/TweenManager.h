@@ -69,6 +69,8 @@ struct TweenSlot {
   Action onStart, onComplete;
   std::vector<SequenceItem> items;
   double lastPlaced = 0;    // sequences: start time of the item placed last
+  double stepTarget = 0;    // sequences: where the current step is heading
+  float carry = -1;         // share of this frame left when a completion started it, or -1
 };
 
 class TweenManager {
@@ -114,6 +116,9 @@ class TweenManager {
   void Unlink(std::uint32_t index);
   bool TargetGone(const TweenSlot& s) const;
   void Invoke(Action& action);
+  // Runs a completion-like callback that happens `remaining` seconds before the end of the step.
+  void InvokeWithCarry(Action& action, double remaining);
+  void StepRoot(std::uint32_t index, TweenSlot& s, float dt);
 
   // Moves a tween to `pos` seconds; `limit` is where it ends (its total length normally).
   void StepTween(std::uint32_t index, double pos, double limit, bool quiet = false);
@@ -135,6 +140,10 @@ class TweenManager {
   std::vector<std::uint32_t> _targetHeads;  // by the target's object slot
   int _busy = 0;
   bool _runningChanged = false;  // a root ended or joined a sequence since the last compaction
+  // While a root steps in the frame pass: its clock's delta, and the share of the frame left
+  // after the moment a completion callback stands for (given to what that callback starts).
+  float _stepDelta = 0;
+  float _carry = -1;
   int _active = 0;
 };
 

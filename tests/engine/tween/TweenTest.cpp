@@ -374,6 +374,39 @@ TEST_F(TweenTest, CallbacksMayStartAndKillOtherTweensAndOldHandlesStayDead) {
   EXPECT_FALSE(fresh.IsActive());
 }
 
+TEST_F(TweenTest, TweensStartedByACompletionPlayTheRestOfThatFrame) {
+  float second = kUnset;
+  int done = 0;
+  tween::Value(0, 1, 0.375f, [](float) {}).Ease(Ease::Linear).OnComplete([&] {
+    tween::Value(0, 1, 0.3f, [&](float v) { second = v; })
+        .Ease(Ease::Linear)
+        .OnComplete([&] { done++; });
+  });
+  Frames(2);  // the first ends 0.125 s before the end of the second frame
+  EXPECT_NEAR(second, 0.125f / 0.3f, 1e-5f);
+  Frames(1);
+  EXPECT_EQ(done, 1);
+
+  float pulse = kUnset;
+  Sequence seq = tween::NewSequence();
+  seq.AppendInterval(0.375f).AppendCallback([&] {
+    tween::Value(0, 1, 0.25f, [&](float v) { pulse = v; }).Ease(Ease::Linear);
+  });
+  Frames(2);
+  EXPECT_FLOAT_EQ(pulse, 0.5f);
+}
+
+TEST_F(TweenTest, AZeroLengthTweenRestartingItselfRunsTwiceAFrameAtMost) {
+  int runs = 0;
+  std::function<void()> restart = [&] {
+    runs++;
+    tween::Value(0, 1, 0, [](float) {}).OnComplete(restart);
+  };
+  tween::Value(0, 1, 0, [](float) {}).OnComplete(restart);
+  Frames(3);
+  EXPECT_EQ(runs, 6);
+}
+
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsQuietly) {
   GameObject* coin = GameObject::Create("coin");
   int updates = 0, completes = 0;
