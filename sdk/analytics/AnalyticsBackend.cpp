@@ -42,10 +42,13 @@ std::optional<std::string> AnalyticsBackend::LogEvent(const std::string& name, s
     if (auto* text = std::get_if<std::string>(&p.value); text && text->size() > MaxTextValueLength)
       return "analytics: parameter " + p.name + " of " + name + " is longer than 100 characters";
   }
-  nlohmann::ordered_json line = {{"time", WallClock::FormatUtc(WallClock::NowSeconds())},
-                                 {"name", name},
-                                 {"params", ParamsJson(params)}};
-  JsonLines::Append(ServicesConfig::Current().dataDirectory, LogFile, line);
+  const std::string& directory = ServicesConfig::Current().dataDirectory;
+  if (JsonLines::Writes(directory)) {
+    nlohmann::ordered_json line = {{"time", WallClock::FormatUtc(WallClock::NowSeconds())},
+                                   {"name", name},
+                                   {"params", ParamsJson(params)}};
+    JsonLines::Append(directory, LogFile, line);
+  }
   if (_kept.size() >= MaxKept) _kept.pop_front();
   _kept.push_back({name, std::move(params)});
   return std::nullopt;

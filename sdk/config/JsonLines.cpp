@@ -13,6 +13,14 @@
 
 namespace sdk {
 
+bool JsonLines::Writes(const std::string& directory) {
+#if defined(__EMSCRIPTEN__)
+  return true;
+#else
+  return !directory.empty();
+#endif
+}
+
 bool JsonLines::Append(const std::string& directory, const std::string& fileName, const nlohmann::ordered_json& line) {
   std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 #if defined(__EMSCRIPTEN__)

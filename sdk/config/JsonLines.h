@@ -13,6 +13,8 @@ class JsonLines {
   // Appends `line` to directory/fileName; an empty directory writes nothing. False (and one log
   // line per file) when the file cannot be written.
   static bool Append(const std::string& directory, const std::string& fileName, const nlohmann::ordered_json& line);
+  // Whether anything would be written for `directory`, so callers can skip building the line.
+  static bool Writes(const std::string& directory);
 };
 
 }  // namespace sdk

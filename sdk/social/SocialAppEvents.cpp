@@ -45,7 +45,8 @@ bool SocialAppEvents::LogAppEvent(const std::string& name, std::optional<float> 
 }
 
 void SocialAppEvents::Record(AppEvent event) {
-  JsonLines::Append(ServicesConfig::Current().dataDirectory, LogFile, ToJson(event));
+  const std::string& directory = ServicesConfig::Current().dataDirectory;
+  if (JsonLines::Writes(directory)) JsonLines::Append(directory, LogFile, ToJson(event));
   if (_kept.size() >= MaxKept) _kept.pop_front();
   _kept.push_back(std::move(event));
 }
