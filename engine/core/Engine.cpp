@@ -22,7 +22,7 @@ struct Hooks {
 };
 
 Hooks& hooks() {
-  static Hooks h;
+  static Hooks& h = *new Hooks;  // never destroyed: objects may outlive static destruction
   return h;
 }
 

@@ -17,7 +17,8 @@ struct Registry {
 };
 
 Registry& registry() {
-  static Registry r;
+  // Never destroyed: objects still alive at exit must find their slot during static destruction.
+  static Registry& r = *new Registry;
   return r;
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 RoutineScheduler& Scheduler() {
-  static RoutineScheduler scheduler;
+  static RoutineScheduler& scheduler = *new RoutineScheduler;  // never destroyed, like the world
   return scheduler;
 }
 

@@ -17,7 +17,7 @@ struct Scenes {
 };
 
 Scenes& scenes() {
-  static Scenes s;
+  static Scenes& s = *new Scenes;  // never destroyed, like the world
   return s;
 }
 

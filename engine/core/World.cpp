@@ -9,7 +9,9 @@
 namespace engine {
 
 World& World::Get() {
-  static World world;
+  // Never destroyed: the scene lives until the process ends, so no hook runs during static
+  // destruction against modules whose own statics are already gone.
+  static World& world = *new World;
   return world;
 }
 

@@ -1,11 +1,11 @@
 #include "engine/platform/store/FileSettingsStore.h"
 
+#include "engine/core/Log.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,15 +81,32 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& di
 
 std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
   if (!IsValidKey(key)) return std::nullopt;
-  std::ifstream in(_dir + "/" + std::string(key), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  std::string path = _dir + "/" + std::string(key);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
+  std::string value;
+  bool ok = fd >= 0;
+  char buf[16384];
+  while (ok) {
+    long n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    value.append(buf, static_cast<std::size_t>(n));
+  }
+  if (fd >= 0) ::close(fd);
+  if (ok) return value;
+  // The value exists but cannot be read: it must not be mistaken for a missing one and then
+  // overwritten, so saves under this key are refused for the rest of the run.
+  int err = errno;
+  if (_unreadable.insert(std::string(key)).second)
+    Debug::LogError("settings: cannot read " + path + " (" + std::strerror(err) +
+                    "); it is kept and not overwritten");
+  return std::nullopt;
 }
 
 bool FileSettingsStore::SetString(std::string_view key, std::string_view value) {
-  if (!IsValidKey(key)) return false;
+  if (!IsValidKey(key) || _unreadable.count(std::string(key))) return false;
   std::string target = _dir + "/" + std::string(key);
   // The temporary name starts with '.', which no key may, so it never shadows a key.
   std::string temp = _dir + "/." + std::string(key) + ".tmp-" + std::to_string(::getpid()) + "-" +
@@ -125,7 +142,7 @@ bool FileSettingsStore::SetString(std::string_view key, std::string_view value) 
 }
 
 bool FileSettingsStore::DeleteKey(std::string_view key) {
-  if (!IsValidKey(key)) return false;
+  if (!IsValidKey(key) || _unreadable.count(std::string(key))) return false;
   return ::unlink((_dir + "/" + std::string(key)).c_str()) == 0;
 }
 

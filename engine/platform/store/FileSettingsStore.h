@@ -1,10 +1,12 @@
 // Desktop settings store: each key is a file of the same name in the data directory. A save
 // writes a temporary file beside it, flushes it to disk, renames it over the old file and flushes
 // the directory; any failure removes the temporary file, keeps the old value and reports false.
+// A value that exists but cannot be read is reported once and never overwritten in that run.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "engine/platform/store/SettingsStore.h"
 
@@ -41,6 +43,7 @@ class FileSettingsStore final : public SettingsStore {
   FileOps _ops;
   bool _durable = true;
   unsigned _counter = 0;
+  std::unordered_set<std::string> _unreadable;
 };
 
 }  // namespace engine

@@ -72,6 +72,27 @@ TEST_F(StoreDir, ValuesRoundTripAsOneFilePerKey) {
   EXPECT_FALSE(store->HasKey("record"));
 }
 
+TEST_F(StoreDir, AValueThatCannotBeReadIsNeverOverwritten) {
+  auto store = Open();
+  ASSERT_TRUE(store->SetString("record", "progress"));
+  // Root reads any file, so a directory stands in for an unreadable value there.
+  bool asRoot = geteuid() == 0;
+  if (asRoot) {
+    std::filesystem::remove(dir + "/record");
+    std::filesystem::create_directory(dir + "/record");
+  } else {
+    std::filesystem::permissions(dir + "/record", std::filesystem::perms::none);
+  }
+  EXPECT_FALSE(store->GetString("record"));
+  EXPECT_FALSE(store->SetString("record", "fresh defaults"));
+  EXPECT_FALSE(store->DeleteKey("record"));
+  EXPECT_TRUE(store->SetString("other", "x")) << "other keys are unaffected";
+  if (!asRoot) {
+    std::filesystem::permissions(dir + "/record", std::filesystem::perms::owner_all);
+    EXPECT_EQ(Open()->GetString("record"), "progress");
+  }
+}
+
 TEST_F(StoreDir, EachFailingStepKeepsTheOldValueAndReportsFailure) {
   enum Step { Write, ShortWrite, Flush, Rename };
   for (Step step : {Write, ShortWrite, Flush, Rename}) {
