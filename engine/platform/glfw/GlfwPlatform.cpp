@@ -38,13 +38,21 @@ bool glfwReady = false;
 volatile std::sig_atomic_t stopSignalled = 0;
 void OnStopSignal(int) { stopSignalled = 1; }
 
+// The latest GLFW error text (the browser's GLFW has no error query).
+std::string LastGlfwError(const char* otherwise) {
+#ifndef __EMSCRIPTEN__
+  const char* description = nullptr;
+  glfwGetError(&description);
+  if (description) return description;
+#endif
+  return otherwise;
+}
+
 bool InitGlfw(std::string& why) {
   if (glfwReady) return true;
   glfwSetErrorCallback(nullptr);
   if (!glfwInit()) {
-    const char* description = nullptr;
-    glfwGetError(&description);
-    why = description ? description : "GLFW could not start";
+    why = LastGlfwError("GLFW could not start");
     return false;
   }
   glfwSetErrorCallback(ReportGlfwError);
@@ -52,8 +60,10 @@ bool InitGlfw(std::string& why) {
   return true;
 }
 
-// The window's size: as asked, shrunk to fit the monitor's work area with the same shape.
+// The window's size: as asked, shrunk to fit the monitor's work area with the same shape. In the
+// browser the page decides the canvas size.
 void FitToMonitor(int& width, int& height) {
+#ifndef __EMSCRIPTEN__
   GLFWmonitor* monitor = glfwGetPrimaryMonitor();
   if (!monitor) return;
   int x = 0, y = 0, w = 0, h = 0;
@@ -66,6 +76,21 @@ void FitToMonitor(int& width, int& height) {
     width = std::max(1, static_cast<int>(width * room / height));
     height = std::max(1, static_cast<int>(room));
   }
+#endif
+}
+
+// Display pixels per window unit: the monitor's content scale on the desktop; in the browser
+// the framebuffer's size against the canvas's.
+float ContentScale(GLFWwindow* window, int framebufferHeight) {
+#ifdef __EMSCRIPTEN__
+  int w = 0, h = 0;
+  glfwGetWindowSize(window, &w, &h);
+  return h > 0 ? static_cast<float>(framebufferHeight) / h : 1.0f;
+#else
+  float sx = 1, sy = 1;
+  glfwGetWindowContentScale(window, &sx, &sy);
+  return sy;
+#endif
 }
 
 GLFWwindow* CreateWindow(int width, int height, const std::string& title, int contextApi) {
@@ -77,7 +102,9 @@ GLFWwindow* CreateWindow(int width, int height, const std::string& title, int co
   glfwWindowHint(GLFW_STENCIL_BITS, 8);
   glfwWindowHint(GLFW_DEPTH_BITS, 0);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+#ifndef __EMSCRIPTEN__
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+#endif
   return glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
 }
 
@@ -107,9 +134,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   window_ = CreateWindow(width, height, options_.title, GLFW_NATIVE_CONTEXT_API);
   if (!window_) window_ = CreateWindow(width, height, options_.title, GLFW_EGL_CONTEXT_API);
   if (!window_) {
-    const char* description = nullptr;
-    glfwGetError(&description);
-    error = std::string("cannot open an OpenGL ES 2 window: ") + (description ? description : "unknown reason");
+    error = "cannot open an OpenGL ES 2 window: " + LastGlfwError("unknown reason");
     return false;
   }
   glfwMakeContextCurrent(window_);
@@ -196,9 +221,7 @@ void GlfwPlatform::UpdateScreen() {
   glfwGetFramebufferSize(window_, &framebufferWidth_, &framebufferHeight_);
   viewport_ = Letterbox::Fit(framebufferWidth_, framebufferHeight_);
   Screen::SetSize(viewport_.width, viewport_.height);
-  float sx = 1, sy = 1;
-  glfwGetWindowContentScale(window_, &sx, &sy);
-  Screen::SetDpi(kBaseDpi * sy);
+  Screen::SetDpi(kBaseDpi * ContentScale(window_, framebufferHeight_));
   view_.aspect = static_cast<float>(viewport_.width) / viewport_.height;
   view_.pixelHeight = viewport_.height;
 }
