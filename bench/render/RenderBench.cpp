@@ -1,8 +1,11 @@
 // The CPU side of a frame: turning a DrawList into vertex batches.
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteBatcher.h"
@@ -92,6 +95,21 @@ void BM_Batch40Texts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Batch40Texts)->Unit(benchmark::kMicrosecond);
+
+// Rasterising the 95 printable ASCII glyphs into a fresh font's distance-field atlas: the
+// one-off cost the first texts of a session pay.
+void BM_RasteriseAsciiGlyphs(benchmark::State& state) {
+  std::string ttf;
+  {
+    std::ifstream in(std::string(TINDALO_FONT_FILE), std::ios::binary);
+    ttf.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  for (auto _ : state) {
+    auto font = engine::Font::FromBytes(ttf, "bench");
+    for (char32_t c = 0x20; c < 0x7F; ++c) benchmark::DoNotOptimize(font->GetGlyph(c).atlasW);
+  }
+}
+BENCHMARK(BM_RasteriseAsciiGlyphs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
