@@ -110,9 +110,13 @@ void TweenManager::Unlink(std::uint32_t index) {
   s.targetId = 0;
 }
 
-bool TweenManager::TargetGone(const TweenSlot& s) const {
+namespace {
+
+bool TargetGone(const TweenSlot& s) {
   return s.targetId != 0 && ResolveObject(s.targetId) == nullptr;
 }
+
+}  // namespace
 
 // Ends a slot at once: its handle goes stale now, its storage is recycled once no callback runs.
 void TweenManager::Release(std::uint32_t index) {
@@ -170,12 +174,6 @@ double TweenManager::ChildLength(const TweenSlot& s) {
   return s.delay + LoopsLength(s.duration, std::max(s.loops, 1));
 }
 
-double TweenManager::CycleLength(const TweenSlot& s) { return s.duration; }
-
-double TweenManager::Total(const TweenSlot& s) {
-  return s.delay + LoopsLength(s.duration, s.parent != kNoSlot ? std::max(s.loops, 1) : s.loops);
-}
-
 double TweenManager::EndOfCurrentLoop(const TweenSlot& s) const {
   double total = Total(s);
   if (total < kEndless) return total;
@@ -184,7 +182,9 @@ double TweenManager::EndOfCurrentLoop(const TweenSlot& s) const {
   return s.delay + (done + 1) * s.duration;
 }
 
-void TweenManager::CaptureStart(TweenSlot& s) {
+namespace {
+
+void CaptureStart(TweenSlot& s) {
   Transform* transform = IsTransformProperty(s.property) ? TargetTransform(s) : nullptr;
   float* f = s.from;
   switch (s.property) {
@@ -240,7 +240,7 @@ void TweenManager::CaptureStart(TweenSlot& s) {
   }
 }
 
-void TweenManager::Apply(TweenSlot& s, float progress) {
+void Apply(TweenSlot& s, float progress) {
   float v[4];
   for (int k = 0; k < s.components; ++k) {
     v[k] = progress == 1 ? s.to[k] : progress == 0 ? s.from[k] : s.from[k] + s.change[k] * progress;
@@ -294,6 +294,8 @@ void TweenManager::Apply(TweenSlot& s, float progress) {
     }
   }
 }
+
+}  // namespace
 
 // Raw progress (before the ease) of a tween at `pos`; `limit` is where it ends.
 static float ProgressAt(const TweenSlot& s, double pos, double limit) {
@@ -592,10 +594,14 @@ inline void TweenManager::StepRunning(std::uint32_t index, TweenSlot& s, double 
   } else {
     Apply(s, eased);
   }
-  if (s.onUpdate && s.alive) Invoke(s.onUpdate);
+  if (s.onUpdate && s.alive) {
+    ++_busy;
+    s.onUpdate();
+    --_busy;
+  }
 }
 
-void TweenManager::StepRoot(std::uint32_t index, TweenSlot& s, float dt) {
+inline void TweenManager::StepRoot(std::uint32_t index, TweenSlot& s, float dt) {
   double pos = s.position + dt;
   double limit = Total(s);
   if (s.isSequence) {

@@ -3,7 +3,9 @@
 // an index from target object to its tweens. Advanced once per frame in Phase::Tweens.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -94,7 +96,6 @@ class TweenManager {
   void PlaceCallback(std::uint32_t sequence, double at, Action action);
   void ShiftItems(std::uint32_t sequence, double by);
   static double ChildLength(const TweenSlot& s);
-  static double CycleLength(const TweenSlot& s);
   int activeCount() const { return _active; }
 
   void Update();
@@ -114,7 +115,6 @@ class TweenManager {
   void Reclaim();
   void DropFinishedRoots();
   void Unlink(std::uint32_t index);
-  bool TargetGone(const TweenSlot& s) const;
   void Invoke(Action& action);
   // Runs a completion-like callback that happens `remaining` seconds before the end of the step.
   void InvokeWithCarry(Action& action, double remaining);
@@ -126,9 +126,13 @@ class TweenManager {
   void StepSequence(std::uint32_t index, double pos, double limit);
   void PlaySpan(std::uint32_t index, double t0, double t1);
   void Rewind(std::uint32_t index);
-  void CaptureStart(TweenSlot& s);
-  void Apply(TweenSlot& s, float progress);
-  static double Total(const TweenSlot& s);
+  // Where a tween or sequence ends: its delay plus all its loops (infinite when endless).
+  static double Total(const TweenSlot& s) {
+    if (s.duration <= 0) return s.delay;
+    int loops = s.parent != kNoSlot ? std::max(s.loops, 1) : s.loops;
+    return loops < 0 ? std::numeric_limits<double>::infinity()
+                     : s.delay + static_cast<double>(s.duration) * loops;
+  }
   double EndOfCurrentLoop(const TweenSlot& s) const;
 
   std::vector<std::unique_ptr<Chunk>> _chunks;
