@@ -45,7 +45,7 @@ class LocalRandom {
     return _s.w;
   }
   // Draws and drops `draws` numbers; four at a time the state words take turns instead of moving.
-  void Skip(int draws) {
+  void Skip(std::int64_t draws) {
     std::uint32_t x = _s.x, y = _s.y, z = _s.z, w = _s.w, t;
     for (; draws >= 4; draws -= 4) {
       t = x ^ (x << 11);
@@ -117,6 +117,21 @@ struct Board {
   static bool CanGive(std::uint32_t bottle, int length) {
     return length == 1 || (length > 1 && Slot(bottle, length - 1) == Slot(bottle, length - 2));
   }
+  // No bottle has a unit that may move onto another bottle with room.
+  bool Frozen() const {
+    for (int q = 0; q < n; ++q)
+      if (CanGive(packed[static_cast<std::size_t>(q)], len[static_cast<std::size_t>(q)]) && (open & ~(1u << q)) != 0)
+        return false;
+    return true;
+  }
+  // A pass over a frozen board: two shuffles of n draws, then one draw for every pair of a bottle
+  // holding a unit and another bottle with room.
+  std::int64_t DrawsPerFrozenPass() const {
+    std::int64_t draws = 2 * n;
+    for (int q = 0; q < n; ++q)
+      if (len[static_cast<std::size_t>(q)] > 0) draws += CountBits(open & ~(1u << q));
+    return draws;
+  }
 };
 
 // One source q against every target in `order`. A pair draws a number exactly when q holds a
@@ -177,9 +192,26 @@ void BoardScramble::Run(std::vector<std::array<int, 4>>& bottles, int count, std
     random.Shuffle(b.n, sources);
     for (int i = b.n - 1; i >= 0; --i)
       later[static_cast<std::size_t>(i)] = later[static_cast<std::size_t>(i + 1)] | (1u << order[static_cast<std::size_t>(i)]);
+    // A source whose top unit may not move only draws, once per bottle with room, so the draws of
+    // such rounds are gathered and skipped in one go before the next round that can move.
+    std::int64_t pending = 0;
     for (int qi = 0; qi < b.n; ++qi) {
       const int q = sources[static_cast<std::size_t>(qi)];
-      if (b.len[static_cast<std::size_t>(q)] > 0) Round(b, order, later, q, random);
+      const int length = b.len[static_cast<std::size_t>(q)];
+      if (length == 0) continue;
+      if (!Board::CanGive(b.packed[static_cast<std::size_t>(q)], length)) {
+        pending += CountBits(b.open & ~(1u << q));
+        continue;
+      }
+      random.Skip(pending);
+      pending = 0;
+      Round(b, order, later, q, random);
+    }
+    random.Skip(pending);
+    if (b.Frozen()) {
+      // No unit can move any more, so every later pass draws the same count and changes nothing.
+      random.Skip((passes - pass - 1) * b.DrawsPerFrozenPass());
+      break;
     }
   }
   engine::Random::SetState(random.state());
