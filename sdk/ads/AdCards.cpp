@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/overlay/OverlayBuilder.h"
+#include "sdk/overlay/OverlayFollower.h"
 
 namespace sdk {
 namespace {
@@ -28,11 +29,6 @@ Card& TheCard() {
   return card;
 }
 
-engine::Ref<engine::GameObject>& TheBanner() {
-  static engine::Ref<engine::GameObject> banner;
-  return banner;
-}
-
 void Remove(engine::Ref<engine::GameObject>& ref) {
   if (engine::GameObject* o = ref.get()) engine::Object::Destroy(o);
   ref.reset();
@@ -43,7 +39,7 @@ void BuildCard(FullScreenAd kind) {
   bool rewarded = kind == FullScreenAd::Rewarded;
   engine::GameObject* root = OverlayBuilder::Canvas("AdCard");
   engine::GameObject* panel = OverlayBuilder::Panel(rewarded ? "AdRewarded" : "AdInterstitial", root->transform(),
-                                                    {0, 0}, {1, 1}, engine::Color(0.08f, 0.09f, 0.14f, 0.97f));
+                                                    {0, 0}, {1, 1}, engine::Color(0.08f, 0.09f, 0.14f, 1));
   OverlayBuilder::Label("AdTitle", panel->transform(), rewarded ? "Rewarded advertisement" : "Advertisement", 72,
                         {0, 300}, {1000, 120});
   card.countdown = OverlayBuilder::Label("AdCountdown", panel->transform(), "", 60, {0, 0}, {1000, 100});
@@ -70,12 +66,8 @@ void UpdateCard() {
   if (card.countdown) card.countdown->SetText(canClose ? "" : "Stand-in ad");
 }
 
-void SyncBanner() {
-  bool visible = AdMediation::Get().bannerVisible();
-  engine::Ref<engine::GameObject>& banner = TheBanner();
-  if (!visible) return Remove(banner);
-  if (banner) return;
-  engine::GameObject* root = OverlayBuilder::Canvas("AdBannerCanvas");
+engine::GameObject* BuildBanner() {
+  engine::GameObject* root = OverlayBuilder::Canvas("AdBannerCanvas", OverlayBuilder::SortingOrder - 1);
   engine::GameObject* strip =
       OverlayBuilder::Panel("AdBanner", root->transform(), {0, 0}, {1, 0}, engine::Color(0.93f, 0.93f, 0.9f, 1));
   auto* rt = engine::ui::RectTransform::Of(strip->transform());
@@ -83,7 +75,7 @@ void SyncBanner() {
   rt->SetOffsetMax({0, AdCards::BannerHeight});
   OverlayBuilder::Label("AdBannerText", strip->transform(), "Advertisement", 48, {0, 0}, {1000, AdCards::BannerHeight},
                         engine::Color(0.3f, 0.3f, 0.3f, 1));
-  banner = root;
+  return root;
 }
 
 }  // namespace
@@ -93,10 +85,8 @@ void AdCards::Install() {
   if (installed) return;
   installed = true;
   engine::Engine::AddPhase(engine::Phase::Input, [] { Sync(); });
-  engine::Engine::OnReset([] {
-    TheCard() = Card{};
-    TheBanner().reset();
-  });
+  engine::Engine::OnReset([] { TheCard() = Card{}; });
+  OverlayFollower::Follow([] { return AdMediation::Get().bannerVisible(); }, BuildBanner);
 }
 
 void AdCards::Sync() {
@@ -108,7 +98,6 @@ void AdCards::Sync() {
     if (showing != FullScreenAd::None) BuildCard(showing);
   }
   if (card.root) UpdateCard();
-  SyncBanner();
 }
 
 }  // namespace sdk

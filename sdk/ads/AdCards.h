@@ -12,7 +12,7 @@ class AdCards {
 
   // Joins the frame loop (once; the stand-in calls it).
   static void Install();
-  // Builds, updates or removes the cards to match the stand-in's state.
+  // Builds, updates or removes the full-screen card to match the stand-in's state.
   static void Sync();
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -27,12 +28,12 @@ RectTransform* Centered(engine::GameObject* object, engine::Vector2 center, engi
 
 }  // namespace
 
-engine::GameObject* OverlayBuilder::Canvas(const std::string& name) {
+engine::GameObject* OverlayBuilder::Canvas(const std::string& name, int sortingOrder) {
   engine::GameObject* root = engine::GameObject::CreateWith<RectTransform>(name);
   auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
   scaler->SetReferenceResolution({1080, 1920});
   auto* canvas = root->AddComponent<engine::ui::Canvas>();
-  canvas->SetSortingOrder(SortingOrder);
+  canvas->SetSortingOrder(sortingOrder);
   canvas->Refresh();
   engine::Object::DontDestroyOnLoad(root);
   return root;
@@ -68,12 +69,22 @@ engine::ui::Text* OverlayBuilder::Label(const std::string& name, engine::Transfo
 engine::ui::Button* OverlayBuilder::Button(const std::string& name, engine::Transform* parent, const std::string& label,
                                            engine::Vector2 center, engine::Vector2 size,
                                            std::function<void()> onClick) {
+  engine::ui::Button* button = IconButton(name, parent, "UI/button_blue", center, size, std::move(onClick));
+  auto* image = button->gameObject()->GetComponent<engine::ui::Image>();
+  if (image->sprite()) image->SetType(engine::ui::ImageType::Sliced);
+  else image->SetColor(engine::Color(0.22f, 0.55f, 0.95f, 1));
+  Label("Label", button->transform(), label, 54, {0, 0}, size);
+  return button;
+}
+
+engine::ui::Button* OverlayBuilder::IconButton(const std::string& name, engine::Transform* parent,
+                                               const std::string& sprite, engine::Vector2 center, engine::Vector2 size,
+                                               std::function<void()> onClick) {
   engine::GameObject* object = engine::GameObject::CreateWith<RectTransform>(name, parent);
   Centered(object, center, size);
-  object->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.22f, 0.55f, 0.95f, 1));
+  object->AddComponent<engine::ui::Image>()->SetSprite(engine::SpriteRegistry::Find(sprite));
   auto* button = object->AddComponent<engine::ui::Button>();
   button->onClick().AddListener(std::move(onClick));
-  Label("Label", object->transform(), label, 54, {0, 0}, size);
   return button;
 }
 

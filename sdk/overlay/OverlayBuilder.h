@@ -21,11 +21,11 @@ namespace sdk {
 
 class OverlayBuilder {
  public:
-  // Above every canvas of the game.
+  // Above every canvas of the game; the banner sits just below the full-screen screens.
   static constexpr int SortingOrder = 30000;
 
-  // A full-screen canvas root named `name`.
-  static engine::GameObject* Canvas(const std::string& name);
+  // A full-screen canvas root named `name`, kept across scene loads.
+  static engine::GameObject* Canvas(const std::string& name, int sortingOrder = SortingOrder);
   // A rectangle spanning the anchors (fractions of the parent) shrunk by `inset` on every side,
   // filled with `color`; a clear colour still catches taps, so nothing below is reachable.
   static engine::GameObject* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
@@ -36,6 +36,9 @@ class OverlayBuilder {
                                  engine::Color color = engine::Color(1, 1, 1, 1));
   static engine::ui::Button* Button(const std::string& name, engine::Transform* parent, const std::string& label,
                                     engine::Vector2 center, engine::Vector2 size, std::function<void()> onClick);
+  // A button drawn as the named sprite alone (plain white when the sprite is not packaged).
+  static engine::ui::Button* IconButton(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                                        engine::Vector2 center, engine::Vector2 size, std::function<void()> onClick);
 };
 
 }  // namespace sdk

@@ -2,21 +2,15 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "sdk/overlay/OverlayBuilder.h"
+#include "sdk/overlay/OverlayFollower.h"
 #include "sdk/review/ReviewFlow.h"
 
 namespace sdk {
 namespace {
 
-engine::Ref<engine::GameObject>& TheOverlay() {
-  static engine::Ref<engine::GameObject> overlay;
-  return overlay;
-}
-
-void Build() {
+engine::GameObject* Build() {
   engine::GameObject* root = OverlayBuilder::Canvas("ReviewOverlay");
   engine::GameObject* dim = OverlayBuilder::Panel("ReviewShade", root->transform(), {0, 0}, {1, 1},
                                                   engine::Color(0, 0, 0, 0.6f));
@@ -26,12 +20,12 @@ void Build() {
   OverlayBuilder::Label("ReviewTitle", panel->transform(), "Enjoying Tindalo?", 64, {0, 220}, {860, 100}, ink);
   OverlayBuilder::Label("ReviewText", panel->transform(), "Tap a star to rate it.", 44, {0, 120}, {860, 80}, ink);
   for (int star = 1; star <= 5; ++star)
-    OverlayBuilder::Button("ButtonStar" + std::to_string(star), panel->transform(), "*",
-                           {static_cast<float>((star - 3) * 160), -20}, {140, 140},
-                           [star] { ReviewFlow::AnswerOverlay(star); });
+    OverlayBuilder::IconButton("ButtonStar" + std::to_string(star), panel->transform(), "Icon/star",
+                               {static_cast<float>((star - 3) * 160), -20}, {128, 128},
+                               [star] { ReviewFlow::AnswerOverlay(star); });
   OverlayBuilder::Button("ButtonNotNow", panel->transform(), "Not now", {0, -220}, {500, 120},
                          [] { ReviewFlow::AnswerOverlay(0); });
-  TheOverlay() = root;
+  return root;
 }
 
 }  // namespace
@@ -40,18 +34,7 @@ void ReviewOverlay::Install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  engine::Engine::AddPhase(engine::Phase::Input, [] { Sync(); });
-  engine::Engine::OnReset([] { TheOverlay().reset(); });
-}
-
-void ReviewOverlay::Sync() {
-  bool showing = ReviewFlow::overlayShowing();
-  auto& overlay = TheOverlay();
-  if (showing && !overlay) Build();
-  if (!showing && overlay) {
-    engine::Object::Destroy(overlay.get());
-    overlay.reset();
-  }
+  OverlayFollower::Follow(ReviewFlow::overlayShowing, Build);
 }
 
 }  // namespace sdk

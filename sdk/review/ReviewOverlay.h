@@ -1,5 +1,5 @@
-// The in-app review stand-in's screen, kept in step with it once per frame: while a launched flow
-// waits for the player it shows five stars and "Not now"; any answer ends the flow.
+// The in-app review stand-in's screen: while a launched flow waits for the player it shows five
+// stars and "Not now"; any answer ends the flow.
 #pragma once
 
 namespace sdk {
@@ -7,7 +7,6 @@ namespace sdk {
 class ReviewOverlay {
  public:
   static void Install();
-  static void Sync();
 };
 
 }  // namespace sdk

@@ -1,21 +1,15 @@
 #include "sdk/social/ConsentOverlay.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/overlay/OverlayBuilder.h"
+#include "sdk/overlay/OverlayFollower.h"
 #include "sdk/social/SocialNetwork.h"
 
 namespace sdk {
 namespace {
 
-engine::Ref<engine::GameObject>& TheOverlay() {
-  static engine::Ref<engine::GameObject> overlay;
-  return overlay;
-}
-
-void Build() {
+engine::GameObject* Build() {
   const std::string& name = ServicesConfig::Current().social.player.name;
   engine::GameObject* root = OverlayBuilder::Canvas("SocialConsent");
   engine::GameObject* dim = OverlayBuilder::Panel("ConsentShade", root->transform(), {0, 0}, {1, 1},
@@ -26,11 +20,11 @@ void Build() {
   OverlayBuilder::Label("ConsentTitle", panel->transform(), "Log in to Tindalo", 64, {0, 250}, {860, 100}, ink);
   OverlayBuilder::Label("ConsentText", panel->transform(), "Tindalo will receive your name and profile picture.", 40,
                         {0, 120}, {860, 100}, ink);
-  OverlayBuilder::Button("ButtonAccept", panel->transform(), "Continue as " + name, {0, -60}, {700, 140},
+  OverlayBuilder::Button("ButtonAccept", panel->transform(), "Continue as " + name, {0, -60}, {860, 140},
                          [] { SocialNetwork::Get().AnswerConsent(true); });
-  OverlayBuilder::Button("ButtonRefuse", panel->transform(), "Not now", {0, -240}, {700, 140},
+  OverlayBuilder::Button("ButtonRefuse", panel->transform(), "Not now", {0, -240}, {860, 140},
                          [] { SocialNetwork::Get().AnswerConsent(false); });
-  TheOverlay() = root;
+  return root;
 }
 
 }  // namespace
@@ -39,18 +33,7 @@ void ConsentOverlay::Install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  engine::Engine::AddPhase(engine::Phase::Input, [] { Sync(); });
-  engine::Engine::OnReset([] { TheOverlay().reset(); });
-}
-
-void ConsentOverlay::Sync() {
-  bool showing = SocialNetwork::Get().consentShowing();
-  auto& overlay = TheOverlay();
-  if (showing && !overlay) Build();
-  if (!showing && overlay) {
-    engine::Object::Destroy(overlay.get());
-    overlay.reset();
-  }
+  OverlayFollower::Follow([] { return SocialNetwork::Get().consentShowing(); }, Build);
 }
 
 }  // namespace sdk

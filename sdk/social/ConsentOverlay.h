@@ -1,5 +1,5 @@
-// The social network stand-in's login screen, kept in step with it once per frame: while a login
-// waits for the player's consent it shows who would be logged in, "Continue" and "Not now".
+// The social network stand-in's login screen: while a login waits for the player's consent it
+// shows who would be logged in, "Continue" and "Not now".
 #pragma once
 
 namespace sdk {
@@ -7,7 +7,6 @@ namespace sdk {
 class ConsentOverlay {
  public:
   static void Install();
-  static void Sync();
 };
 
 }  // namespace sdk

@@ -1,0 +1,46 @@
+#include "sdk/overlay/OverlayFollower.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace sdk {
+namespace {
+
+struct Followed {
+  std::function<bool()> showing;
+  std::function<engine::GameObject*()> build;
+  engine::Ref<engine::GameObject> overlay;
+};
+
+std::vector<Followed>& All() {
+  static std::vector<Followed> all;
+  return all;
+}
+
+void SyncAll() {
+  for (Followed& f : All()) {
+    bool showing = f.showing();
+    if (showing && !f.overlay) f.overlay = f.build();
+    if (!showing && f.overlay) {
+      engine::Object::Destroy(f.overlay.get());
+      f.overlay.reset();
+    }
+  }
+}
+
+}  // namespace
+
+void OverlayFollower::Follow(std::function<bool()> showing, std::function<engine::GameObject*()> build) {
+  if (All().empty()) {
+    engine::Engine::AddPhase(engine::Phase::Input, SyncAll);
+    engine::Engine::OnReset([] {
+      for (Followed& f : All()) f.overlay.reset();
+    });
+  }
+  All().push_back({std::move(showing), std::move(build), {}});
+}
+
+}  // namespace sdk

@@ -1,0 +1,18 @@
+// Keeps an overlay in step with a condition once per frame: built when the condition turns true,
+// removed when it turns false. Each stand-in screen that only appears and disappears uses one.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
+namespace sdk {
+
+class OverlayFollower {
+ public:
+  static void Follow(std::function<bool()> showing, std::function<engine::GameObject*()> build);
+};
+
+}  // namespace sdk
