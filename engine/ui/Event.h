@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,7 @@ class Event {
 
   // Returns an id for RemoveListener.
   int AddListener(Listener listener) {
-    _listeners.push_back({++_nextId, std::move(listener)});
+    _listeners.push_back({++_nextId, std::make_shared<Listener>(std::move(listener))});
     return _nextId;
   }
   void RemoveListener(int id) {
@@ -25,16 +26,17 @@ class Event {
   void RemoveAllListeners() { _listeners.clear(); }
   int listenerCount() const { return static_cast<int>(_listeners.size()); }
 
+  // Listeners are shared with the snapshot, not copied, so a listener keeps its own state.
   void Invoke(Args... args) const {
     auto snapshot = _listeners;
     for (auto& entry : snapshot)
-      if (entry.fn) entry.fn(args...);
+      if (*entry.fn) (*entry.fn)(args...);
   }
 
  private:
   struct Entry {
     int id;
-    Listener fn;
+    std::shared_ptr<Listener> fn;
   };
   std::vector<Entry> _listeners;
   int _nextId = 0;

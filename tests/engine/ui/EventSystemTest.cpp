@@ -241,3 +241,12 @@ TEST_F(ScrollTest, PartOfTheContentOutsideTheViewTakesNoTap) {
 
 }  // namespace
 }  // namespace uitest
+
+TEST(UiEvent, ListenersKeepTheirOwnStateAcrossCalls) {
+  engine::ui::Event<> clicked;
+  std::vector<int> seen;
+  clicked.AddListener([&seen, count = 0]() mutable { seen.push_back(++count); });
+  clicked.Invoke();
+  clicked.Invoke();
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
