@@ -2,6 +2,8 @@
 // level read from its file, and solving pack levels and a hard random deal (states per second).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -15,14 +17,22 @@
 
 namespace {
 
+// The time of one call depends on the deal (a scramble that stops moving early skips the rest of
+// its draws), so besides the mean the counters give the median and 90th percentile of single calls.
 void BM_AutoLevel(benchmark::State& state) {
   engine::Random::InitState(1);
   LevelController controller;
   const int index = static_cast<int>(state.range(0));
+  std::vector<double> calls;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     controller.AutoLevel(index);
     benchmark::DoNotOptimize(controller.CurrentLevel.ColorsData.data());
+    calls.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  std::sort(calls.begin(), calls.end());
+  state.counters["call_median_ms"] = calls[calls.size() / 2];
+  state.counters["call_p90_ms"] = calls[calls.size() * 9 / 10];
 }
 BENCHMARK(BM_AutoLevel)->Arg(5)->Arg(40)->Arg(85)->Arg(999)->Unit(benchmark::kMillisecond);
 

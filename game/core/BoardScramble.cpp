@@ -6,28 +6,21 @@
 
 namespace {
 
-// For each byte: how many bits are set, and where its k-th set bit is.
-struct ByteBits {
-  std::array<std::uint8_t, 256> count{};
-  std::array<std::array<std::uint8_t, 8>, 256> position{};
-  constexpr ByteBits() {
-    for (int b = 0; b < 256; ++b) {
-      int k = 0;
-      for (int bit = 0; bit < 8; ++bit)
-        if (b & (1 << bit)) position[static_cast<std::size_t>(b)][static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(bit);
-      count[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(k);
-    }
+// The values still in a pool, ascending, one per nibble of a 64-bit word (at most 16 values).
+class NibblePool {
+ public:
+  // The k-th smallest value, which leaves the pool.
+  int Take(int k) {
+    const int shift = 4 * k;
+    const int value = static_cast<int>((_values >> shift) & 0xFu);
+    const std::uint64_t below = _values & ((std::uint64_t{1} << shift) - 1u);
+    _values = below | ((_values >> 4 >> shift) << shift);
+    return value;
   }
-};
-constexpr ByteBits BYTE_BITS;
 
-// The position of the k-th (from 0) set bit of a 16-bit mask that has more than k bits set.
-int SelectBit(std::uint32_t mask, int k) {
-  const std::uint32_t low = mask & 0xFFu;
-  const int inLow = BYTE_BITS.count[low];
-  if (k < inLow) return BYTE_BITS.position[low][static_cast<std::size_t>(k)];
-  return 8 + BYTE_BITS.position[(mask >> 8) & 0xFFu][static_cast<std::size_t>(k - inLow)];
-}
+ private:
+  std::uint64_t _values = 0xFEDCBA9876543210ull;
+};
 
 // The engine's generator on a local copy of its state, drawing exactly as Random::Range(a, b)
 // does for a < b: a + next % (b - a).
@@ -83,14 +76,17 @@ class LocalRandom {
       default: return static_cast<int>(x % static_cast<std::uint32_t>(span));
     }
   }
-  // The values 0 .. n - 1 in the order RandomNumbers(n, n) deals them: each draw k takes the
-  // k-th smallest value still in the pool.
-  void Shuffle(int n, std::array<int, 16>& out) {
-    std::uint32_t pool = (1u << n) - 1u;
-    for (int i = 0; i < n; ++i) {
-      int value = SelectBit(pool, Below(n - i));
-      out[static_cast<std::size_t>(i)] = value;
-      pool &= ~(1u << value);
+  // Two orders of the values 0 .. n - 1, each as RandomNumbers(n, n) deals it: draw k takes the
+  // k-th smallest value still in its pool. All draws come first, in the order they are made;
+  // the two pools are then worked through side by side, as neither waits for the other.
+  void ShufflePair(int n, std::array<int, 16>& first, std::array<int, 16>& second) {
+    std::array<int, 16> firstPicks{}, secondPicks{};
+    for (int i = 0; i < n; ++i) firstPicks[static_cast<std::size_t>(i)] = Below(n - i);
+    for (int i = 0; i < n; ++i) secondPicks[static_cast<std::size_t>(i)] = Below(n - i);
+    NibblePool firstPool, secondPool;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+      first[i] = firstPool.Take(firstPicks[i]);
+      second[i] = secondPool.Take(secondPicks[i]);
     }
   }
 
@@ -188,8 +184,7 @@ void BoardScramble::Run(std::vector<std::array<int, 4>>& bottles, int count, std
   std::array<int, 16> order{}, sources{};
   std::array<std::uint32_t, 17> later{};  // the bottles at this position of `order` or after it
   for (std::int64_t pass = 0; pass < passes; ++pass) {
-    random.Shuffle(b.n, order);
-    random.Shuffle(b.n, sources);
+    random.ShufflePair(b.n, order, sources);
     for (int i = b.n - 1; i >= 0; --i)
       later[static_cast<std::size_t>(i)] = later[static_cast<std::size_t>(i + 1)] | (1u << order[static_cast<std::size_t>(i)]);
     // A source whose top unit may not move only draws, once per bottle with room, so the draws of
