@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
   if (opt.seed >= 0) engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
   RegisterScenes();
 
-  if (opt.headless) return RunDriver(opt, nullptr);
+  if (opt.headless) {
+    engine::AudioDevice::SetOutputEnabled(false);  // headless runs stay silent even with a sound card
+    return RunDriver(opt, nullptr);
+  }
   return RunWindow(opt);
 }
