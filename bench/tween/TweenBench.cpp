@@ -55,18 +55,24 @@ struct Fill : engine::Object {
   float amount = 0;
 };
 
+// Getter/setter tweens on live objects, each checked for its target every step; the second
+// argument is the ease (5 = OutQuad, the default; 23 = OutBack).
 void BM_FrameOfTargetedFloatTweens(benchmark::State& state) {
   std::vector<Fill> fills(static_cast<std::size_t>(state.range(0)));
+  auto ease = static_cast<engine::Ease>(state.range(1));
   MeasureFrames(state, [&](int n) {
     for (Fill& f : fills) {
       Fill* p = &f;
       engine::tween::To<float>(p, [p] { return p->amount; }, [p](float v) { p->amount = v; }, 1.0f,
                                kLong)
-          .Ease(engine::Ease::OutBack);
+          .Ease(ease);
     }
   });
 }
-BENCHMARK(BM_FrameOfTargetedFloatTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfTargetedFloatTweens)
+    ->Args({10000, static_cast<int>(engine::Ease::OutQuad)})
+    ->Args({10000, static_cast<int>(engine::Ease::OutBack)})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOfLocalMoves(benchmark::State& state) {
   MeasureFrames(state, [](int n) {
