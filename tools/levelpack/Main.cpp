@@ -25,7 +25,7 @@ void ShowProgress(int done, int total) {
 }
 
 void PrintCurve(const std::vector<PackedLevel>& pack) {
-  std::printf("%-9s %7s %7s %10s %10s %10s\n", "levels", "bottles", "colours", "min pours", "mean pours", "max pours");
+  std::printf("%-9s %7s %10s %10s %10s\n", "levels", "bottles", "min pours", "mean pours", "max pours");
   const int band = 50;
   for (std::size_t start = 0; start < pack.size(); start += band) {
     std::size_t end = std::min(pack.size(), start + band);
@@ -41,7 +41,7 @@ void PrintCurve(const std::vector<PackedLevel>& pack) {
     std::string levels = std::to_string(start + 1) + "-" + std::to_string(end);
     std::string bottles = bottlesLo == bottlesHi ? std::to_string(bottlesLo)
                                                  : std::to_string(bottlesLo) + "-" + std::to_string(bottlesHi);
-    std::printf("%-9s %7s %7s %10d %10.1f %10d\n", levels.c_str(), bottles.c_str(), "", lo,
+    std::printf("%-9s %7s %10d %10.1f %10d\n", levels.c_str(), bottles.c_str(), lo,
                 sum / static_cast<double>(end - start), hi);
   }
 }
