@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -30,8 +32,33 @@ class Object {
   std::uint64_t _id;
 };
 
+namespace detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+// The table of live objects. Never destroyed: objects still alive at exit must find their slot
+// during static destruction. Slot 0 is never used, so id 0 means "none".
+struct ObjectTable {
+  std::vector<ObjectSlot> slots{ObjectSlot{}};
+  std::vector<std::uint32_t> freeList;
+  std::size_t live = 0;
+};
+inline ObjectTable& Objects() {
+  static ObjectTable& table = *new ObjectTable;
+  return table;
+}
+}  // namespace detail
+
 // Looks up a live object by id; nullptr when the id is 0 or the object has been destroyed.
-Object* ResolveObject(std::uint64_t id);
+// Inline: tweens and handles check their targets this way every frame.
+inline Object* ResolveObject(std::uint64_t id) {
+  const auto& slots = detail::Objects().slots;
+  auto index = static_cast<std::uint32_t>(id & 0xffffffffu);
+  if (id == 0 || index >= slots.size()) return nullptr;
+  const detail::ObjectSlot& slot = slots[index];
+  return slot.generation == static_cast<std::uint32_t>(id >> 32) ? slot.object : nullptr;
+}
 // Number of live objects, for tests and leak checks.
 std::size_t LiveObjectCount();
 
