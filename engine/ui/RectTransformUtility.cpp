@@ -26,12 +26,16 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
 Vector2 RectTransformUtility::WorldToScreenPoint(Vector3 world) { return LayoutScreen::WorldToScreen(world); }
 
 Rect RectTransformUtility::ScreenBounds(const RectTransform* rect) {
+  return ProjectedBounds(rect, &LayoutScreen::WorldToScreen);
+}
+
+Rect RectTransformUtility::ProjectedBounds(const RectTransform* rect, Vector2 (*project)(Vector3)) {
   if (!rect) return {};
   Vector3 corners[4];
   rect->GetWorldCorners(corners);
-  Vector2 lo = LayoutScreen::WorldToScreen(corners[0]), hi = lo;
+  Vector2 lo = project(corners[0]), hi = lo;
   for (int i = 1; i < 4; ++i) {
-    Vector2 p = LayoutScreen::WorldToScreen(corners[i]);
+    Vector2 p = project(corners[i]);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }

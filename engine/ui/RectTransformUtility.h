@@ -17,6 +17,8 @@ class RectTransformUtility {
   static Vector2 WorldToScreenPoint(Vector3 world);
   // The screen-space bounds of a rectangle's world corners (pixels).
   static Rect ScreenBounds(const RectTransform* rect);
+  // The axis-aligned box around the rectangle's four world corners after `project`.
+  static Rect ProjectedBounds(const RectTransform* rect, Vector2 (*project)(Vector3));
 };
 
 }  // namespace engine::ui

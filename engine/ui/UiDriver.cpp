@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutScreen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -31,15 +32,7 @@ Rect LayoutBounds(GameObject* object) {
     Vector2 p = LayoutScreen::WorldToLayout(object->transform()->position());
     return {p.x, p.y, 0, 0};
   }
-  Vector3 corners[4];
-  rt->GetWorldCorners(corners);
-  Vector2 lo = LayoutScreen::WorldToLayout(corners[0]), hi = lo;
-  for (int i = 1; i < 4; ++i) {
-    Vector2 p = LayoutScreen::WorldToLayout(corners[i]);
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return RectTransformUtility::ProjectedBounds(rt, &LayoutScreen::WorldToLayout);
 }
 
 // The centre of an object's rectangle on screen, in pixels.
