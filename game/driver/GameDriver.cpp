@@ -1,6 +1,8 @@
 #include "game/driver/GameDriver.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/platform/headless/Driver.h"
+#include "engine/platform/services/Haptics.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/driver/ServicesDriver.h"
 #include "game/state/Preference.h"
@@ -44,5 +46,11 @@ void RegisterGameDriver(engine::Driver& driver) {
   // Null until the game has first touched the record, so asking never triggers the load.
   driver.AddStateField("data", [] {
     return Preference::HasInstance() ? RecordJson(Preference::Instance()->DataGame) : engine::Json(nullptr);
+  });
+  // One-shots asked for since the previous `state`, and every vibration so far.
+  driver.AddStateField("audio", [] {
+    engine::Json played = engine::Json::array();
+    for (auto& path : engine::AudioPlayer::TakePlayedOneShots()) played.push_back(path);
+    return engine::Json{{"played", std::move(played)}, {"vibrations", engine::Haptics::count()}};
   });
 }
