@@ -43,3 +43,27 @@ TEST_F(RecordDriverTest, StateShowsTheLiveRecordOnceItExists) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/services/Haptics.h"
+
+namespace {
+
+TEST_F(RecordDriverTest, StateReportsEachOneShotOnceAndCountsVibrations) {
+  engine::AudioDevice::SetOutputEnabled(false);
+  engine::Resources::SetRoot(TINDALO_ASSET_DIR);
+  engine::Haptics::Clear();
+  auto* player = engine::GameObject::Create("Audio")->AddComponent<engine::AudioPlayer>();
+  player->PlayOneShot(engine::AudioClip::Load("Audios/Effect/ting"));
+  engine::Haptics::Impact(engine::HapticImpact::Medium);
+  Json audio = Run("state")["state"]["audio"];
+  EXPECT_EQ(audio["played"], Json::parse(R"(["Audios/Effect/ting"])"));
+  EXPECT_EQ(audio["vibrations"], 1);
+  EXPECT_EQ(Run("state")["state"]["audio"]["played"], Json::array()) << "since the previous state only";
+}
+
+}  // namespace
