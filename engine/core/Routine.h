@@ -32,9 +32,11 @@ class Routine {
   struct promise_type;
   using Handle = coro::coroutine_handle<promise_type>;
 
+  // No awaiter returns a handle to resume (symmetric transfer): WebAssembly has no tail calls
+  // by default, so a child routine and its caller resume each other by plain calls instead.
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() noexcept {}
   };
 
@@ -50,13 +52,16 @@ class Routine {
     Handle child;
     ~ChildAwaiter();
     bool await_ready() noexcept { return !child || child.done(); }
-    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    // Runs the child up to its first wait; false (the caller goes on) when it has already ended.
+    bool await_suspend(Handle parent) noexcept;
     void await_resume() noexcept {}
   };
 
   struct promise_type {
     std::uint32_t slot = 0;  // scheduler slot of the outermost routine
     coro::coroutine_handle<> continuation;  // parent waiting on this routine, if nested
+    bool parentSuspended = false;  // the parent waits for this routine's end to go on
+    bool resumingParent = false;   // inside the final step, handing control back to the parent
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }

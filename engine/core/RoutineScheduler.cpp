@@ -14,11 +14,19 @@ RoutineScheduler& Scheduler() {
 
 // ---- awaiters of Routine ------------------------------------------------------------------
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   auto& p = h.promise();
-  if (p.continuation) return p.continuation;
-  Scheduler().Finished(p.slot);
-  return coro::noop_coroutine();
+  if (!p.continuation) {
+    Scheduler().Finished(p.slot);
+    return;
+  }
+  // A child that ends inside its parent's co_await just stops; the parent sees it done.
+  if (!p.parentSuspended) return;
+  // Otherwise the parent goes on from here. It destroys this frame when its co_await ends, so
+  // the frame is handed to the scheduler to destroy once the whole resume has unwound.
+  p.resumingParent = true;
+  coro::coroutine_handle<> parent = p.continuation;
+  parent.resume();
 }
 
 template <>
@@ -39,13 +47,22 @@ void Routine::WaitAwaiter<EndOfFrame>::await_suspend(Handle h) noexcept {
 }
 
 Routine::ChildAwaiter::~ChildAwaiter() {
-  if (child) child.destroy();
+  if (!child) return;
+  if (child.promise().resumingParent)
+    Scheduler().DestroyLater(child);
+  else
+    child.destroy();
 }
 
-coro::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
-  child.promise().slot = parent.promise().slot;
-  child.promise().continuation = parent;
-  return child;
+bool Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+  auto& p = child.promise();
+  p.slot = parent.promise().slot;
+  p.continuation = parent;
+  p.parentSuspended = false;
+  child.resume();
+  if (child.done()) return false;
+  p.parentSuspended = true;
+  return true;
 }
 
 // ---- scheduler ----------------------------------------------------------------------------
@@ -71,7 +88,9 @@ RoutineId RoutineScheduler::Start(Routine routine, Behaviour* owner) {
   _running++;
   RoutineId id{index, s.generation};
   s.running = true;
+  _depth++;
   h.resume();
+  _depth--;
   AfterResume(index);
   return id;
 }
@@ -80,7 +99,14 @@ void RoutineScheduler::AfterResume(std::uint32_t index) {
   Slot& s = _slots[index];
   s.running = false;
   if (s.finished || s.stopRequested) Release(index);
+  if (_depth == 0 && !_destroyLater.empty()) {
+    auto frames = std::move(_destroyLater);
+    _destroyLater.clear();
+    for (auto frame : frames) frame.destroy();
+  }
 }
+
+void RoutineScheduler::DestroyLater(coro::coroutine_handle<> frame) { _destroyLater.push_back(frame); }
 
 void RoutineScheduler::Release(std::uint32_t index) {
   Slot& s = _slots[index];
@@ -149,8 +175,10 @@ void RoutineScheduler::Resume(const Waiting& w) {
   Slot& s = _slots[w.slot];
   if (!s.used || s.generation != w.generation || s.stopRequested) return;
   s.running = true;
+  _depth++;
   coro::coroutine_handle<> h = w.handle;
   h.resume();
+  _depth--;
   AfterResume(w.slot);
 }
 
@@ -187,6 +215,8 @@ void RoutineScheduler::Clear() {
   _frameWaits.clear();
   _timeWaits.clear();
   _endWaits.clear();
+  for (auto frame : _destroyLater) frame.destroy();
+  _destroyLater.clear();
 }
 
 }  // namespace engine

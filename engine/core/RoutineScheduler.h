@@ -29,6 +29,8 @@ class RoutineScheduler {
   void WaitSeconds(std::uint32_t slot, coro::coroutine_handle<> h, float seconds, bool realtime);
   void WaitEndOfFrame(std::uint32_t slot, coro::coroutine_handle<> h);
   void Finished(std::uint32_t slot);
+  // A finished child frame that cannot be destroyed while its own final step is on the stack.
+  void DestroyLater(coro::coroutine_handle<> frame);
 
  private:
   struct Slot {
@@ -60,6 +62,8 @@ class RoutineScheduler {
   std::vector<Waiting> _timeWaits, _timeScratch;
   std::vector<Waiting> _endWaits, _endScratch;
   std::size_t _running = 0;
+  int _depth = 0;  // nested resumes under way
+  std::vector<coro::coroutine_handle<>> _destroyLater;
 };
 
 RoutineScheduler& Scheduler();

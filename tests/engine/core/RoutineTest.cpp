@@ -35,6 +35,22 @@ struct Host : Behaviour {
     co_await Child();
     log.push_back("parent-out");
   }
+  Routine Instant() {
+    log.push_back("instant");
+    co_return;
+  }
+  Routine Middle() {
+    log.push_back("mid-in");
+    co_await Child();
+    log.push_back("mid-between");
+    co_await Instant();
+    co_await Child();
+    log.push_back("mid-out");
+  }
+  Routine Outer() {
+    co_await Middle();
+    log.push_back("outer-out");
+  }
   Routine EndOfFrameThenFrame() {
     co_await EndOfFrame{};
     log.push_back("eof" + std::to_string(Time::frameCount()));
@@ -85,6 +101,28 @@ TEST_F(EngineTest, AwaitingARoutineResumesTheCallerWhenItEnds) {
   EXPECT_EQ(h->log, (Log{"parent-in", "child-in"}));
   Frame();
   EXPECT_EQ(h->log, (Log{"parent-in", "child-in", "child-out", "parent-out"}));
+}
+
+TEST_F(EngineTest, NestedRoutinesHandControlBackThroughEveryLevel) {
+  auto* h = GameObject::Create("h")->AddComponent<Host>();
+  h->StartCoroutine(h->Outer());
+  EXPECT_EQ(h->log, (Log{"mid-in", "child-in"}));
+  Frame();
+  EXPECT_EQ(h->log, (Log{"mid-in", "child-in", "child-out", "mid-between", "instant", "child-in"}))
+      << "a child that ends at once lets its caller go straight on";
+  Frame();
+  EXPECT_EQ(h->log.back(), "outer-out");
+  EXPECT_EQ(h->log.size(), 9u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
+
+  h->log.clear();
+  h->StartCoroutine(h->Outer());
+  Frame();
+  h->StopAllCoroutines();  // stopped while two levels deep: every frame goes
+  Frame();
+  Frame();
+  EXPECT_EQ(h->log.size(), 6u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
 
 TEST_F(EngineTest, EndOfFrameWaitResumesInTheSameFrameAfterTheRest) {
