@@ -14,22 +14,22 @@ double NonNegativeTime(float seconds) { return std::isfinite(seconds) && seconds
 }  // namespace
 
 Sequence& Sequence::Append(Tween tween) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) {
     Manager().Place(_index, tween.index(), tween.generation(), s->duration);
   }
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (TweenSlot* s = Manager().Find(_index, _generation); s && !s->started) {
-    s->lastPlaced = s->duration;
-    s->duration = static_cast<float>(s->duration + NonNegativeTime(seconds));
+  if (TweenHot* h = Manager().FindHot(_index, _generation); h && !h->started) {
+    Manager().At(_index).lastPlaced = h->duration;
+    h->duration = static_cast<float>(h->duration + NonNegativeTime(seconds));
   }
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(Action action) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) {
     Manager().PlaceCallback(_index, s->duration, std::move(action));
   }
   return *this;
@@ -57,8 +57,8 @@ Sequence& Sequence::Join(Tween tween) {
 }
 
 Sequence& Sequence::Prepend(Tween tween) {
-  TweenSlot* s = Manager().Find(_index, _generation);
-  TweenSlot* child = Manager().Find(tween.index(), tween.generation());
+  TweenHot* s = Manager().FindHot(_index, _generation);
+  TweenHot* child = Manager().FindHot(tween.index(), tween.generation());
   if (!s || s->started || !child || child->parent != kNoSlot || child->started) {
     return Append(tween);  // not placeable: Append reports why
   }
@@ -68,19 +68,19 @@ Sequence& Sequence::Prepend(Tween tween) {
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
-  if (TweenSlot* s = Manager().Find(_index, _generation); s && !s->started) {
+  if (TweenHot* s = Manager().FindHot(_index, _generation); s && !s->started) {
     Manager().ShiftItems(_index, NonNegativeTime(seconds));
   }
   return *this;
 }
 
 Sequence& Sequence::Delay(float seconds) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->delay = static_cast<float>(NonNegativeTime(seconds));
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) s->delay = static_cast<float>(NonNegativeTime(seconds));
   return *this;
 }
 
 Sequence& Sequence::Loops(int count, LoopType type) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) {
     s->loops = count < 0 ? -1 : count == 0 ? 1 : count;
     s->loopType = type;
   }
@@ -88,7 +88,7 @@ Sequence& Sequence::Loops(int count, LoopType type) {
 }
 
 Sequence& Sequence::Unscaled(bool on) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->unscaled = on;
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) s->unscaled = on;
   return *this;
 }
 
@@ -103,7 +103,7 @@ Sequence& Sequence::OnStart(Action action) {
 }
 
 Sequence& Sequence::OnUpdate(Action action) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onUpdate = std::move(action);
+  if (Manager().Find(_index, _generation)) Manager().SetOnUpdate(_index, std::move(action));
   return *this;
 }
 
@@ -119,13 +119,13 @@ void Sequence::Kill(bool complete) {
 bool Sequence::IsActive() const { return Manager().Find(_index, _generation) != nullptr; }
 
 bool Sequence::IsPlaying() const {
-  TweenSlot* s = Manager().Find(_index, _generation);
-  return s && s->started && !s->completed;
+  TweenHot* h = Manager().FindHot(_index, _generation);
+  return h && h->started && !Manager().At(_index).completed;
 }
 
 float Sequence::Duration() const {
-  TweenSlot* s = Manager().Find(_index, _generation);
-  return s ? s->duration : 0.0f;
+  TweenHot* h = Manager().FindHot(_index, _generation);
+  return h ? h->duration : 0.0f;
 }
 
 namespace tween {

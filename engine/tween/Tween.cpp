@@ -36,10 +36,12 @@ Tween Start(std::string_view what, Object* target, TweenProperty property, const
   TweenManager& m = Manager();
   std::uint32_t index = m.Allocate(false);
   TweenSlot& s = m.At(index);
-  s.property = property;
-  s.components = static_cast<std::uint8_t>(components);
-  s.duration = duration;
-  s.inverseDuration = duration > 0 ? 1.0 / duration : 0.0;
+  TweenHot& h = m.Hot(index);
+  h.property = property;
+  h.components = static_cast<std::uint8_t>(components);
+  h.duration = duration;
+  h.inverseDuration = duration > 0 ? 1.0 / duration : 0.0;
+  h.Measure();
   for (int k = 0; k < components; ++k) s.end[k] = end[k];
   if (target) m.SetTarget(index, target->instanceId());
   return m.MakeTween(index);
@@ -74,35 +76,46 @@ Tween StartAccess(Object* target, tween::Accessor<T> access, const float* end, i
                   TweenProperty property, float duration) {
   if (!access.get || !access.set) return Refuse("To", "needs both a getter and a setter");
   Tween t = Start("To", target, property, end, components, duration);
-  if (TweenSlot* s = Manager().Find(t.index(), t.generation())) s->access = std::move(access);
+  if (TweenSlot* s = Manager().Find(t.index(), t.generation())) {
+    if constexpr (std::is_same_v<T, float>) {
+      s->access = std::move(access.get);
+      Manager().Hot(t.index()).setFloat = std::move(access.set);
+    } else {
+      s->access = std::move(access);
+    }
+  }
   return t;
 }
 
 }  // namespace
 
 Tween& Tween::Ease(engine::Ease ease) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) {
     s->ease = static_cast<int>(ease) < static_cast<int>(engine::Ease::Count) ? ease : kDefaultEase;
   }
   return *this;
 }
 
 Tween& Tween::Delay(float seconds) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->delay = NonNegativeSeconds(seconds);
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) {
+    s->delay = NonNegativeSeconds(seconds);
+    s->Measure();
+  }
   return *this;
 }
 
 Tween& Tween::Loops(int count, LoopType type) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) {
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) {
     s->loops = NormalizedLoops(count);
     if (s->parent != kNoSlot && s->loops < 0) s->loops = 1;
     s->loopType = type;
+    s->Measure();
   }
   return *this;
 }
 
 Tween& Tween::Unscaled(bool on) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->unscaled = on;
+  if (TweenHot* s = Manager().FindHot(_index, _generation)) s->unscaled = on;
   return *this;
 }
 
@@ -117,7 +130,7 @@ Tween& Tween::OnStart(Action action) {
 }
 
 Tween& Tween::OnUpdate(Action action) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onUpdate = std::move(action);
+  if (Manager().Find(_index, _generation)) Manager().SetOnUpdate(_index, std::move(action));
   return *this;
 }
 
@@ -133,13 +146,13 @@ void Tween::Kill(bool complete) {
 bool Tween::IsActive() const { return Manager().Find(_index, _generation) != nullptr; }
 
 bool Tween::IsPlaying() const {
-  TweenSlot* s = Manager().Find(_index, _generation);
-  return s && s->started && !s->completed;
+  TweenHot* h = Manager().FindHot(_index, _generation);
+  return h && h->started && !Manager().At(_index).completed;
 }
 
 float Tween::Duration() const {
-  TweenSlot* s = Manager().Find(_index, _generation);
-  return s ? s->duration : 0.0f;
+  TweenHot* h = Manager().FindHot(_index, _generation);
+  return h ? h->duration : 0.0f;
 }
 
 namespace tween {
@@ -208,9 +221,10 @@ Tween Value(float from, float to, float duration, std::function<void(float)> set
   if (!std::isfinite(from)) return Refuse("Value", "refused a non-finite start value");
   Tween t = Start("Value", nullptr, TweenProperty::Float, &to, 1, duration);
   if (TweenSlot* s = Manager().Find(t.index(), t.generation())) {
+    TweenHot& h = Manager().Hot(t.index());
     s->fixedFrom = true;
-    s->from[0] = from;
-    s->access = Accessor<float>{nullptr, std::move(set)};
+    h.from[0] = from;
+    h.setFloat = std::move(set);
   }
   return t;
 }

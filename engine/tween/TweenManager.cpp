@@ -16,12 +16,13 @@ constexpr double kEndless = std::numeric_limits<double>::infinity();
 
 std::uint32_t ObjectSlot(std::uint64_t id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
 
-void ResetSlot(TweenSlot& s) {
-  std::uint32_t generation = s.generation;
+void ResetSlot(TweenSlot& s, TweenHot& h) {
+  std::uint32_t generation = h.generation;
   std::vector<SequenceItem> items = std::move(s.items);
   items.clear();
   s = TweenSlot{};
-  s.generation = generation;
+  h = TweenHot{};
+  h.generation = generation;
   s.items = std::move(items);
 }
 
@@ -37,8 +38,8 @@ void InsertItem(TweenSlot& q, SequenceItem item, bool atFront) {
 bool IsTransformProperty(TweenProperty p) { return p >= TweenProperty::Position; }
 
 // Only called for transform tweens, whose target is checked to be alive before each step.
-Transform* TargetTransform(const TweenSlot& s) {
-  return static_cast<Transform*>(ResolveObject(s.targetId));
+Transform* TargetTransform(const TweenHot& h) {
+  return static_cast<Transform*>(ResolveObject(h.targetId));
 }
 
 double LoopsLength(double length, int loops) {
@@ -69,19 +70,14 @@ std::uint32_t TweenManager::Allocate(bool isSequence) {
     index = _slotCount++;
   }
   TweenSlot& s = At(index);
-  s.alive = true;
-  s.isSequence = isSequence;
+  TweenHot& h = Hot(index);
+  h.alive = true;
+  h.isSequence = isSequence;
   s.inRunning = true;
   s.carry = _carry;
   _running.push_back(index);
   ++_active;
   return index;
-}
-
-TweenSlot* TweenManager::Find(std::uint32_t index, std::uint32_t generation) {
-  if (index == kNoSlot || index >= _slotCount) return nullptr;
-  TweenSlot& s = At(index);
-  return s.alive && s.generation == generation ? &s : nullptr;
 }
 
 void TweenManager::SetTarget(std::uint32_t index, std::uint64_t targetId) {
@@ -90,7 +86,7 @@ void TweenManager::SetTarget(std::uint32_t index, std::uint64_t targetId) {
   TweenSlot& s = At(index);
   std::uint32_t objectSlot = ObjectSlot(targetId);
   if (objectSlot >= _targetHeads.size()) _targetHeads.resize(objectSlot + 1, kNoSlot);
-  s.targetId = targetId;
+  Hot(index).targetId = targetId;
   s.targetPrev = kNoSlot;
   s.targetNext = _targetHeads[objectSlot];
   if (s.targetNext != kNoSlot) At(s.targetNext).targetPrev = index;
@@ -98,32 +94,34 @@ void TweenManager::SetTarget(std::uint32_t index, std::uint64_t targetId) {
 }
 
 void TweenManager::Unlink(std::uint32_t index) {
+  TweenHot& h = Hot(index);
+  if (h.targetId == 0) return;
   TweenSlot& s = At(index);
-  if (s.targetId == 0) return;
   if (s.targetPrev != kNoSlot) {
     At(s.targetPrev).targetNext = s.targetNext;
   } else {
-    _targetHeads[ObjectSlot(s.targetId)] = s.targetNext;
+    _targetHeads[ObjectSlot(h.targetId)] = s.targetNext;
   }
   if (s.targetNext != kNoSlot) At(s.targetNext).targetPrev = s.targetPrev;
   s.targetPrev = s.targetNext = kNoSlot;
-  s.targetId = 0;
+  h.targetId = 0;
 }
 
 namespace {
 
-bool TargetGone(const TweenSlot& s) {
-  return s.targetId != 0 && ResolveObject(s.targetId) == nullptr;
+bool TargetGone(const TweenHot& h) {
+  return h.targetId != 0 && ResolveObject(h.targetId) == nullptr;
 }
 
 }  // namespace
 
 // Ends a slot at once: its handle goes stale now, its storage is recycled once no callback runs.
 void TweenManager::Release(std::uint32_t index) {
+  TweenHot& h = Hot(index);
+  if (!h.alive) return;
   TweenSlot& s = At(index);
-  if (!s.alive) return;
-  s.alive = false;
-  s.generation = s.generation == std::numeric_limits<std::uint32_t>::max() ? 1 : s.generation + 1;
+  h.alive = false;
+  h.generation = h.generation == std::numeric_limits<std::uint32_t>::max() ? 1 : h.generation + 1;
   --_active;
   _runningChanged = true;
   Unlink(index);
@@ -145,7 +143,7 @@ void TweenManager::Reclaim() {
         _pending.push_back(index);
         continue;
       }
-      ResetSlot(s);
+      ResetSlot(s, Hot(index));
       _free.push_back(index);
       progress = true;
     }
@@ -170,26 +168,26 @@ void TweenManager::InvokeWithCarry(Action& action, double remaining) {
   _carry = saved;
 }
 
-double TweenManager::ChildLength(const TweenSlot& s) {
-  return s.delay + LoopsLength(s.duration, std::max(s.loops, 1));
+double TweenManager::ChildLength(const TweenHot& h) {
+  return h.delay + LoopsLength(h.duration, std::max(h.loops, 1));
 }
 
-double TweenManager::EndOfCurrentLoop(const TweenSlot& s) const {
-  double total = Total(s);
+double TweenManager::EndOfCurrentLoop(const TweenSlot& s, const TweenHot& h) const {
+  double total = h.Total();
   if (total < kEndless) return total;
-  double active = std::max(0.0, s.position - s.delay);
-  double done = s.isSequence ? s.cycle : std::floor(active / s.duration);
-  return s.delay + (done + 1) * s.duration;
+  double active = std::max(0.0, h.position - h.delay);
+  double done = h.isSequence ? s.cycle : std::floor(active / h.duration);
+  return h.delay + (done + 1) * h.duration;
 }
 
 namespace {
 
-void CaptureStart(TweenSlot& s) {
-  Transform* transform = IsTransformProperty(s.property) ? TargetTransform(s) : nullptr;
-  float* f = s.from;
-  switch (s.property) {
+void CaptureStart(TweenSlot& s, TweenHot& h) {
+  Transform* transform = IsTransformProperty(h.property) ? TargetTransform(h) : nullptr;
+  float* f = h.from;
+  switch (h.property) {
     case TweenProperty::Float:
-      if (!s.fixedFrom) f[0] = std::get_if<tween::Accessor<float>>(&s.access)->get();
+      if (!s.fixedFrom) f[0] = (*std::get_if<std::function<float()>>(&s.access))();
       break;
     case TweenProperty::Vector2: {
       Vector2 v = std::get_if<tween::Accessor<Vector2>>(&s.access)->get();
@@ -230,24 +228,25 @@ void CaptureStart(TweenSlot& s) {
     case TweenProperty::LocalScaleX: f[0] = transform->localScale().x; break;
     case TweenProperty::LocalScaleY: f[0] = transform->localScale().y; break;
   }
-  for (int k = 0; k < s.components; ++k) {
-    s.to[k] = s.relative ? s.from[k] + s.end[k] : s.end[k];
-    s.change[k] = s.to[k] - s.from[k];
+  for (int k = 0; k < h.components; ++k) {
+    s.to[k] = s.relative ? h.from[k] + s.end[k] : s.end[k];
+    h.change[k] = s.to[k] - h.from[k];
   }
-  bool rotation = s.property == TweenProperty::Rotation || s.property == TweenProperty::LocalRotation;
+  bool rotation = h.property == TweenProperty::Rotation || h.property == TweenProperty::LocalRotation;
   if (rotation && s.rotateMode == RotateMode::Fast && !s.relative) {
-    s.change[0] = Mathf::DeltaAngle(s.from[0], s.to[0]);
+    h.change[0] = Mathf::DeltaAngle(h.from[0], s.to[0]);
   }
 }
 
-void Apply(TweenSlot& s, float progress) {
+// `s` is only read at the ends (progress 0 or 1), so a step in between stays on TweenHot.
+void Apply(TweenSlot& s, TweenHot& h, float progress) {
   float v[4];
-  for (int k = 0; k < s.components; ++k) {
-    v[k] = progress == 1 ? s.to[k] : progress == 0 ? s.from[k] : s.from[k] + s.change[k] * progress;
+  for (int k = 0; k < h.components; ++k) {
+    v[k] = progress == 1 ? s.to[k] : progress == 0 ? h.from[k] : h.from[k] + h.change[k] * progress;
   }
-  Transform* transform = IsTransformProperty(s.property) ? TargetTransform(s) : nullptr;
-  switch (s.property) {
-    case TweenProperty::Float: std::get_if<tween::Accessor<float>>(&s.access)->set(v[0]); break;
+  Transform* transform = IsTransformProperty(h.property) ? TargetTransform(h) : nullptr;
+  switch (h.property) {
+    case TweenProperty::Float: h.setFloat(v[0]); break;
     case TweenProperty::Vector2:
       std::get_if<tween::Accessor<Vector2>>(&s.access)->set({v[0], v[1]});
       break;
@@ -298,46 +297,47 @@ void Apply(TweenSlot& s, float progress) {
 }  // namespace
 
 // Raw progress (before the ease) of a tween at `pos`; `limit` is where it ends.
-static float ProgressAt(const TweenSlot& s, double pos, double limit) {
-  if (s.duration <= 0) return pos >= limit ? 1.0f : 0.0f;
-  double active = pos - s.delay;
+static float ProgressAt(const TweenHot& h, double pos, double limit) {
+  if (h.duration <= 0) return pos >= limit ? 1.0f : 0.0f;
+  double active = pos - h.delay;
   if (active <= 0) return 0;
   std::int64_t cycle;
   double within;
   if (pos >= limit) {
-    cycle = std::max<std::int64_t>(0, std::llround((limit - s.delay) / s.duration) - 1);
+    cycle = std::max<std::int64_t>(0, std::llround((limit - h.delay) / h.duration) - 1);
     within = 1;
   } else {
-    double cycles = active * s.inverseDuration;
+    double cycles = active * h.inverseDuration;
     cycle = static_cast<std::int64_t>(cycles);
     within = cycles - static_cast<double>(cycle);
   }
-  bool reversed = s.loopType == LoopType::Yoyo && (cycle & 1) == 1;
+  bool reversed = h.loopType == LoopType::Yoyo && (cycle & 1) == 1;
   return static_cast<float>(reversed ? 1 - within : within);
 }
 
 void TweenManager::StepTween(std::uint32_t index, double pos, double limit, bool quiet) {
   TweenSlot& s = At(index);
-  if (TargetGone(s)) {
+  TweenHot& h = Hot(index);
+  if (TargetGone(h)) {
     Release(index);
     return;
   }
-  std::uint32_t generation = s.generation;
-  auto gone = [&] { return !s.alive || s.generation != generation; };
-  bool forward = pos >= s.position;
+  std::uint32_t generation = h.generation;
+  auto gone = [&] { return !h.alive || h.generation != generation; };
+  bool forward = pos >= h.position;
   double overshoot = pos - limit;
   pos = std::clamp(pos, 0.0, limit);
-  s.position = pos;
-  if (!s.started) {
-    if (!forward || pos < s.delay) return;
-    s.started = true;
-    CaptureStart(s);
+  h.position = pos;
+  if (!h.started) {
+    if (!forward || pos < h.delay) return;
+    h.started = true;
+    CaptureStart(s, h);
     if (!quiet) Invoke(s.onStart);
     if (gone()) return;
   }
   bool atEnd = pos >= limit;
   if (atEnd && forward && !s.completed) s.finishing = true;
-  Apply(s, Evaluate(s.ease, ProgressAt(s, pos, limit)));
+  Apply(s, h, Evaluate(h.ease, ProgressAt(h, pos, limit)));
   if (gone()) return;
   if (!quiet) Invoke(s.onUpdate);
   if (gone()) return;
@@ -347,7 +347,7 @@ void TweenManager::StepTween(std::uint32_t index, double pos, double limit, bool
   }
   if (!forward || s.completed) return;
   s.completed = true;
-  if (s.parent != kNoSlot) {
+  if (h.parent != kNoSlot) {
     if (!quiet) Invoke(s.onComplete);
     return;
   }
@@ -357,12 +357,13 @@ void TweenManager::StepTween(std::uint32_t index, double pos, double limit, bool
 
 void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
   TweenSlot& s = At(index);
-  if (TargetGone(s)) {
+  TweenHot& h = Hot(index);
+  if (TargetGone(h)) {
     Release(index);
     return;
   }
-  std::uint32_t generation = s.generation;
-  auto gone = [&] { return !s.alive || s.generation != generation; };
+  std::uint32_t generation = h.generation;
+  auto gone = [&] { return !h.alive || h.generation != generation; };
   struct Finishing {
     TweenSlot& slot;
     bool before;
@@ -372,33 +373,33 @@ void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
   double overshoot = pos - limit;
   pos = std::min(pos, limit);
   s.stepTarget = pos + std::max(0.0, overshoot);
-  double before = std::max(0.0, s.position - s.delay);
-  s.position = pos;
-  if (!s.started) {
-    if (pos < s.delay) return;
-    s.started = true;
+  double before = std::max(0.0, h.position - h.delay);
+  h.position = pos;
+  if (!h.started) {
+    if (pos < h.delay) return;
+    h.started = true;
     Invoke(s.onStart);
     if (gone()) return;
   }
-  double length = s.duration;
+  double length = h.duration;
   if (length <= 0) {
     if (s.cycleFresh) PlaySpan(index, 0, 0);
   } else {
-    double after = pos - s.delay;
+    double after = pos - h.delay;
     int firstCycle = s.cycle;
-    int lastCycle = pos >= limit ? static_cast<int>(std::llround((limit - s.delay) / length)) - 1
+    int lastCycle = pos >= limit ? static_cast<int>(std::llround((limit - h.delay) / length)) - 1
                                  : static_cast<int>(std::floor(after / length));
     lastCycle = std::max(lastCycle, firstCycle);
     for (int c = firstCycle; c <= lastCycle; ++c) {
       if (c > s.cycle) {
         s.cycle = c;
-        if (s.loopType == LoopType::Restart) Rewind(index);
-        s.cycleFresh = s.loopType == LoopType::Restart;
+        if (h.loopType == LoopType::Restart) Rewind(index);
+        s.cycleFresh = h.loopType == LoopType::Restart;
         if (gone()) return;
       }
       double from = c == firstCycle ? before - c * length : 0;
       double to = std::min(length, after - c * length);
-      bool backward = s.loopType == LoopType::Yoyo && c % 2 == 1;
+      bool backward = h.loopType == LoopType::Yoyo && c % 2 == 1;
       PlaySpan(index, backward ? length - from : from, backward ? length - to : to);
       if (gone()) return;
     }
@@ -414,8 +415,9 @@ void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
 // boundary on the way so children and callbacks act in time order.
 void TweenManager::PlaySpan(std::uint32_t index, double t0, double t1) {
   TweenSlot& s = At(index);
-  std::uint32_t generation = s.generation;
-  auto gone = [&] { return !s.alive || s.generation != generation; };
+  TweenHot& h = Hot(index);
+  std::uint32_t generation = h.generation;
+  auto gone = [&] { return !h.alive || h.generation != generation; };
   bool forward = t1 >= t0;
   bool includeStart = s.cycleFresh;
   s.cycleFresh = false;
@@ -436,10 +438,10 @@ void TweenManager::PlaySpan(std::uint32_t index, double t0, double t1) {
         bool hit = forward ? (item.at > cur || (includeStart && item.at == cur)) && item.at <= next
                            : item.at < cur && item.at >= next;
         if (hit) {
-          double length = s.duration;
+          double length = h.duration;
           double local = forward ? item.at : length - item.at;
-          double when = s.delay + s.cycle * length + local;
-          if (s.parent == kNoSlot) {
+          double when = h.delay + s.cycle * length + local;
+          if (h.parent == kNoSlot) {
             InvokeWithCarry(item.callback, s.stepTarget - when);
           } else {
             Invoke(item.callback);
@@ -448,7 +450,7 @@ void TweenManager::PlaySpan(std::uint32_t index, double t0, double t1) {
         if (gone()) return;
         continue;
       }
-      TweenSlot* child = Find(item.child, item.childGeneration);
+      TweenHot* child = FindHot(item.child, item.childGeneration);
       if (!child || (forward && next < item.at)) continue;
       double local = std::clamp(next - item.at, 0.0, item.length);
       if (local == child->position && (child->started || local < child->delay)) continue;
@@ -466,7 +468,7 @@ void TweenManager::Rewind(std::uint32_t index) {
   TweenSlot& s = At(index);
   for (std::size_t k = s.items.size(); k-- > 0;) {
     const SequenceItem& item = s.items[k];
-    TweenSlot* child = Find(item.child, item.childGeneration);
+    TweenHot* child = FindHot(item.child, item.childGeneration);
     if (!child || !child->started) continue;
     StepTween(item.child, 0, item.length, true);
   }
@@ -484,7 +486,8 @@ void TweenManager::FinishNow(std::uint32_t index) {
 
 void TweenManager::Kill(std::uint32_t index, bool complete) {
   TweenSlot& s = At(index);
-  std::uint32_t generation = s.generation;
+  TweenHot& h = Hot(index);
+  std::uint32_t generation = h.generation;
   if (complete && s.finishing) {
     ++_busy;
     FinishNow(index);
@@ -494,18 +497,18 @@ void TweenManager::Kill(std::uint32_t index, bool complete) {
     float savedDelta = _stepDelta;
     _stepDelta = 0;
     ++_busy;
-    if (s.isSequence) {
-      double end = EndOfCurrentLoop(s);
+    if (h.isSequence) {
+      double end = EndOfCurrentLoop(s, h);
       StepSequence(index, end, end);
     } else {
-      double end = s.parent != kNoSlot ? ChildLength(s) : EndOfCurrentLoop(s);
+      double end = h.parent != kNoSlot ? ChildLength(h) : EndOfCurrentLoop(s, h);
       StepTween(index, end, end);
     }
     --_busy;
     _stepDelta = savedDelta;
   }
-  if (s.alive && s.generation == generation) Release(index);
-  if (_busy == 0 && !_running.empty() && _running.back() == index && !s.alive) {
+  if (h.alive && h.generation == generation) Release(index);
+  if (_busy == 0 && !_running.empty() && _running.back() == index && !h.alive) {
     _running.pop_back();
     s.inRunning = false;
   }
@@ -517,7 +520,7 @@ int TweenManager::KillAll(std::uint64_t targetId, bool complete) {
   if (targetId == 0 || objectSlot >= _targetHeads.size()) return 0;
   std::vector<Tween> victims;
   for (std::uint32_t i = _targetHeads[objectSlot]; i != kNoSlot; i = At(i).targetNext) {
-    if (At(i).targetId == targetId) victims.push_back(MakeTween(i));
+    if (Hot(i).targetId == targetId) victims.push_back(MakeTween(i));
   }
   int killed = 0;
   ++_busy;
@@ -534,9 +537,10 @@ int TweenManager::KillAll(std::uint64_t targetId, bool complete) {
 bool TweenManager::Place(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration,
                          double at, bool atFront) {
   TweenSlot& q = At(sequence);
-  TweenSlot* c = Find(child, childGeneration);
+  TweenHot& qh = Hot(sequence);
+  TweenHot* c = FindHot(child, childGeneration);
   const char* problem = nullptr;
-  if (q.started) {
+  if (qh.started) {
     problem = "Sequence: cannot place into a sequence that has already started";
   } else if (!c) {
     problem = "Sequence: the tween to place is not active";
@@ -552,62 +556,68 @@ bool TweenManager::Place(std::uint32_t sequence, std::uint32_t child, std::uint3
   c->parent = sequence;
   _runningChanged = true;
   if (c->loops < 1) c->loops = 1;
+  c->Measure();
   double length = ChildLength(*c);
   InsertItem(q, SequenceItem{at, length, child, childGeneration, {}}, atFront);
-  q.duration = static_cast<float>(std::max<double>(q.duration, at + length));
+  qh.duration = static_cast<float>(std::max<double>(qh.duration, at + length));
   q.lastPlaced = at;
   return true;
 }
 
 void TweenManager::PlaceCallback(std::uint32_t sequence, double at, Action action) {
   TweenSlot& q = At(sequence);
-  if (q.started) {
+  TweenHot& qh = Hot(sequence);
+  if (qh.started) {
     Debug::LogWarning("Sequence: cannot place into a sequence that has already started");
     return;
   }
   InsertItem(q, SequenceItem{at, 0, kNoSlot, 0, std::move(action)}, false);
-  q.duration = static_cast<float>(std::max<double>(q.duration, at));
+  qh.duration = static_cast<float>(std::max<double>(qh.duration, at));
   q.lastPlaced = at;
 }
 
 void TweenManager::ShiftItems(std::uint32_t sequence, double by) {
   TweenSlot& q = At(sequence);
   for (SequenceItem& item : q.items) item.at += by;
-  q.duration = static_cast<float>(q.duration + by);
+  TweenHot& qh = Hot(sequence);
+  qh.duration = static_cast<float>(qh.duration + by);
   q.lastPlaced += by;
 }
 
-// The common step of a started root tween that neither starts nor ends in this frame.
-inline void TweenManager::StepRunning(std::uint32_t index, TweenSlot& s, double pos) {
-  if (TargetGone(s)) {
+// The common step of a started root tween that neither starts nor ends in this frame: it reads
+// only TweenHot (and the slot's onUpdate when one is set).
+inline void TweenManager::StepRunning(std::uint32_t index, TweenHot& h, double pos) {
+  if (TargetGone(h)) {
     Release(index);
     return;
   }
-  s.position = pos;
-  double cycles = (pos - s.delay) * s.inverseDuration;
+  h.position = pos;
+  double cycles = (pos - h.delay) * h.inverseDuration;
   auto cycle = static_cast<std::int64_t>(cycles);
   double within = cycles - static_cast<double>(cycle);
-  if (s.loopType == LoopType::Yoyo && (cycle & 1) == 1) within = 1 - within;
-  float eased = Evaluate(s.ease, static_cast<float>(within));
-  if (s.property == TweenProperty::Float) {
-    std::get_if<tween::Accessor<float>>(&s.access)->set(s.from[0] + s.change[0] * eased);
+  if (h.loopType == LoopType::Yoyo && (cycle & 1) == 1) within = 1 - within;
+  float eased = Evaluate(h.ease, static_cast<float>(within));
+  if (h.property == TweenProperty::Float) {
+    h.setFloat(h.from[0] + h.change[0] * eased);
   } else {
-    Apply(s, eased);
+    Apply(At(index), h, eased);
   }
-  if (s.onUpdate && s.alive) {
+  if (h.hasOnUpdate && h.alive) {
     ++_busy;
-    s.onUpdate();
+    At(index).onUpdate();
     --_busy;
   }
 }
 
-inline void TweenManager::StepRoot(std::uint32_t index, TweenSlot& s, float dt) {
-  double pos = s.position + dt;
-  double limit = Total(s);
-  if (s.isSequence) {
-    StepSequence(index, pos, limit);
-  } else if (s.started && pos < limit && pos > s.delay) {
-    StepRunning(index, s, pos);
+inline void TweenManager::StepRoot(std::uint32_t index, TweenHot& h, float dt) {
+  double pos = h.position + dt;
+  if (h.isSequence) {
+    StepSequence(index, pos, h.Total());
+    return;
+  }
+  double limit = h.endTime;
+  if (h.started && pos < limit && pos > h.delay) {
+    StepRunning(index, h, pos);
   } else {
     StepTween(index, pos, limit);
   }
@@ -620,12 +630,12 @@ void TweenManager::Update() {
   std::size_t count = _running.size();
   for (std::size_t k = 0; k < count && k < _running.size(); ++k) {
     std::uint32_t index = _running[k];
-    TweenSlot& s = At(index);
-    if (!s.alive || s.parent != kNoSlot) continue;
-    float dt = s.unscaled ? unscaled : scaled;
+    TweenHot& h = Hot(index);
+    if (!h.alive || h.parent != kNoSlot) continue;
+    float dt = h.unscaled ? unscaled : scaled;
     if (!(dt > 0)) continue;
     _stepDelta = dt;
-    StepRoot(index, s, dt);
+    StepRoot(index, h, dt);
   }
   _stepDelta = 0;
   // What completions started in this pass plays the rest of the frame now (once: what those
@@ -633,11 +643,12 @@ void TweenManager::Update() {
   for (std::size_t k = count; k < _running.size(); ++k) {
     std::uint32_t index = _running[k];
     TweenSlot& s = At(index);
+    TweenHot& h = Hot(index);
     float carry = s.carry;
     s.carry = -1;
-    if (!s.alive || s.parent != kNoSlot || !(carry > 0)) continue;
-    float dt = (s.unscaled ? unscaled : scaled) * carry;
-    if (dt > 0) StepRoot(index, s, dt);
+    if (!h.alive || h.parent != kNoSlot || !(carry > 0)) continue;
+    float dt = (h.unscaled ? unscaled : scaled) * carry;
+    if (dt > 0) StepRoot(index, h, dt);
   }
   if (_runningChanged) DropFinishedRoots();
   --_busy;
@@ -648,11 +659,11 @@ void TweenManager::DropFinishedRoots() {
   _runningChanged = false;
   std::size_t kept = 0;
   for (std::uint32_t index : _running) {
-    TweenSlot& s = At(index);
-    if (s.alive && s.parent == kNoSlot) {
+    TweenHot& h = Hot(index);
+    if (h.alive && h.parent == kNoSlot) {
       _running[kept++] = index;
     } else {
-      s.inRunning = false;
+      At(index).inRunning = false;
     }
   }
   _running.resize(kept);
@@ -660,7 +671,7 @@ void TweenManager::DropFinishedRoots() {
 
 void TweenManager::Clear() {
   for (std::uint32_t i = 1; i < _slotCount; ++i) {
-    if (At(i).alive) Release(i);
+    if (Hot(i).alive) Release(i);
   }
   if (_busy > 0) return;  // a callback reset the engine: the running pass drops the slots
   for (std::uint32_t index : _running) At(index).inRunning = false;

@@ -1,10 +1,12 @@
 // The store behind tween and sequence handles: a pool of slots in fixed-size chunks (addresses
-// never move, so user callbacks may start or kill tweens freely), the list of running roots, and
-// an index from target object to its tweens. Advanced once per frame in Phase::Tweens.
+// never move, so user callbacks may start or kill tweens freely), each slot split into the data a
+// frame step reads and the rest; the list of running roots, and an index from target object to its
+// tweens. Advanced once per frame in Phase::Tweens.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <variant>
@@ -34,45 +36,64 @@ struct SequenceItem {
   Action callback;
 };
 
-using TweenAccess = std::variant<std::monostate, tween::Accessor<float>, tween::Accessor<Vector2>,
+// Getters (and the setters of tweens other than Float, whose setter is in TweenHot).
+using TweenAccess = std::variant<std::monostate, std::function<float()>, tween::Accessor<Vector2>,
                                  tween::Accessor<Vector3>, tween::Accessor<Color>>;
 
-// Fields read at every step come first, so one step touches as few cache lines as possible.
-struct TweenSlot {
+// What one frame step of a running tween reads, in its own array so that a frame walks two
+// adjacent cache lines per tween; the rest lives in TweenSlot (same index). Flags stand in for
+// the emptiness of callbacks, so the step never touches a callback that is not set.
+struct alignas(64) TweenHot {
+  double position = 0;         // seconds since the tween began, delay included
+  double inverseDuration = 0;  // 1 / duration, 0 when the duration is not positive
+  // Tweens only: Total(), kept by Measure() after every change of delay, duration, loops or
+  // parent (sequences change their duration while being built and compute Total() instead).
+  double endTime = 0;
+  std::uint64_t targetId = 0;
+  float delay = 0, duration = 0;
+  int loops = 1;
+  std::uint32_t parent = kNoSlot;
+  std::uint32_t generation = 1;
   bool alive = false;
   bool isSequence = false;
   bool started = false;
-  bool completed = false;   // reached its end going forward (children can be rewound)
   bool unscaled = false;
+  bool hasOnUpdate = false;    // the slot's onUpdate is set
   engine::Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
   TweenProperty property = TweenProperty::Float;
   std::uint8_t components = 1;
+  float from[4]{}, change[4]{};
+  std::function<void(float)> setFloat;  // Float tweens' setter
+
+  // Where a tween or sequence ends: its delay plus all its loops (infinite when endless).
+  double Total() const {
+    if (duration <= 0) return delay;
+    int count = parent != kNoSlot ? std::max(loops, 1) : loops;
+    return count < 0 ? std::numeric_limits<double>::infinity()
+                     : delay + static_cast<double>(duration) * count;
+  }
+  void Measure() { endTime = Total(); }
+};
+
+// The rest of a tween or sequence: start/end values, callbacks, links and sequence state.
+struct TweenSlot {
+  bool completed = false;   // reached its end going forward (children can be rewound)
   RotateMode rotateMode = RotateMode::Fast;
   bool relative = false;
   bool fixedFrom = false;   // Value(): the start value is given, not read
   bool cycleFresh = true;   // sequences: the playhead sits at the start of a loop not yet played
   bool inRunning = false;   // still listed in the running list (slot cannot be reused yet)
   bool finishing = false;   // on its way to the end: a tween's last step, a sequence's step
-  std::uint32_t parent = kNoSlot;
-  std::uint64_t targetId = 0;
-  std::uint32_t generation = 1;
-  float delay = 0, duration = 0;
-  int loops = 1;
-  double position = 0;      // seconds since the tween began, delay included
-  double inverseDuration = 0;  // 1 / duration, 0 when the duration is not positive
-  float from[4]{}, change[4]{};
-  TweenAccess access;
-  Action onUpdate;
-
+  float carry = -1;         // share of this frame left when a completion started it, or -1
   float to[4]{}, end[4]{};
   int cycle = 0;            // sequences: the loop the playhead is in
   std::uint32_t targetPrev = kNoSlot, targetNext = kNoSlot;
-  Action onStart, onComplete;
+  TweenAccess access;
+  Action onUpdate, onStart, onComplete;
   std::vector<SequenceItem> items;
   double lastPlaced = 0;    // sequences: start time of the item placed last
   double stepTarget = 0;    // sequences: where the current step is heading
-  float carry = -1;         // share of this frame left when a completion started it, or -1
 };
 
 class TweenManager {
@@ -82,10 +103,22 @@ class TweenManager {
   // A fresh slot for a tween (or a sequence), already in the running list.
   std::uint32_t Allocate(bool isSequence);
   TweenSlot& At(std::uint32_t index) { return _chunks[index >> kChunkBits]->slots[index & kChunkMask]; }
+  TweenHot& Hot(std::uint32_t index) { return _chunks[index >> kChunkBits]->hot[index & kChunkMask]; }
   // The slot of a live handle, nullptr for a stale one.
-  TweenSlot* Find(std::uint32_t index, std::uint32_t generation);
-  Tween MakeTween(std::uint32_t index) { return Tween(index, At(index).generation); }
-  Sequence MakeSequence(std::uint32_t index) { return Sequence(index, At(index).generation); }
+  TweenSlot* Find(std::uint32_t index, std::uint32_t generation) {
+    return FindHot(index, generation) ? &At(index) : nullptr;
+  }
+  TweenHot* FindHot(std::uint32_t index, std::uint32_t generation) {
+    if (index == kNoSlot || index >= _slotCount) return nullptr;
+    TweenHot& h = Hot(index);
+    return h.alive && h.generation == generation ? &h : nullptr;
+  }
+  Tween MakeTween(std::uint32_t index) { return Tween(index, Hot(index).generation); }
+  Sequence MakeSequence(std::uint32_t index) { return Sequence(index, Hot(index).generation); }
+  void SetOnUpdate(std::uint32_t index, Action action) {
+    At(index).onUpdate = std::move(action);
+    Hot(index).hasOnUpdate = static_cast<bool>(At(index).onUpdate);
+  }
 
   void SetTarget(std::uint32_t index, std::uint64_t targetId);
   void Kill(std::uint32_t index, bool complete);
@@ -95,7 +128,7 @@ class TweenManager {
              bool atFront = false);
   void PlaceCallback(std::uint32_t sequence, double at, Action action);
   void ShiftItems(std::uint32_t sequence, double by);
-  static double ChildLength(const TweenSlot& s);
+  static double ChildLength(const TweenHot& h);
   int activeCount() const { return _active; }
 
   void Update();
@@ -106,6 +139,7 @@ class TweenManager {
   static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
   static constexpr std::uint32_t kChunkMask = kChunkSize - 1;
   struct Chunk {
+    TweenHot hot[kChunkSize];
     TweenSlot slots[kChunkSize];
   };
 
@@ -118,22 +152,15 @@ class TweenManager {
   void Invoke(Action& action);
   // Runs a completion-like callback that happens `remaining` seconds before the end of the step.
   void InvokeWithCarry(Action& action, double remaining);
-  void StepRoot(std::uint32_t index, TweenSlot& s, float dt);
+  void StepRoot(std::uint32_t index, TweenHot& h, float dt);
 
   // Moves a tween to `pos` seconds; `limit` is where it ends (its total length normally).
   void StepTween(std::uint32_t index, double pos, double limit, bool quiet = false);
-  void StepRunning(std::uint32_t index, TweenSlot& s, double pos);
+  void StepRunning(std::uint32_t index, TweenHot& h, double pos);
   void StepSequence(std::uint32_t index, double pos, double limit);
   void PlaySpan(std::uint32_t index, double t0, double t1);
   void Rewind(std::uint32_t index);
-  // Where a tween or sequence ends: its delay plus all its loops (infinite when endless).
-  static double Total(const TweenSlot& s) {
-    if (s.duration <= 0) return s.delay;
-    int loops = s.parent != kNoSlot ? std::max(s.loops, 1) : s.loops;
-    return loops < 0 ? std::numeric_limits<double>::infinity()
-                     : s.delay + static_cast<double>(s.duration) * loops;
-  }
-  double EndOfCurrentLoop(const TweenSlot& s) const;
+  double EndOfCurrentLoop(const TweenSlot& s, const TweenHot& h) const;
 
   std::vector<std::unique_ptr<Chunk>> _chunks;
   std::uint32_t _slotCount = 1;  // slot 0 is never handed out, so {0, 0} is always stale
