@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/RoutineScheduler.h"
@@ -16,7 +17,8 @@ struct PhaseHandler {
 };
 
 struct Hooks {
-  std::vector<PhaseHandler> phases[static_cast<int>(Phase::Count)];
+  // Shared so that a handler added or removed while its phase runs never frees the one running.
+  std::vector<std::shared_ptr<PhaseHandler>> phases[static_cast<int>(Phase::Count)];
   std::vector<std::function<void()>> resets;
   int nextId = 1;
 };
@@ -26,8 +28,13 @@ Hooks& hooks() {
   return h;
 }
 
+// Handlers added during the walk run in it too; the list is read afresh at every step.
 void RunPhase(Phase phase) {
-  for (auto& h : hooks().phases[static_cast<int>(phase)]) h.fn();
+  auto& list = hooks().phases[static_cast<int>(phase)];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::shared_ptr<PhaseHandler> handler = list[i];
+    handler->fn();
+  }
 }
 
 }  // namespace
@@ -49,12 +56,12 @@ void Engine::Frame(float unscaledDelta) {
 
 int Engine::AddPhase(Phase phase, std::function<void()> handler) {
   int id = hooks().nextId++;
-  hooks().phases[static_cast<int>(phase)].push_back({id, std::move(handler)});
+  hooks().phases[static_cast<int>(phase)].push_back(std::make_shared<PhaseHandler>(PhaseHandler{id, std::move(handler)}));
   return id;
 }
 
 void Engine::RemovePhase(int id) {
-  for (auto& list : hooks().phases) std::erase_if(list, [&](auto& h) { return h.id == id; });
+  for (auto& list : hooks().phases) std::erase_if(list, [&](auto& h) { return h->id == id; });
 }
 
 void Engine::Pause(bool paused) {
@@ -72,7 +79,11 @@ void Engine::Reset() {
   World::Get().Clear();
   Scheduler().Clear();
   SceneManager::Reset();
-  for (auto& fn : hooks().resets) fn();
+  auto& resets = hooks().resets;
+  for (std::size_t i = 0; i < resets.size(); ++i) {
+    auto fn = resets[i];  // a handler may register another one
+    fn();
+  }
   Time::Reset();
   Application::_paused = false;
   Application::_quitRequested = false;

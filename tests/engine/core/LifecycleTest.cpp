@@ -170,3 +170,19 @@ TEST_F(EngineTest, TimeScalesDeltaButNotUnscaledDelta) {
   EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.2f);
   EXPECT_EQ(Time::frameCount(), 2);
 }
+
+TEST_F(EngineTest, PhaseHandlersMayRegisterMoreWhileTheirPhaseRuns) {
+  // A module that installs itself on first use does so from inside a running phase.
+  std::vector<int> ran;
+  std::vector<int> ids;
+  ids.push_back(Engine::AddPhase(Phase::Draw, [&] {
+    ran.push_back(0);
+    if (ids.size() == 1)
+      for (int i = 1; i <= 64; ++i) ids.push_back(Engine::AddPhase(Phase::Draw, [&ran, i] { ran.push_back(i); }));
+  }));
+  Frame();
+  EXPECT_EQ(ran.size(), 65u) << "handlers added during the walk run in it";
+  for (int id : ids) Engine::RemovePhase(id);
+  Frame();
+  EXPECT_EQ(ran.size(), 65u);
+}
