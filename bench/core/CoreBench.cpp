@@ -2,17 +2,14 @@
 // wall time of a headless process that answers `quit`.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include "engine/core/Behaviour.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 struct Empty : engine::Behaviour {
   void Update() override {}
@@ -48,10 +45,10 @@ BENCHMARK(BM_UpdateOfActiveBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond
 
 void BM_ResumeRoutinesWaitingAFrame(benchmark::State& state) {
   Populate(static_cast<int>(state.range(0)), true);
-  long before = allocations.load();
+  long before = bench::AllocationCount();
   for (auto _ : state) engine::Engine::Frame(1.0f / 60);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * state.range(0));
   engine::Engine::Reset();
 }
@@ -67,13 +64,5 @@ void BM_HeadlessProcessQuit(benchmark::State& state) {
 BENCHMARK(BM_HeadlessProcessQuit)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

@@ -3,11 +3,9 @@
 // Every allocation is counted, so the per-frame figures prove the update allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,14 +13,12 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
 constexpr float kFrame = 1.0f / 60;
 constexpr float kLong = 1e6f;  // long enough that nothing completes while measured
 
 void ReportAllocations(benchmark::State& state, long before) {
   state.counters["allocs_per_iter"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 template <class Start>
@@ -31,7 +27,7 @@ void MeasureFrames(benchmark::State& state, Start start) {
   auto n = static_cast<int>(state.range(0));
   start(n);
   engine::Engine::Frame(kFrame);
-  long before = allocations.load();
+  long before = bench::AllocationCount();
   for (auto _ : state) engine::Engine::Frame(kFrame);
   ReportAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * n);
@@ -90,7 +86,7 @@ void MeasureStarts(benchmark::State& state, Start start) {
   constexpr int batch = 4096;
   engine::Engine::Reset();
   auto* target = engine::GameObject::Create("o")->transform();
-  long before = allocations.load();
+  long before = bench::AllocationCount();
   int made = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(start(target));
@@ -123,18 +119,5 @@ void BM_StartMoveTween(benchmark::State& state) {
 BENCHMARK(BM_StartMoveTween);
 
 }  // namespace
-
-// The counting allocator pairs malloc with free; gcc cannot see that through the replacement.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();
