@@ -13,14 +13,7 @@ void Random::InitState(std::uint32_t seed) {
   if ((s.x | s.y | s.z | s.w) == 0) s.w = 1;
 }
 
-std::uint32_t Random::NextUInt() {
-  std::uint32_t t = s.x ^ (s.x << 11);
-  s.x = s.y;
-  s.y = s.z;
-  s.z = s.w;
-  s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
-  return s.w;
-}
+std::uint32_t Random::NextUInt() { return Step(s); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (minInclusive == maxExclusive) return minInclusive;

@@ -20,6 +20,16 @@ class Random {
   };
   static State state() { return s; }
   static void SetState(State st) { s = st; }
+  // One step of the generator on any state: NextUInt is Step on the engine's own state, and hot
+  // loops may run it on a local copy to draw the same numbers faster.
+  static std::uint32_t Step(State& st) {
+    std::uint32_t t = st.x ^ (st.x << 11);
+    st.x = st.y;
+    st.y = st.z;
+    st.z = st.w;
+    st.w = st.w ^ (st.w >> 19) ^ t ^ (t >> 8);
+    return st.w;
+  }
 
  private:
   static State s;

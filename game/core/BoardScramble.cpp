@@ -29,14 +29,7 @@ class LocalRandom {
   explicit LocalRandom(engine::Random::State state) : _s(state) {}
   engine::Random::State state() const { return _s; }
 
-  std::uint32_t Next() {
-    std::uint32_t t = _s.x ^ (_s.x << 11);
-    _s.x = _s.y;
-    _s.y = _s.z;
-    _s.z = _s.w;
-    _s.w = _s.w ^ (_s.w >> 19) ^ t ^ (t >> 8);
-    return _s.w;
-  }
+  std::uint32_t Next() { return engine::Random::Step(_s); }
   // Draws and drops `draws` numbers; four at a time the state words take turns instead of moving.
   void Skip(std::int64_t draws) {
     std::uint32_t x = _s.x, y = _s.y, z = _s.z, w = _s.w, t;
