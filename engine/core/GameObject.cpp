@@ -65,21 +65,11 @@ void GameObject::CollectActivationChange(bool becomesActive, std::vector<GameObj
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
-  bool parentActive = !_parent || _parent->_activeInHierarchy;
-  bool shouldBe = active && parentActive;
-  if (shouldBe == _activeInHierarchy) return;
-  std::vector<GameObject*> changed;
-  if (shouldBe) {
-    CollectActivationChange(true, changed);
-  } else {
-    // Deactivate: the whole active subtree goes inactive.
-    _activeInHierarchy = false;
-    changed.push_back(this);
-    for (auto& child : _children) child->CollectActivationChange(false, changed);
-  }
-  World::Get().ActivationChanged(changed, shouldBe);
+  RefreshActiveInHierarchy();
 }
 
+// Brings activeInHierarchy in line with the own flag and the parent's, running the hooks of
+// every object whose state changes.
 void GameObject::RefreshActiveInHierarchy() {
   bool parentActive = !_parent || _parent->_activeInHierarchy;
   bool shouldBe = _activeSelf && parentActive;
