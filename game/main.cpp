@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/services/OpenLink.h"
 #include "engine/platform/store/FileSettingsStore.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   StartServices({opt.config, opt.remoteConfig, dataDir});
   if (opt.notifications) return PrintNotifications(std::cout);
   if (opt.seed >= 0) engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
+  engine::InstallModules();
   RegisterScenes();
 
   if (opt.headless) {

@@ -23,6 +23,7 @@ void ReportAllocations(benchmark::State& state, long before) {
 
 template <class Start>
 void MeasureFrames(benchmark::State& state, Start start) {
+  engine::tween::Install();
   engine::Engine::Reset();
   auto n = static_cast<int>(state.range(0));
   start(n);
@@ -84,6 +85,7 @@ BENCHMARK(BM_FrameOfLocalMoves)->Arg(10000)->Unit(benchmark::kMicrosecond);
 template <class Start>
 void MeasureStarts(benchmark::State& state, Start start) {
   constexpr int batch = 4096;
+  engine::tween::Install();
   engine::Engine::Reset();
   auto* target = engine::GameObject::Create("o")->transform();
   long before = bench::AllocationCount();

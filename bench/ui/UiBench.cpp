@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -41,7 +42,8 @@ struct Screen500 {
   Screen500() {
     Engine::Reset();
     Screen::Reset();
-    EnsureInstalled();
+    engine::tween::Install();
+    engine::ui::Install();
     GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
     root->AddComponent<CanvasScaler>();
     root->AddComponent<Canvas>();

@@ -19,11 +19,6 @@ std::vector<std::string>& recorded() {
 }
 
 void Record(const std::string& path) {
-  static const bool clearsOnReset = [] {
-    Engine::OnReset([] { recorded().clear(); });
-    return true;
-  }();
-  (void)clearsOnReset;
   auto& paths = recorded();
   if (paths.size() >= kMaxRecorded) paths.erase(paths.begin());
   paths.push_back(path);
@@ -56,6 +51,10 @@ void Silence(unsigned source) {
 }
 
 }  // namespace
+
+void audio::Install() {
+  Engine::InstallModule("audio", [] { Engine::OnReset([] { recorded().clear(); }); });
+}
 
 AudioPlayer::~AudioPlayer() { ReleaseSources(); }
 

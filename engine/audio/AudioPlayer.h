@@ -67,4 +67,9 @@ class AudioPlayer : public Component {
   std::uint64_t _oneShotCount = 0;
 };
 
+namespace audio {
+// Joins the engine's reset, which forgets the paths played so far (once per process).
+void Install();
+}  // namespace audio
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/RoutineScheduler.h"
@@ -20,6 +21,7 @@ struct Hooks {
   // Shared so that a handler added or removed while its phase runs never frees the one running.
   std::vector<std::shared_ptr<PhaseHandler>> phases[static_cast<int>(Phase::Count)];
   std::vector<std::function<void()>> resets;
+  std::vector<std::string> modules;
   int nextId = 1;
 };
 
@@ -62,6 +64,19 @@ int Engine::AddPhase(Phase phase, std::function<void()> handler) {
 
 void Engine::RemovePhase(int id) {
   for (auto& list : hooks().phases) std::erase_if(list, [&](auto& h) { return h->id == id; });
+}
+
+bool Engine::IsInstalled(std::string_view name) {
+  for (const std::string& module : hooks().modules)
+    if (module == name) return true;
+  return false;
+}
+
+bool Engine::InstallModule(std::string_view name, const std::function<void()>& join) {
+  if (IsInstalled(name)) return false;
+  hooks().modules.emplace_back(name);
+  join();
+  return true;
 }
 
 void Engine::Pause(bool paused) {

@@ -1,9 +1,11 @@
 // The frame loop. One frame: input → Update → routines (frame and second waits) → delayed calls →
 // tweens → layout → draw → end-of-frame routines → deferred destroys → a finished scene load.
-// Modules above the core (input, tweens, layout, draw) plug into their phase with AddPhase.
+// Modules above the core (input, tweens, layout, draw) join the frame through their own Install
+// call, made once by the program and by each test fixture before the first frame.
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,6 +19,10 @@ class Engine {
   // Registers a handler for a phase; handlers of one phase run in registration order.
   static int AddPhase(Phase phase, std::function<void()> handler);
   static void RemovePhase(int id);
+  // Runs `join` (which adds the module's phases and reset handlers) unless a module of that
+  // name has joined already; true when it ran now. Joined modules stay through Reset.
+  static bool InstallModule(std::string_view name, const std::function<void()>& join);
+  static bool IsInstalled(std::string_view name);
 
   // Application lifecycle, delivered to every live behaviour.
   static void Pause(bool paused);

@@ -1,7 +1,7 @@
 // The tweening library: tweens of transforms and of any getter/setter pair, built step by step
 // (`tween::Move(body, to, 0.25f).Ease(Ease::OutQuad).Delay(0.1f).OnComplete(next)`). Handles are
 // {index, generation} values into one pooled store; a stale handle is inert. Relies on the core
-// frame loop (Phase::Tweens), Time for the scaled/unscaled clocks and Ref-style object ids.
+// frame loop (Phase::Tweens, joined by tween::Install), Time for the scaled/unscaled clocks and Ref-style object ids.
 //
 // Notes for callers:
 // - Start values are read when a tween starts (after its delay), so a delayed tween begins from
@@ -134,6 +134,10 @@ Tween Value(float from, float to, float duration, std::function<void(float)> set
 
 // An empty sequence, started on the next update unless something is placed in it first.
 Sequence NewSequence();
+
+// Joins the tween phase of the frame (once per process; later calls do nothing). The program and
+// test fixtures call it (or engine::InstallModules) before the first frame.
+void Install();
 
 // Kills every tween and sequence whose target is `target`; returns how many were killed.
 int KillAll(Object* target, bool complete = false);

@@ -54,13 +54,17 @@ TweenManager& TweenManager::Get() {
   return manager;
 }
 
-TweenManager::TweenManager() {
-  _chunks.push_back(std::make_unique<Chunk>());
-  Engine::AddPhase(Phase::Tweens, [this] { Update(); });
-  Engine::OnReset([this] { Clear(); });
+TweenManager::TweenManager() { _chunks.push_back(std::make_unique<Chunk>()); }
+
+void tween::Install() {
+  Engine::InstallModule("tween", [] {
+    Engine::AddPhase(Phase::Tweens, [] { TweenManager::Get().Update(); });
+    Engine::OnReset([] { TweenManager::Get().Clear(); });
+  });
 }
 
 std::uint32_t TweenManager::Allocate(bool isSequence) {
+  if (!_installChecked) WarnIfNotInstalled();
   std::uint32_t index;
   if (!_free.empty()) {
     index = _free.back();
@@ -78,6 +82,13 @@ std::uint32_t TweenManager::Allocate(bool isSequence) {
   _running.push_back(index);
   ++_active;
   return index;
+}
+
+// A tween made before the module joined the frame would never move: say so once.
+void TweenManager::WarnIfNotInstalled() {
+  _installChecked = true;
+  if (!Engine::IsInstalled("tween"))
+    Debug::LogWarning("tweens made before engine::tween::Install(): they do not advance until it is called");
 }
 
 void TweenManager::SetTarget(std::uint32_t index, std::uint64_t targetId) {

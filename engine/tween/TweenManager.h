@@ -1,7 +1,7 @@
 // The store behind tween and sequence handles: a pool of slots in fixed-size chunks (addresses
 // never move, so user callbacks may start or kill tweens freely), each slot split into the data a
 // frame step reads and the rest; the list of running roots, and an index from target object to its
-// tweens. Advanced once per frame in Phase::Tweens.
+// tweens. Advanced once per frame in Phase::Tweens once tween::Install has joined it to the frame.
 #pragma once
 
 #include <algorithm>
@@ -144,6 +144,7 @@ class TweenManager {
   };
 
   TweenManager();
+  void WarnIfNotInstalled();
   void Release(std::uint32_t index);
   void FinishNow(std::uint32_t index);
   void Reclaim();
@@ -176,6 +177,7 @@ class TweenManager {
   float _stepDelta = 0;
   float _carry = -1;
   int _active = 0;
+  bool _installChecked = false;
 };
 
 }  // namespace engine

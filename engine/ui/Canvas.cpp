@@ -5,7 +5,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutScreen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 
@@ -55,10 +54,7 @@ void Canvas::Refresh() {
   rt->SetPosition({0, 0, 0});
 }
 
-void Canvas::Awake() {
-  EnsureInstalled();
-  Refresh();
-}
+void Canvas::Awake() { Refresh(); }
 
 void Canvas::OnEnable() { Refresh(); }
 

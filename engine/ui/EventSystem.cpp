@@ -7,7 +7,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutScreen.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine::ui {
@@ -215,7 +214,6 @@ void Handle(const PointerInput& input) {
 }  // namespace
 
 void EventSystem::QueuePointer(PointerAction action, Vector2 screenPixels, int pointerId) {
-  EnsureInstalled();
   state().queue.push_back({action, screenPixels, pointerId});
 }
 

@@ -12,10 +12,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/PointerAction.h"
 
 namespace engine::ui {
 
-enum class PointerAction { Down, Move, Up, Cancel };
+using engine::PointerAction;
 
 class EventSystem {
  public:

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 namespace {
@@ -104,7 +103,6 @@ GameObject* Find(const std::string& path, DriverReply& error, const std::string&
 }  // namespace
 
 void RegisterDriverCommands(Driver& driver) {
-  EnsureInstalled();
   auto commands = std::make_shared<Commands>(driver);
   driver.AddCommand("tap", 1, 1, "tap PATH", [commands](const Driver::Args& a) {
     DriverReply error;

@@ -58,18 +58,19 @@ void LayOut(GameObject* object) {
 
 }  // namespace
 
-void EnsureInstalled() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Engine::AddPhase(Phase::Input, [] { EventSystem::ProcessQueued(); });
-  Engine::AddPhase(Phase::Layout, [] { UpdateLayout(); });
-  Engine::AddPhase(Phase::Draw, [] { BuildDrawList(current()); });
-  Engine::OnReset([] {
-    EventSystem::Reset();
-    current().Clear();
+void Install() {
+  Engine::InstallModule("ui", [] {
+    Engine::AddPhase(Phase::Input, [] { EventSystem::ProcessQueued(); });
+    Engine::AddPhase(Phase::Layout, [] { UpdateLayout(); });
+    Engine::AddPhase(Phase::Draw, [] { BuildDrawList(current()); });
+    Engine::OnReset([] {
+      EventSystem::Reset();
+      current().Clear();
+    });
   });
 }
+
+void EnsureInstalled() { Install(); }
 
 void UpdateLayout() {
   for (auto& root : World::Get().roots()) LayOut(root.get());
@@ -81,9 +82,6 @@ void BuildDrawList(DrawList& out) {
   WalkUi(visitor);
 }
 
-const DrawList& CurrentDrawList() {
-  EnsureInstalled();
-  return current();
-}
+const DrawList& CurrentDrawList() { return current(); }
 
 }  // namespace engine::ui

@@ -1,13 +1,16 @@
 // The UI's place in the frame: pointer input is handled in the input phase, layout (canvas sizes,
 // layout groups, clamped scroll views) in the layout phase, and the draw list that the renderer
-// fetches is built in the draw phase, headless runs included.
+// fetches is built in the draw phase, headless runs included. The program and test fixtures join
+// it to the frame with Install (or engine::InstallModules) before the first frame.
 #pragma once
 
 #include "engine/render/DrawList.h"
 
 namespace engine::ui {
 
-// Joins the frame loop once per process; every UI entry point calls it, so calling it is optional.
+// Joins the input, layout and draw phases (once per process; later calls do nothing).
+void Install();
+// The former name of Install, kept for callers not yet moved over.
 void EnsureInstalled();
 // Runs the layout pass now (the layout phase does this every frame).
 void UpdateLayout();

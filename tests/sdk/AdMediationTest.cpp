@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/modules/Modules.h"
 #include "sdk/config/ServicesConfig.h"
 
 using sdk::AdMediation;
@@ -23,6 +24,7 @@ struct PauseRecorder : engine::Behaviour {
 class AdMediationTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::Engine::Reset();
     sdk::ServicesConfig::Install({});
     engine::Engine::Reset();  // the stand-in rereads its settings

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/modules/Modules.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/config/WallClock.h"
 
@@ -14,6 +15,7 @@ namespace {
 class LocalNotificationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     engine::Engine::Reset();
     sdk::WallClock::SetSource([this] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); });

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "engine/ui/UiDriver.h"
@@ -22,6 +23,7 @@ const std::string kUnit = "0123456789abcdef";
 class OverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     sdk::ServicesConfig::Install({});

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/modules/Modules.h"
 
 namespace {
 
 TEST(ReviewFlow, RequestAnswersOnALaterFrameAndLaunchWaitsForTheOverlay) {
+  engine::InstallModules();
   engine::Engine::Reset();
   sdk::ReviewFlow flow;
   auto request = flow.RequestReviewFlow();
@@ -26,6 +28,7 @@ TEST(ReviewFlow, RequestAnswersOnALaterFrameAndLaunchWaitsForTheOverlay) {
 }
 
 TEST(ReviewFlow, ConfiguredErrorCodeFailsTheRequest) {
+  engine::InstallModules();
   engine::Engine::Reset();
   sdk::ReviewFlow::SetRequestErrorCode(7);
   auto request = sdk::ReviewFlow().RequestReviewFlow();

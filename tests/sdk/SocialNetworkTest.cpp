@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/modules/Modules.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/config/WallClock.h"
@@ -16,6 +17,7 @@ namespace {
 class SocialNetworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     sdk::ServicesConfig config;
     config.social.player = {"777", "Ann"};

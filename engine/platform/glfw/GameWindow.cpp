@@ -9,20 +9,11 @@ namespace engine {
 GlfwOptions GameWindow::UiOptions() {
   GlfwOptions options;
   options.drawList = [] { return &ui::CurrentDrawList(); };
+  // A move reaches the UI only while the button is held: the mouse hovering is no finger.
   options.pointer = [](const PointerInput& input) {
-    switch (input.phase) {
-      case PointerPhase::Down:
-        ui::EventSystem::QueuePointer(ui::PointerAction::Down, input.position);
-        break;
-      case PointerPhase::Move:
-        if (input.pressed) ui::EventSystem::QueuePointer(ui::PointerAction::Move, input.position);
-        break;
-      case PointerPhase::Up:
-        ui::EventSystem::QueuePointer(ui::PointerAction::Up, input.position);
-        break;
-    }
+    if (input.phase == PointerAction::Move && !input.pressed) return;
+    ui::EventSystem::QueuePointer(input.phase, input.position);
   };
-  ui::EnsureInstalled();
   return options;
 }
 

@@ -197,16 +197,16 @@ void GlfwPlatform::OnMouseButton(int button, int action) {
   bool inside = at.x >= 0 && at.y >= 0 && at.x < viewport_.width && at.y < viewport_.height;
   if (action == GLFW_PRESS && inside) {
     buttonDown_ = true;
-    if (options_.pointer) options_.pointer({PointerPhase::Down, at, true});
+    if (options_.pointer) options_.pointer({PointerAction::Down, at, true});
   } else if (action == GLFW_RELEASE && buttonDown_) {
     // A finger lifted over the bars still ends its touch.
     buttonDown_ = false;
-    if (options_.pointer) options_.pointer({PointerPhase::Up, at, false});
+    if (options_.pointer) options_.pointer({PointerAction::Up, at, false});
   }
 }
 
 void GlfwPlatform::OnCursor(double x, double y) {
-  if (options_.pointer) options_.pointer({PointerPhase::Move, ToScreen(x, y), buttonDown_});
+  if (options_.pointer) options_.pointer({PointerAction::Move, ToScreen(x, y), buttonDown_});
 }
 
 void GlfwPlatform::OnLifecycle() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/PointerAction.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/SpriteAtlas.h"
@@ -21,12 +22,13 @@ namespace engine {
 
 class Font;
 
-enum class PointerPhase { Down, Move, Up };
+// The former name of the window's pointer vocabulary, kept for callers not yet moved over.
+using PointerPhase = PointerAction;
 
 // A finger (here the left mouse button) in screen pixels of the game's viewport, origin at its
 // lower-left corner, y up.
 struct PointerInput {
-  PointerPhase phase = PointerPhase::Down;
+  PointerAction phase = PointerAction::Down;
   Vector2 position;
   bool pressed = false;   // for Move: whether the button is held
 };

@@ -20,6 +20,7 @@ constexpr int kBlock = kRate / 10;
 class Loopback : public ::testing::Test {
  protected:
   void SetUp() override {
+    audio::Install();
     Engine::Reset();
     ASSERT_TRUE(AudioDevice::OpenLoopback(kRate)) << "OpenAL lacks the loopback extension";
     player = GameObject::Create("Audio")->AddComponent<AudioPlayer>();
@@ -144,6 +145,7 @@ TEST_F(Loopback, RecordsOneShotPathsAndAnEmptyClipIsSilence) {
 class NoDevice : public ::testing::Test {
  protected:
   void SetUp() override {
+    audio::Install();
     Engine::Reset();
     AudioDevice::Close();
     AudioDevice::SetDeviceName("tindalo-test-no-such-device");

@@ -19,6 +19,7 @@ namespace tweentest {
 class TweenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::tween::Install();
     engine::Engine::Reset();
     engine::Debug::SetSink([this](engine::LogLevel level, std::string_view message) {
       if (level != engine::LogLevel::Info) warnings.emplace_back(message);

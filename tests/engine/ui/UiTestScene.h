@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/modules/Modules.h"
 #include "engine/ui/UiSystem.h"
 
 namespace uitest {
@@ -26,7 +27,7 @@ class UiScene : public ::testing::Test {
   void SetUp() override {
     Engine::Reset();
     Screen::Reset();
-    EnsureInstalled();
+    InstallModules();
   }
   void TearDown() override {
     Engine::Reset();

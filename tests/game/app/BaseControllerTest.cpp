@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/modules/Modules.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,7 @@ using engine::ui::Text;
 class BaseControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::Engine::Reset();
     label = engine::GameObject::CreateWith<engine::RectTransform>("Label")->AddComponent<Text>();
     label->SetText("before");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/modules/Modules.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ColorUtility.h"
 #include "engine/ui/Image.h"
@@ -39,6 +40,7 @@ class HeldBottle : public Bottle {
 class BottleTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::Engine::Reset();
     play = engine::GameObject::Create("PlayController")->AddComponent<RecordingPlayController>();
   }

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/modules/Modules.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/app/GameController.h"
 #include "game/scenes/ServiceTree.h"
@@ -38,6 +39,7 @@ inline sdk::ServicesConfig TestConfig() {
 class ServiceTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     sdk::WallClock::SetSource([this] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/driver/GameDriver.h"
@@ -14,6 +15,7 @@ using engine::Json;
 class RecordDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::Engine::Reset();
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     Preference::DropInstance();

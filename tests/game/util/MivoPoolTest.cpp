@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
+#include "engine/modules/Modules.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -16,6 +17,7 @@ using engine::GameObject;
 class MivoPoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::InstallModules();
     engine::Engine::Reset();
     coin = {std::string("Tests/Coin/") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     engine::Prefab::Register(coin.path, [](engine::Transform* parent) { return GameObject::Create("Coin", parent); });

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/modules/Modules.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -178,6 +179,7 @@ TEST(Utilss, FriendListsFromGraphReplies) {
 }
 
 TEST(Utilss, CalculateTextSizeMeasuresWithTheLabelsFont) {
+  engine::InstallModules();
   engine::Engine::Reset();
   auto* label = engine::GameObject::CreateWith<engine::RectTransform>("Label")->AddComponent<engine::ui::Text>();
   label->SetFontSize(40);
