@@ -1,5 +1,7 @@
 #include "game/services/FireBaseRemoteController.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/state/Preference.h"
@@ -35,20 +37,28 @@ sdk::ServiceTask<bool> FireBaseRemoteController::FetchDataAsync() {
   return fetch;
 }
 
-// Each value is written only when it converts; the update ends at the first one that does not.
+// Each value is written only when it converts and lies in its range; the update ends at the first
+// one that does not, with one warning line (warnings reach the log while info lines are off).
 void FireBaseRemoteController::FetchComplete(const sdk::ServiceTask<bool>&) {
   if (Service().Info().LastFetchStatus != sdk::LastFetchStatus::Success) return;
   Service().ActivateAsync();
   GameConfig& config = Preference::Instance()->DataGame.GameConfig;
-  auto pause = Service().GetValue("time_watchads").LongValue();
+  sdk::ConfigValue pauseValue = Service().GetValue("time_watchads");
+  auto pause = pauseValue.LongValue();
   if (!pause) {
-    engine::Debug::Log("remote config: time_watchads is missing or not a whole number");
+    engine::Debug::LogWarning("remote config: time_watchads is missing or not a whole number");
+    return;
+  }
+  if (*pause < MIN_TIME_WATCHADS || *pause > MAX_TIME_WATCHADS) {
+    engine::Debug::LogWarning("remote config: time_watchads " + std::to_string(*pause) + " is outside " +
+                              std::to_string(MIN_TIME_WATCHADS) + " to " + std::to_string(MAX_TIME_WATCHADS) +
+                              " seconds; both settings stay");
     return;
   }
   config.TimeCanWatchAds = static_cast<float>(*pause);
   auto resume = Service().GetValue("ads_resume").BooleanValue();
   if (!resume) {
-    engine::Debug::Log("remote config: ads_resume is missing or not a boolean");
+    engine::Debug::LogWarning("remote config: ads_resume is missing or not a boolean");
     return;
   }
   config.ShowAdResumeGame = *resume;

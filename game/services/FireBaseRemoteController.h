@@ -8,6 +8,11 @@
 
 class FireBaseRemoteController : public engine::Behaviour {
  public:
+  // The range of "time_watchads" taken, in seconds: from no pause up to a day. A value outside it
+  // is refused like one that does not convert.
+  static constexpr long long MIN_TIME_WATCHADS = 0;
+  static constexpr long long MAX_TIME_WATCHADS = 86400;
+
   sdk::DependencyStatus dependencyStatus = sdk::DependencyStatus::UnavailableOther;
   bool isFirebaseInitialized = false;
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -42,11 +43,46 @@ void IntElement(std::string& out, int level, std::string_view name, int value) {
   Element(out, level, name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-// XML Schema spells the special floats INF, -INF and NaN.
+// The shortest round-trip digits in plain decimal notation: "1e+02" becomes "100", "1.1e+02"
+// "110", "2.5e-05" "0.000025" (at most 56 characters for a float).
+std::string PlainDecimal(const std::string& text) {
+  std::size_t e = text.find_first_of("eE");
+  if (e == std::string::npos) return text;
+  std::string sign, digits;
+  int point = 0;  // digits before the decimal point
+  bool seenPoint = false;
+  for (std::size_t i = 0; i < e; ++i) {
+    char c = text[i];
+    if (c == '-') sign = "-";
+    else if (c == '.') seenPoint = true;
+    else if (c >= '0' && c <= '9') {
+      digits += c;
+      if (!seenPoint) ++point;
+    }
+  }
+  point += std::atoi(text.c_str() + e + 1);
+  while (digits.size() > 1 && digits.back() == '0' && static_cast<int>(digits.size()) > point) digits.pop_back();
+  std::string out = sign;
+  if (point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-point), '0');
+    out += digits;
+  } else if (point >= static_cast<int>(digits.size())) {
+    out += digits;
+    out.append(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(point));
+    out += '.';
+    out += digits.substr(static_cast<std::size_t>(point));
+  }
+  return out;
+}
+
+// XML Schema spells the special floats INF, -INF and NaN; others are plain decimals.
 std::string FloatText(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  return engine::FloatToText(value);
+  return PlainDecimal(engine::FloatToText(value));
 }
 
 void FlagsElement(std::string& out, int level, std::string_view name, const std::vector<bool>& flags) {
@@ -95,6 +131,13 @@ std::optional<int> ReadInt(const Node* node) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A level index: from 0 up; a negative one would ask the generator for a negative bottle count.
+std::optional<int> ReadLevel(const Node* node) {
+  auto value = ReadInt(node);
+  if (!value || *value < 0) return std::nullopt;
   return value;
 }
 
@@ -159,7 +202,7 @@ class FieldReader {
     else if (name == "IsSound") Read(n, name, d.IsSound, ReadBool);
     else if (name == "IsVibrate") Read(n, name, d.IsVibrate, ReadBool);
     else if (name == "NoAds") Read(n, name, d.NoAds, ReadBool);
-    else if (name == "CurrentLevel") Read(n, name, d.CurrentLevel, ReadInt);
+    else if (name == "CurrentLevel") Read(n, name, d.CurrentLevel, ReadLevel);
     else if (name == "NumUndo") Read(n, name, d.NumUndo, ReadInt);
     else if (name == "TubeStatus") Flags(n, name, d.TubeStatus);
     else if (name == "ThemeStatus") Flags(n, name, d.ThemeStatus);

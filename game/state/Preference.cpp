@@ -79,6 +79,8 @@ void Preference::SaveData() {
 void Preference::KeepUnreadable(const std::string& text, const std::string& why) {
   auto& store = engine::SettingsStore::Instance();
   std::string message = "saved record '" + DATA + "': " + why;
+  // Backups fill the keys 1, 2, … in order, so a higher number holds a newer text.
+  int target = MAX_BACKUPS;
   for (int index = 1; index <= MAX_BACKUPS; ++index) {
     std::string key = BackupKey(index);
     auto existing = store.GetString(key);
@@ -86,12 +88,23 @@ void Preference::KeepUnreadable(const std::string& text, const std::string& why)
       engine::Debug::LogWarning(message + "; the stored text is already kept under '" + key + "'");
       return;
     }
-    if (existing) continue;
-    if (store.SetString(key, text))
-      engine::Debug::LogWarning(message + "; the stored text is kept under '" + key + "'");
-    else
-      engine::Debug::LogError(message + "; could not keep the stored text under '" + key + "'");
-    return;
+    if (!existing) {
+      target = index;
+      break;
+    }
   }
-  engine::Debug::LogError(message + "; every backup key is taken, the stored text was not kept");
+  std::string dropped;
+  if (target == MAX_BACKUPS && store.GetString(BackupKey(MAX_BACKUPS))) {
+    // Every key is taken: the oldest text makes room, each later one moves down a number.
+    for (int index = 1; index < MAX_BACKUPS; ++index) {
+      auto newer = store.GetString(BackupKey(index + 1));
+      if (newer) store.SetString(BackupKey(index), *newer);
+    }
+    dropped = " (the oldest of " + std::to_string(MAX_BACKUPS) + " backups was dropped)";
+  }
+  std::string key = BackupKey(target);
+  if (store.SetString(key, text))
+    engine::Debug::LogWarning(message + "; the stored text is kept under '" + key + "'" + dropped);
+  else
+    engine::Debug::LogError(message + "; could not keep the stored text under '" + key + "'");
 }

@@ -34,7 +34,8 @@ class Preference {
 
  private:
   Preference() = default;
-  // Stores `text` under the first free backup key, unless an earlier backup holds the same text.
+  // Stores `text` under the first free backup key, unless an earlier backup holds the same text;
+  // when all MAX_BACKUPS keys are taken, the oldest backup is dropped to make room for it.
   void KeepUnreadable(const std::string& text, const std::string& why);
 
   static std::unique_ptr<Preference> _instance;

@@ -12,9 +12,7 @@ namespace sdk {
 
 RemoteConfigService::RemoteConfigService() {
   MainThread::Hook();
-  MainThread::AddBeforeDrain([this] {
-    if (_waitForFetches && _worker.joinable()) _worker.join();
-  });
+  MainThread::AddBeforeDrain([this] { Collect(); });
   engine::Engine::OnReset([this] { ResetState(); });
 }
 
@@ -25,10 +23,40 @@ RemoteConfigService& RemoteConfigService::Get() {
   return service;
 }
 
+// Cancels the worker and waits a bounded time for it; one that is still blocked (a resolver or a
+// read that ignores the cancel) is left to finish on its own: it holds its slot alive and reaches
+// nothing else, and its answer is never collected.
 void RemoteConfigService::StopWorker() {
-  if (_cancel) _cancel->store(true);
-  if (_worker.joinable()) _worker.join();
+  if (_flight) {
+    _flight->cancel.store(true);
+    std::unique_lock lock(_flight->mutex);
+    bool done = _flight->answered.wait_for(lock, std::chrono::duration<double>(STOP_WAIT_SECONDS),
+                                           [&] { return _flight->done; });
+    lock.unlock();
+    if (_worker.joinable()) {
+      if (done) _worker.join();
+      else _worker.detach();
+    }
+  } else if (_worker.joinable()) {
+    _worker.join();
+  }
+  _flight.reset();
   _inFlight = false;
+}
+
+void RemoteConfigService::Collect() {
+  std::shared_ptr<Flight> flight = _flight;
+  if (!flight) return;
+  std::unique_lock lock(flight->mutex);
+  if (_waitForFetches) flight->answered.wait_until(lock, flight->waitUntil, [&] { return flight->done; });
+  if (!flight->done) return;
+  RemoteDocument document = std::move(flight->document);
+  lock.unlock();
+  if (_worker.joinable()) _worker.join();
+  _flight.reset();
+  MainThread::Post([this, generation = _generation, document = std::move(document)]() mutable {
+    Deliver(generation, std::move(document));
+  });
 }
 
 void RemoteConfigService::ResetState() {
@@ -74,21 +102,25 @@ ServiceTask<bool> RemoteConfigService::FetchAsync(std::int64_t) {
 }
 
 void RemoteConfigService::StartWorker() {
-  if (_worker.joinable()) _worker.join();
+  StopWorker();
   _fetchCount++;
   _inFlight = true;
-  _cancel = std::make_shared<std::atomic<bool>>(false);
+  _flight = std::make_shared<Flight>();
+  _flight->waitUntil = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(DRIVER_WAIT_SECONDS));
   std::shared_ptr<HttpClient> http = _http;
   std::string from = source();
   if (!http && RemoteSource::IsWebAddress(from)) http = HttpClient::Default();
-  // The worker owns copies of everything it reads; its only way back is the main-thread queue.
-  auto work = [this, cancel = _cancel, from, seconds = timeout(), http, generation = _generation] {
+  // The worker owns copies of everything it reads and writes only into its flight.
+  auto work = [flight = _flight, from, seconds = timeout(), http] {
     RemoteDocument document;
     if (from.empty()) document.ok = true;
-    else document = RemoteSource::Load(from, seconds, *cancel, http.get());
-    MainThread::Post([this, generation, document = std::move(document)]() mutable {
-      Deliver(generation, std::move(document));
-    });
+    else document = RemoteSource::Load(from, seconds, flight->cancel, http.get());
+    std::lock_guard lock(flight->mutex);
+    flight->document = std::move(document);
+    flight->done = true;
+    flight->answered.notify_all();
   };
 #if defined(__EMSCRIPTEN__)
   // The browser build has no threads: the packaged file is read at once, the answer still waits
@@ -101,7 +133,6 @@ void RemoteConfigService::StartWorker() {
 
 void RemoteConfigService::Deliver(std::uint64_t generation, RemoteDocument document) {
   if (generation != _generation) return;
-  if (_worker.joinable()) _worker.join();
   _inFlight = false;
   if (document.ok) {
     _fetched = std::move(document.values);

@@ -1,13 +1,18 @@
 // Stand-in for the remote-configuration service. The dependency check answers on a later frame;
-// a fetch reads the source (a JSON file or an http(s) address) on a worker thread and its result
-// reaches the main thread through the frame's queue; activation makes the fetched values the ones
-// GetValue reads. Values set with SetValue (the driver's `remote`) join every fetch that succeeds.
+// a fetch reads the source (a JSON file or an http(s) address) on a worker thread, which leaves its
+// result in a slot of its own; the start of a frame picks it up and answers through the frame's
+// queue; activation makes the fetched values the ones GetValue reads. Values set with SetValue
+// (the driver's `remote`) join every fetch that succeeds. No frame and no shutdown waits on the
+// worker for longer than a bounded time: a source that hangs cannot hang the game.
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -59,16 +64,36 @@ class RemoteConfigService {
   void SetHttpClient(std::shared_ptr<HttpClient> client) { _http = std::move(client); }
   void SetTimeout(float seconds) { _timeoutOverride = seconds; }
   int fetchCount() const { return _fetchCount; }
-  // When on, each frame first waits for a fetch in flight (at most its timeout), so that a fetch
-  // always answers on the frame after it began: the driver's runs repeat exactly.
+  // When on (under the driver), a frame that starts while a fetch is in flight first waits for
+  // it, at most DRIVER_WAIT_SECONDS of real time for the whole fetch: a file source or a source
+  // that answers within that time always answers on the frame after the fetch began, so the
+  // driver's runs repeat exactly; a slower one answers on the first frame after it has answered.
   void SetWaitForFetches(bool wait) { _waitForFetches = wait; }
   bool fetchInFlight() const { return _inFlight; }
 
+  // The longest a driver's frame run waits for one fetch, in seconds of real time.
+  static constexpr double DRIVER_WAIT_SECONDS = 0.5;
+  // The longest the end of the run (or an engine reset) waits for a cancelled worker before
+  // leaving it behind; the worker touches nothing but its own slot, so it may finish later.
+  static constexpr double STOP_WAIT_SECONDS = 1.5;
+
  private:
+  // What one worker shares with the main thread: its result and the cancel flag.
+  struct Flight {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool done = false;
+    RemoteDocument document;
+    std::atomic<bool> cancel{false};
+    std::chrono::steady_clock::time_point waitUntil;
+  };
+
   RemoteConfigService();
   void ResetState();
   void StopWorker();
   void StartWorker();
+  // Start of a frame: hands a finished worker's result to the frame's queue.
+  void Collect();
   void Deliver(std::uint64_t generation, RemoteDocument document);
   float timeout() const;
 
@@ -80,7 +105,7 @@ class RemoteConfigService {
   std::shared_ptr<HttpClient> _http;
   std::vector<ServiceTask<bool>> _fetchTasks;
   std::thread _worker;
-  std::shared_ptr<std::atomic<bool>> _cancel;
+  std::shared_ptr<Flight> _flight;
   std::uint64_t _generation = 1;
   bool _inFlight = false;
   bool _waitForFetches = false;

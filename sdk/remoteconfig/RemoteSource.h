@@ -1,5 +1,6 @@
 // Reads the remote-configuration document from its source: a file path (optionally file://) or an
-// http(s):// address. Runs on the fetch worker; touches nothing but its arguments.
+// http(s):// address. Runs on the fetch worker; touches nothing but its arguments. A file source
+// must be a regular file of at most MaxFileBytes, so that no read can wait for ever.
 #pragma once
 
 #include <atomic>

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "sdk/config/ServicesConfig.h"
+#include "sdk/remoteconfig/RemoteSource.h"
 #include "tests/sdk/TinyHttpServer.h"
 
 using sdk::LastFetchStatus;
@@ -151,6 +155,103 @@ TEST_F(RemoteConfigTest, ResetCancelsAFetchInFlightAndDropsItsAnswer) {
   for (int i = 0; i < 10; ++i) engine::Engine::Frame(1.0f / 60);
   EXPECT_FALSE(answered);
   EXPECT_FALSE(s.fetchInFlight());
+}
+
+TEST_F(RemoteConfigTest, FileSourcesAreRegularFilesOfAtMostOneMebibyte) {
+  std::string fifo = dir + "/fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string big = WriteFile("big.json", "{\"k\": \"" + std::string(sdk::RemoteSource::MaxFileBytes, 'x') + "\"}");
+  std::string fits = WriteFile("fits.json", "{\"k\": \"" + std::string(sdk::RemoteSource::MaxFileBytes - 10, 'x') + "\"}");
+  struct Case { std::string source, mentions; };
+  for (const Case& c : {Case{fifo, "not a regular file"}, Case{"file://" + fifo, "not a regular file"},
+                        Case{"/dev/stdin", "/dev/stdin"}, Case{"/dev/zero", "not a regular file"},
+                        Case{dir, "not a regular file"}, Case{big, "larger than 1 MiB"}}) {
+    SCOPED_TRACE(c.source);
+    auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Fetch(c.source));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    EXPECT_NE(RemoteConfigService::Get().Info().LastFetchError.find(c.mentions), std::string::npos)
+        << RemoteConfigService::Get().Info().LastFetchError;
+  }
+  EXPECT_TRUE(Fetch(fits));
+}
+
+TEST_F(RemoteConfigTest, UnderTheDriverAFrameWaitsForAFetchOnlyABoundedTime) {
+  RemoteConfigService& s = RemoteConfigService::Get();
+  s.SetWaitForFetches(true);
+  // A file source answers on the very next frame.
+  s.SetSource(WriteFile("now.json", R"({"time_watchads": "30"})"));
+  auto task = s.FetchAsync(0);
+  engine::Engine::Frame(1.0f / 60);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_TRUE(task.Result());
+
+  // A silent server under a 10 s timeout holds up only the first frames, for the bounded wait.
+  TinyHttpServer server({{"/silent", {0, "", true}}});
+  s.SetTimeout(10);
+  s.SetSource(server.Address("/silent"));
+  task = s.FetchAsync(0);
+  auto before = std::chrono::steady_clock::now();
+  for (int i = 0; i < 120; ++i) engine::Engine::Frame(1.0f / 60);
+  auto spent = std::chrono::steady_clock::now() - before;
+  EXPECT_LT(spent, std::chrono::duration<double>(RemoteConfigService::DRIVER_WAIT_SECONDS + 1.0));
+  EXPECT_GE(spent, std::chrono::duration<double>(RemoteConfigService::DRIVER_WAIT_SECONDS * 0.9));
+  EXPECT_FALSE(task.IsCompleted());
+  EXPECT_TRUE(s.fetchInFlight());
+  before = std::chrono::steady_clock::now();
+  engine::Engine::Reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+}
+
+// An HTTP client that blocks until released, whatever the cancel flag says.
+class StuckClient final : public sdk::HttpClient {
+ public:
+  sdk::HttpResponse Get(const std::string&, float, const std::atomic<bool>&) override {
+    std::unique_lock lock(_mutex);
+    _entered = true;
+    _changed.notify_all();
+    _changed.wait(lock, [this] { return _released; });
+    return {};
+  }
+  void WaitEntered() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _entered; });
+  }
+  void Release() {
+    std::lock_guard lock(_mutex);
+    _released = true;
+    _changed.notify_all();
+  }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  bool _entered = false, _released = false;
+};
+
+TEST_F(RemoteConfigTest, AWorkerThatIgnoresTheCancelIsLeftBehindAfterABoundedWait) {
+  auto client = std::make_shared<StuckClient>();
+  RemoteConfigService& s = RemoteConfigService::Get();
+  s.SetHttpClient(client);
+  s.SetSource("http://127.0.0.1:1/stuck");
+  bool answered = false;
+  s.FetchAsync(0).ContinueWithOnMainThread([&](const sdk::ServiceTask<bool>&) { answered = true; });
+  client->WaitEntered();
+  auto before = std::chrono::steady_clock::now();
+  engine::Engine::Reset();
+  auto spent = std::chrono::steady_clock::now() - before;
+  EXPECT_LT(spent, std::chrono::duration<double>(RemoteConfigService::STOP_WAIT_SECONDS + 1.0));
+  EXPECT_FALSE(s.fetchInFlight());
+  // A new fetch works while the old worker is still stuck, and the old answer never lands.
+  ASSERT_TRUE(Fetch(WriteFile("after.json", R"({"time_watchads": "31"})")));
+  client->Release();
+  for (int i = 0; i < 20; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    engine::Engine::Frame(1.0f / 60);
+  }
+  EXPECT_FALSE(answered);
+  s.ActivateAsync();
+  EXPECT_EQ(Long("time_watchads"), 31);
 }
 
 TEST_F(RemoteConfigTest, DependencyCheckAnswersOnALaterFrame) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -42,8 +43,36 @@ GameObject* FindIn(GameObject* object, const std::vector<std::string>& names) {
 
 Driver::Driver(Options options) : _options(std::move(options)) {
   if (!_options.frame) _options.frame = [](float dt) { Engine::Frame(dt); };
-  if (!(_options.frameSeconds > 0)) _options.frameSeconds = 1.0f / 60.0f;
+  double frame = _options.frameSeconds;
+  if (!(frame >= MIN_FRAME_SECONDS && frame <= MAX_FRAME_SECONDS)) {
+    _optionsError = "--frame must be from " + DoubleToText(MIN_FRAME_SECONDS) + " to " + DoubleToText(MAX_FRAME_SECONDS) +
+                    " seconds, got " + Quote(FloatToText(_options.frameSeconds));
+    _options.frameSeconds = 1.0f / 60.0f;
+  }
   AddCoreCommands();
+}
+
+std::string Driver::Quote(std::string_view word) {
+  if (word.size() <= MAX_ECHO_BYTES) return "'" + std::string(word) + "'";
+  return "'" + std::string(word.substr(0, MAX_ECHO_BYTES)) + "...' (" + std::to_string(word.size()) + " bytes)";
+}
+
+bool Driver::ReadLine(std::istream& in, std::string& line, std::size_t limit, bool& cut) {
+  line.clear();
+  cut = false;
+  std::streambuf* buf = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < limit) line.push_back(static_cast<char>(c));
+    else cut = true;
+  }
 }
 
 std::vector<std::string> Driver::Split(std::string_view line) {
@@ -129,8 +158,9 @@ void Driver::AddCoreCommands() {
     double n = 1;
     if (!a.empty()) {
       auto v = Number(a[0]);
-      if (!v || *v < 0 || *v != std::floor(*v) || *v > 1e7)
-        return DriverReply::Error("step: N must be a whole number of frames, got '" + a[0] + "'");
+      if (!v || *v < 0 || *v != std::floor(*v) || *v > MAX_FRAMES)
+        return DriverReply::Error("step: N must be a whole number of frames from 0 to " + std::to_string(MAX_FRAMES) +
+                                  ", got " + Quote(a[0]));
       n = *v;
     }
     Step(static_cast<int>(n));
@@ -138,7 +168,10 @@ void Driver::AddCoreCommands() {
   });
   AddCommand("wait", 1, 1, "wait S", [this, clock](const Args& a) {
     auto v = Number(a[0]);
-    if (!v || *v < 0 || *v > 1e6) return DriverReply::Error("wait: S must be a number of seconds, got '" + a[0] + "'");
+    double most = MAX_FRAMES * static_cast<double>(frameSeconds());
+    if (!v || !(*v >= 0 && *v <= most))
+      return DriverReply::Error("wait: S must be a number of seconds from 0 to " + FloatToText(static_cast<float>(most)) + " (" +
+                                std::to_string(MAX_FRAMES) + " frames), got " + Quote(a[0]));
     Wait(static_cast<float>(*v));
     return DriverReply::Ok(clock());
   });
@@ -158,7 +191,7 @@ void Driver::AddCoreCommands() {
   AddCommand("seed", 1, 1, "seed N", [](const Args& a) {
     auto v = Number(a[0]);
     if (!v || *v != std::floor(*v) || *v < 0 || *v > 4294967295.0)
-      return DriverReply::Error("seed: N must be a whole number from 0 to 4294967295, got '" + a[0] + "'");
+      return DriverReply::Error("seed: N must be a whole number from 0 to 4294967295, got " + Quote(a[0]));
     Random::InitState(static_cast<std::uint32_t>(*v));
     return DriverReply::Ok();
   });
@@ -168,7 +201,7 @@ void Driver::AddCoreCommands() {
       for (auto& root : World::Get().roots()) Tree(root.get(), nodes);
     } else {
       GameObject* object = FindPath(a[0]);
-      if (!object) return DriverReply::Error("tree: no object at path '" + a[0] + "'");
+      if (!object) return DriverReply::Error("tree: no object at path " + Quote(a[0]));
       Tree(object, nodes);
     }
     return DriverReply::Ok({{"nodes", std::move(nodes)}});
@@ -184,14 +217,23 @@ void Driver::AddCoreCommands() {
 }
 
 std::string Driver::Execute(std::string_view line) {
+  json reply;
+  if (line.size() > MAX_LINE_BYTES) {
+    reply = {{"ok", false},
+             {"error", "the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes: refused unread"}};
+    return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+  }
   auto words = Split(line);
   if (words.empty() || words[0][0] == '#') return {};
+  if (!_optionsError.empty()) {
+    reply = {{"ok", false}, {"error", _optionsError}};
+    return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+  }
   std::string name = words[0];
   Args args(words.begin() + 1, words.end());
-  json reply;
   auto it = std::find_if(_commands.begin(), _commands.end(), [&](auto& c) { return c.first == name; });
   if (it == _commands.end()) {
-    reply = {{"ok", false}, {"error", "unknown command '" + name + "'"}};
+    reply = {{"ok", false}, {"error", "unknown command " + Quote(name)}};
   } else if (static_cast<int>(args.size()) < it->second.minArgs ||
              static_cast<int>(args.size()) > it->second.maxArgs) {
     reply = {{"ok", false},
@@ -205,15 +247,26 @@ std::string Driver::Execute(std::string_view line) {
       if (r.fields.is_object())
         for (auto& [k, v] : r.fields.items()) reply[k] = v;
     } else {
+      // Whatever a module's handler echoes, an error stays one short line.
+      if (r.error.size() > MAX_ERROR_BYTES) r.error = r.error.substr(0, MAX_ERROR_BYTES) + "...";
       reply = {{"ok", false}, {"error", r.error}};
     }
   }
   return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-int Driver::Run(std::istream& in, std::ostream& out) {
+int Driver::Run(std::istream& in, std::ostream& out) { return Run(in, out, std::cerr); }
+
+int Driver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
+  if (!_optionsError.empty()) {
+    err << "tindalo: " << _optionsError << '\n';
+    _finished = true;
+    return 64;
+  }
   std::string line;
-  while (!_finished && std::getline(in, line)) {
+  bool cut = false;
+  while (!_finished && ReadLine(in, line, MAX_LINE_BYTES, cut)) {
+    if (cut) line.push_back(' ');  // one byte past the limit: refused as too long
     std::string reply = Execute(line);
     if (reply.empty()) continue;
     out << reply << '\n';

@@ -32,13 +32,28 @@ class Driver {
   using Args = std::vector<std::string>;
   using Handler = std::function<DriverReply(const Args&)>;
 
+  // One `step` or `wait` runs at most this many frames (10 minutes at 60 frames a second): no
+  // single command may run for minutes that cannot be stopped.
+  static constexpr int MAX_FRAMES = 36000;
+  // The frame length the driver accepts, in seconds.
+  static constexpr double MIN_FRAME_SECONDS = 1e-4;
+  static constexpr double MAX_FRAME_SECONDS = 1.0;
+  // A longer input line is refused whole (and read no further than its end).
+  static constexpr std::size_t MAX_LINE_BYTES = 1 << 20;
+  // Words echoed in an error reply are cut to this many bytes, and a whole error text to MAX_ERROR_BYTES.
+  static constexpr std::size_t MAX_ECHO_BYTES = 64;
+  static constexpr std::size_t MAX_ERROR_BYTES = 512;
+
   struct Options {
     float frameSeconds = 1.0f / 60.0f;
     // Runs one frame; the windowed driver also draws it. Defaults to Engine::Frame.
     std::function<void(float)> frame;
   };
 
+  // A frame length outside MIN_FRAME_SECONDS .. MAX_FRAME_SECONDS makes `optionsError` say so:
+  // Run then reads no command and ends with status 64, and Execute answers that error.
   explicit Driver(Options options);
+  const std::string& optionsError() const { return _optionsError; }
 
   // Registers a command taking between minArgs and maxArgs words; `usage` is shown in errors.
   void AddCommand(std::string name, int minArgs, int maxArgs, std::string usage, Handler handler);
@@ -50,7 +65,9 @@ class Driver {
   // Runs one line; empty for blank and comment lines, else one JSON object without newline.
   std::string Execute(std::string_view line);
   // Reads commands until `quit` or the end of input (which counts as quit); returns the exit code.
+  // Problems with the driver's own options go to `err`.
   int Run(std::istream& in, std::ostream& out);
+  int Run(std::istream& in, std::ostream& out, std::ostream& err);
   bool finished() const { return _finished; }
 
   void Step(int frames);
@@ -63,6 +80,11 @@ class Driver {
   // A number argument, or an error reply naming the argument.
   static std::optional<double> Number(const std::string& text);
   static std::vector<std::string> Split(std::string_view line);
+  // `word` as an error reply echoes it: quoted, and cut to MAX_ECHO_BYTES with "..." after.
+  static std::string Quote(std::string_view word);
+  // Reads one line (without its newline) into `line`, keeping at most `limit` bytes of it; false
+  // at the end of input. `cut` tells whether the line was longer than `limit`.
+  static bool ReadLine(std::istream& in, std::string& line, std::size_t limit, bool& cut);
 
  private:
   struct Command {
@@ -79,6 +101,7 @@ class Driver {
   std::vector<std::function<void(GameObject*, Json&)>> _nodeFields;
   std::vector<std::pair<std::string, std::function<Json()>>> _stateFields;
   bool _finished = false;
+  std::string _optionsError;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -129,4 +131,83 @@ TEST(DriverProgram, UnwritableDataDirectoryExitsWithStatusTwo) {
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
   EXPECT_NE(out.find("/proc/version/x"), std::string::npos) << out;
+}
+
+TEST_F(DriverTest, StepAndWaitRunAtMostMaxFramesAndSayWhy) {
+  for (const char* line : {"step 36001", "step 1e308", "step nan", "step -1", "step 99999999999", "step inf",
+                           "wait 601", "wait 1e308", "wait nan", "wait -1", "wait 99999999999", "wait -inf"}) {
+    Json r = Run(line);
+    EXPECT_EQ(r["ok"], false) << line;
+    std::string error = r["error"].get<std::string>();
+    EXPECT_NE(error.find(std::string(line).substr(5)), std::string::npos) << line << ": " << error;
+    EXPECT_NE(error.find(line[0] == 's' ? "36000" : "600"), std::string::npos) << line << ": " << error;
+  }
+  EXPECT_EQ(engine::Time::frameCount(), 0) << "a refused command runs no frame";
+  EXPECT_EQ(Run("step 36000")["frame"], 36000);
+  EXPECT_EQ(Run("wait 600")["frame"], 72000);
+}
+
+TEST(DriverFrame, AFrameLengthOutOfRangeIsRefusedBeforeAnyCommand) {
+  for (float frame : {1e-30f, 3.4e38f, std::numeric_limits<float>::infinity(), 0.0f, -1.0f, 2.0f, std::nanf("")}) {
+    engine::Engine::Reset();
+    Driver::Options options;
+    options.frameSeconds = frame;
+    Driver driver{options};
+    SCOPED_TRACE(frame);
+    EXPECT_NE(driver.optionsError().find("--frame must be from 0.0001 to 1 seconds"), std::string::npos)
+        << driver.optionsError();
+    Json r = Json::parse(driver.Execute("step"));
+    EXPECT_EQ(r["ok"], false);
+    EXPECT_EQ(engine::Time::frameCount(), 0);
+    std::istringstream in("step\nquit\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(driver.Run(in, out, err), 64);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("--frame"), std::string::npos);
+  }
+  engine::Engine::Reset();
+  Driver::Options half;
+  half.frameSeconds = 0.5f;
+  Driver fine{half};
+  EXPECT_EQ(fine.optionsError(), "");
+  EXPECT_EQ(Json::parse(fine.Execute("wait 3"))["frame"], 6);
+}
+
+TEST_F(DriverTest, BadBytesAnswerOneShortErrorLineEach) {
+  const std::string huge(10 << 20, 'w');
+  std::string slashes;
+  for (int i = 0; i < 5000; ++i) slashes += "../";
+  const std::string lines[] = {
+      std::string("st\0ep", 5), std::string("step\0", 5), std::string("\xff\xfe\x80 step"), "step \xc3\x28",
+      "tree " + slashes, "tree ////////" + std::string(5000, '/'), "tree ../../etc/passwd", huge,
+      "step " + huge, std::string(1 << 20, 'x') + " y", std::string("\x01\x02\x03\x7f"),
+  };
+  for (const std::string& line : lines) {
+    std::string out = driver.Execute(line);
+    ASSERT_FALSE(out.empty());
+    EXPECT_LT(out.size(), Driver::MAX_ERROR_BYTES + 200) << out.substr(0, 200);
+    EXPECT_EQ(out.find('\n'), std::string::npos);
+    Json r = Json::parse(out, nullptr, false);
+    ASSERT_FALSE(r.is_discarded()) << out.substr(0, 200);
+    EXPECT_EQ(r["ok"], false) << out.substr(0, 200);
+  }
+  driver.AddCommand("echo", 1, 1, "echo WORD", [](const Driver::Args& a) { return engine::DriverReply::Error(a[0]); });
+  EXPECT_LT(driver.Execute("echo " + std::string(1 << 19, 'e')).size(), Driver::MAX_ERROR_BYTES + 100)
+      << "a module's error is cut too";
+  EXPECT_EQ(Run("step")["ok"], true);
+}
+
+TEST_F(DriverTest, RunRefusesAnOverlongLineWithoutKeepingItAndGoesOn) {
+  std::string input = "step\n" + std::string(Driver::MAX_LINE_BYTES * 3, 'z') + "\nstep 2\n";
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  EXPECT_EQ(driver.Run(in, out, err), 0);
+  std::istringstream lines(out.str());
+  std::vector<Json> replies;
+  for (std::string line; std::getline(lines, line);) replies.push_back(Json::parse(line));
+  ASSERT_EQ(replies.size(), 3u) << out.str().substr(0, 300);
+  EXPECT_EQ(replies[0]["frame"], 1);
+  EXPECT_EQ(replies[1]["ok"], false);
+  EXPECT_NE(replies[1]["error"].get<std::string>().find("longer than"), std::string::npos);
+  EXPECT_EQ(replies[2]["frame"], 3);
 }

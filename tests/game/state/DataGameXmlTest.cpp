@@ -52,12 +52,57 @@ TEST(DataGameXml, ReadsBackWhatItWrites) {
   largest.GameConfig.TimeCanWatchAds = -std::numeric_limits<float>::max();
   DataGame tiny;
   tiny.GameConfig.TimeCanWatchAds = std::numeric_limits<float>::denorm_min();
-  tiny.CurrentLevel = std::numeric_limits<int>::min();
+  tiny.CurrentLevel = std::numeric_limits<int>::max();
   for (const DataGame& d : {DataGame(), Played(), infinite, largest, tiny}) {
     auto result = DataGameXml::Read(Rendered(d));
     ASSERT_TRUE(result.record) << result.error;
     EXPECT_TRUE(result.badValues.empty());
     EXPECT_EQ(Rendered(*result.record), Rendered(d));
+  }
+}
+
+TEST(DataGameXml, FloatsAreWrittenAsTheShortestPlainDecimalThatRoundTrips) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  for (Case c : {Case{100, "100"}, Case{110, "110"}, Case{45, "45"}, Case{30.5f, "30.5"}, Case{0, "0"},
+                 Case{-0.0f, "-0"}, Case{1e6f, "1000000"}, Case{86400, "86400"}, Case{0.1f, "0.1"},
+                 Case{2.5e-5f, "0.000025"}, Case{-1234.5f, "-1234.5"}, Case{1e-45f, "0.000000000000000000000000000000000000000000001"},
+                 Case{std::numeric_limits<float>::max(), "340282350000000000000000000000000000000"},
+                 Case{123456792, "123456790"}}) {
+    DataGame d;
+    d.GameConfig.TimeCanWatchAds = c.value;
+    std::string text = Rendered(d);
+    std::string element = std::string("<TimeCanWatchAds>") + c.text + "</TimeCanWatchAds>";
+    EXPECT_NE(text.find(element), std::string::npos) << element << " in\n" << text;
+    auto back = DataGameXml::Read(text);
+    ASSERT_TRUE(back.record);
+    EXPECT_TRUE(back.badValues.empty()) << c.text;
+    EXPECT_EQ(back.record->GameConfig.TimeCanWatchAds, c.value) << c.text;
+  }
+}
+
+TEST(DataGameXml, ALevelIndexIsReadExactlyFromZeroUpAndANegativeOneIsUnreadable) {
+  DataGame d;
+  std::string text;
+  for (int level = 0; level <= 100000; level += level < 2000 ? 1 : 7) {
+    d.CurrentLevel = level;
+    DataGameXml::WriteTo(d, text);
+    auto back = DataGameXml::Read(text);
+    ASSERT_TRUE(back.record && back.badValues.empty()) << level;
+    ASSERT_EQ(back.record->CurrentLevel, level);
+  }
+  for (int level : {100000, 1000000, std::numeric_limits<int>::max()}) {
+    d.CurrentLevel = level;
+    EXPECT_EQ(DataGameXml::Read(Rendered(d)).record->CurrentLevel, level);
+  }
+  for (const char* bad : {"-1", "-2147483648", "2147483648", "-0x1", "1e3"}) {
+    auto back = DataGameXml::Read(std::string("<DataGame><Coin>7</Coin><CurrentLevel>") + bad + "</CurrentLevel></DataGame>");
+    ASSERT_TRUE(back.record) << bad;
+    EXPECT_EQ(back.badValues, std::vector<std::string>{"CurrentLevel"}) << bad;
+    EXPECT_EQ(back.record->CurrentLevel, 0) << bad;
+    EXPECT_EQ(back.record->Coin, 7) << bad;
   }
 }
 

@@ -136,6 +136,31 @@ TEST_F(PreferenceTest, BackupsNeverReplaceAnOlderOneAndAreNotRepeated) {
   EXPECT_EQ(warnings.size(), 3u);
 }
 
+TEST_F(PreferenceTest, WhenEveryBackupKeyIsTakenTheOldestMakesRoomForTheNewest) {
+  for (int i = 1; i <= Preference::MAX_BACKUPS + 2; ++i) LoadFrom("broken text " + std::to_string(i));
+  const int most = Preference::MAX_BACKUPS;
+  Preference& p = *Preference::Instance();
+  EXPECT_EQ(Stored(p.BackupKey(1)), "broken text 3") << "the two oldest were dropped";
+  EXPECT_EQ(Stored(p.BackupKey(most - 1)), "broken text " + std::to_string(most + 1));
+  EXPECT_EQ(Stored(p.BackupKey(most)), "broken text " + std::to_string(most + 2)) << "the newest is never lost";
+  EXPECT_FALSE(Stored(p.BackupKey(most + 1)));
+  EXPECT_NE(warnings.back().find("oldest"), std::string::npos) << warnings.back();
+  LoadFrom("broken text 50");
+  EXPECT_EQ(Stored(p.BackupKey(most)), "broken text " + std::to_string(most + 2)) << "a kept text is not kept twice";
+}
+
+TEST_F(PreferenceTest, ANegativeLevelIndexIsKeptAsideAndTheRestStays) {
+  std::string text = NewRecordText();
+  text.replace(text.find("<Coin>0"), 7, "<Coin>77");
+  text.replace(text.find("<CurrentLevel>0"), 15, "<CurrentLevel>-5");
+  DataGame& d = LoadFrom(text);
+  EXPECT_EQ(d.CurrentLevel, 0);
+  EXPECT_EQ(d.Coin, 77);
+  EXPECT_EQ(Stored("tindaloquorvex_backup"), text);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("CurrentLevel"), std::string::npos) << warnings[0];
+}
+
 TEST_F(PreferenceTest, UnreadableValuesKeepTheRestAndBackUpTheText) {
   std::string text = NewRecordText();
   text.replace(text.find("<Coin>0"), 7, "<Coin>zz");
