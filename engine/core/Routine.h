@@ -1,10 +1,15 @@
 // Resumable routines as C++20 coroutines: a function returning engine::Routine that co_awaits
-// WaitForSeconds (scaled), WaitForSecondsRealtime (unscaled), NextFrame, EndOfFrame or another
-// Routine. Behaviour::StartCoroutine runs it at once up to its first wait; the scheduler resumes it.
+// WaitForSeconds (scaled), WaitForSecondsRealtime (unscaled), NextFrame, EndOfFrame, WaitUntil,
+// another Routine, or anything with a RoutineWait overload (tweens and sequences, to their end).
+// Awaiting any other type does not compile. Behaviour::StartCoroutine runs a routine at once up to
+// its first wait; the scheduler resumes it.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Coroutine.h"
@@ -19,6 +24,28 @@ struct WaitForSecondsRealtime {
 };
 struct NextFrame {};
 struct EndOfFrame {};
+// Goes on at once when the predicate already holds, otherwise in the routine phase of the first
+// later frame on which it holds (asked once a frame, whatever the time scale). An empty
+// predicate holds at once.
+struct WaitUntil {
+  std::function<bool()> predicate;
+};
+
+// The waits the scheduler itself knows.
+template <class T>
+concept SchedulerWait = std::same_as<T, WaitForSeconds> || std::same_as<T, WaitForSecondsRealtime> ||
+                        std::same_as<T, NextFrame> || std::same_as<T, EndOfFrame> ||
+                        std::same_as<T, WaitUntil>;
+// A type joins the awaitables with `WaitUntil RoutineWait(const T&)`, found next to the type.
+template <class T>
+concept WaitConvertible = requires(const T& value) {
+  { RoutineWait(value) } -> std::same_as<WaitUntil>;
+};
+class Routine;
+template <class T>
+concept RoutineAwaitable = SchedulerWait<std::remove_cvref_t<T>> ||
+                           WaitConvertible<std::remove_cvref_t<T>> ||
+                           std::same_as<std::remove_cvref_t<T>, Routine>;
 
 // Identifies a started routine for StopCoroutine; stale ids are ignored.
 struct RoutineId {
@@ -43,7 +70,12 @@ class Routine {
   template <class Wait>
   struct WaitAwaiter {
     Wait wait;
-    bool await_ready() noexcept { return false; }
+    bool await_ready() noexcept {
+      if constexpr (std::is_same_v<Wait, WaitUntil>)
+        return !wait.predicate || wait.predicate();
+      else
+        return false;
+    }
     void await_suspend(Handle h) noexcept;
     void await_resume() noexcept {}
   };
@@ -67,11 +99,24 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
-    template <class Wait>
+    template <SchedulerWait Wait>
     WaitAwaiter<Wait> await_transform(Wait w) {
-      return {w};
+      return {std::move(w)};
+    }
+    template <WaitConvertible T>
+    WaitAwaiter<WaitUntil> await_transform(const T& value) {
+      return {RoutineWait(value)};
     }
     ChildAwaiter await_transform(Routine&& child) { return {child.Release()}; }
+    // Anything else is refused here, at compile time.
+    template <class T>
+      requires(!RoutineAwaitable<T>)
+    WaitAwaiter<NextFrame> await_transform(T&&) {
+      static_assert(RoutineAwaitable<T>,
+                    "a routine awaits WaitForSeconds, WaitForSecondsRealtime, NextFrame, EndOfFrame, "
+                    "WaitUntil, a Routine, or a type with a RoutineWait overload (Tween, Sequence)");
+      return {};
+    }
   };
 
   Routine() = default;
@@ -107,5 +152,7 @@ template <>
 void Routine::WaitAwaiter<WaitForSecondsRealtime>::await_suspend(Handle h) noexcept;
 template <>
 void Routine::WaitAwaiter<EndOfFrame>::await_suspend(Handle h) noexcept;
+template <>
+void Routine::WaitAwaiter<WaitUntil>::await_suspend(Handle h) noexcept;
 
 }  // namespace engine

@@ -45,6 +45,10 @@ template <>
 void Routine::WaitAwaiter<EndOfFrame>::await_suspend(Handle h) noexcept {
   Scheduler().WaitEndOfFrame(h.promise().slot, h);
 }
+template <>
+void Routine::WaitAwaiter<WaitUntil>::await_suspend(Handle h) noexcept {
+  Scheduler().WaitPredicate(h.promise().slot, h, &wait.predicate);
+}
 
 Routine::ChildAwaiter::~ChildAwaiter() {
   if (!child) return;
@@ -169,11 +173,34 @@ void RoutineScheduler::WaitEndOfFrame(std::uint32_t slot, coro::coroutine_handle
   _endWaits.push_back(MakeWaiting(slot, h));
 }
 
+void RoutineScheduler::WaitPredicate(std::uint32_t slot, coro::coroutine_handle<> h,
+                                     const std::function<bool()>* predicate) {
+  Waiting w = MakeWaiting(slot, h);
+  w.predicate = predicate;
+  _untilWaits.push_back(w);
+}
+
 void RoutineScheduler::Finished(std::uint32_t slot) { _slots[slot].finished = true; }
 
+bool RoutineScheduler::Waits(const Waiting& w) const {
+  const Slot& s = _slots[w.slot];
+  return s.used && s.generation == w.generation && !s.stopRequested;
+}
+
+// Asks a waiting routine's predicate; the predicate may stop that very routine, which then ends
+// here (its frame, predicate included, is destroyed only once the call has returned).
+bool RoutineScheduler::PredicateHolds(const Waiting& w) {
+  _slots[w.slot].running = true;
+  _depth++;
+  bool holds = (*w.predicate)();
+  _depth--;
+  AfterResume(w.slot);
+  return holds && Waits(w);
+}
+
 void RoutineScheduler::Resume(const Waiting& w) {
+  if (!Waits(w)) return;
   Slot& s = _slots[w.slot];
-  if (!s.used || s.generation != w.generation || s.stopRequested) return;
   s.running = true;
   _depth++;
   coro::coroutine_handle<> h = w.handle;
@@ -201,6 +228,15 @@ void RoutineScheduler::ResumeTimed(int frame, double time, double unscaledTime) 
     else
       _timeWaits.push_back(w);
   }
+  _untilScratch.clear();
+  std::swap(_untilScratch, _untilWaits);
+  for (const Waiting& w : _untilScratch) {
+    if (!Waits(w)) continue;
+    if (w.frame < frame && PredicateHolds(w))
+      Resume(w);
+    else
+      _untilWaits.push_back(w);
+  }
 }
 
 void RoutineScheduler::ResumeEndOfFrame(int frame) {
@@ -215,6 +251,7 @@ void RoutineScheduler::Clear() {
   _frameWaits.clear();
   _timeWaits.clear();
   _endWaits.clear();
+  _untilWaits.clear();
   for (auto frame : _destroyLater) frame.destroy();
   _destroyLater.clear();
 }

@@ -1,8 +1,9 @@
 // Owns every running routine in a slot table and resumes them at the frame's routine phase
-// (frame and second waits) and end-of-frame phase. Queues keep their capacity between frames,
+// (frame, second and predicate waits) and end-of-frame phase. Queues keep their capacity between frames,
 // so resuming allocates nothing.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -28,6 +29,8 @@ class RoutineScheduler {
   void WaitFrame(std::uint32_t slot, coro::coroutine_handle<> h);
   void WaitSeconds(std::uint32_t slot, coro::coroutine_handle<> h, float seconds, bool realtime);
   void WaitEndOfFrame(std::uint32_t slot, coro::coroutine_handle<> h);
+  // `predicate` lives in the awaiter, in the waiting routine's frame, for as long as it waits.
+  void WaitPredicate(std::uint32_t slot, coro::coroutine_handle<> h, const std::function<bool()>* predicate);
   void Finished(std::uint32_t slot);
   // A finished child frame that cannot be destroyed while its own final step is on the stack.
   void DestroyLater(coro::coroutine_handle<> frame);
@@ -49,9 +52,12 @@ class RoutineScheduler {
     int frame;          // frame on which the wait began
     double wakeTime;    // for second waits
     bool realtime;
+    const std::function<bool()>* predicate = nullptr;  // for predicate waits
   };
 
   void Resume(const Waiting& w);
+  bool Waits(const Waiting& w) const;
+  bool PredicateHolds(const Waiting& w);
   void Release(std::uint32_t slot);
   void AfterResume(std::uint32_t slot);
   Waiting MakeWaiting(std::uint32_t slot, coro::coroutine_handle<> h) const;
@@ -61,6 +67,7 @@ class RoutineScheduler {
   std::vector<Waiting> _frameWaits, _frameScratch;
   std::vector<Waiting> _timeWaits, _timeScratch;
   std::vector<Waiting> _endWaits, _endScratch;
+  std::vector<Waiting> _untilWaits, _untilScratch;
   std::size_t _running = 0;
   int _depth = 0;  // nested resumes under way
   std::vector<coro::coroutine_handle<>> _destroyLater;

@@ -116,6 +116,10 @@ void Sequence::Kill(bool complete) {
   if (Manager().Find(_index, _generation)) Manager().Kill(_index, complete);
 }
 
+WaitUntil RoutineWait(const Sequence& sequence) {
+  return {[sequence] { return Manager().Ended(sequence.index(), sequence.generation()); }};
+}
+
 bool Sequence::IsActive() const { return Manager().Find(_index, _generation) != nullptr; }
 
 bool Sequence::IsPlaying() const {

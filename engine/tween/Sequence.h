@@ -45,6 +45,8 @@ class Sequence {
   float Duration() const;
 
   explicit operator bool() const { return IsActive(); }
+  std::uint32_t index() const { return _index; }
+  std::uint32_t generation() const { return _generation; }
   friend bool operator==(const Sequence& a, const Sequence& b) = default;
 
  private:
@@ -53,5 +55,9 @@ class Sequence {
   std::uint32_t _index = 0;
   std::uint32_t _generation = 0;
 };
+
+// `co_await sequence;` in a routine goes on once the sequence has completed, been killed or lost
+// its target (at once when that has already happened).
+WaitUntil RoutineWait(const Sequence& sequence);
 
 }  // namespace engine

@@ -143,6 +143,10 @@ void Tween::Kill(bool complete) {
   if (Manager().Find(_index, _generation)) Manager().Kill(_index, complete);
 }
 
+WaitUntil RoutineWait(const Tween& tween) {
+  return {[tween] { return Manager().Ended(tween.index(), tween.generation()); }};
+}
+
 bool Tween::IsActive() const { return Manager().Find(_index, _generation) != nullptr; }
 
 bool Tween::IsPlaying() const {

@@ -32,6 +32,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -83,6 +84,10 @@ class Tween {
   std::uint32_t _index = 0;
   std::uint32_t _generation = 0;
 };
+
+// `co_await tween;` in a routine goes on once the tween has completed, been killed or lost its
+// target (at once when that has already happened).
+WaitUntil RoutineWait(const Tween& tween);
 
 namespace tween {
 

@@ -113,6 +113,11 @@ class TweenManager {
     TweenHot& h = Hot(index);
     return h.alive && h.generation == generation ? &h : nullptr;
   }
+  // Completed, killed, or its target destroyed (before the next step notices it).
+  bool Ended(std::uint32_t index, std::uint32_t generation) {
+    TweenHot* h = FindHot(index, generation);
+    return !h || (h->targetId != 0 && ResolveObject(h->targetId) == nullptr);
+  }
   Tween MakeTween(std::uint32_t index) { return Tween(index, Hot(index).generation); }
   Sequence MakeSequence(std::uint32_t index) { return Sequence(index, Hot(index).generation); }
   void SetOnUpdate(std::uint32_t index, Action action) {

@@ -57,6 +57,10 @@ struct Host : Behaviour {
     co_await NextFrame{};
     log.push_back("next" + std::to_string(Time::frameCount()));
   }
+  Routine Until(std::function<bool()> predicate) {
+    co_await WaitUntil{std::move(predicate)};
+    log.push_back("until" + std::to_string(Time::frameCount()));
+  }
   Routine StopsItself() {
     log.push_back("a");
     StopAllCoroutines();
@@ -173,3 +177,54 @@ TEST_F(EngineTest, RoutineCannotStartOnAnInactiveObjectAndDiesWithItsOwner) {
   Frame();
   EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
+
+TEST_F(EngineTest, WaitUntilGoesOnOnTheFirstFrameItsPredicateHolds) {
+  auto* h = GameObject::Create("h")->AddComponent<Host>();
+  h->StartCoroutine(h->Until([] { return true; }));
+  h->StartCoroutine(h->Until({}));
+  EXPECT_EQ(h->log, (Log{"until0", "until0"})) << "a predicate that already holds does not wait";
+
+  h->log.clear();
+  int asked = 0;
+  bool open = false;
+  h->StartCoroutine(h->Until([&] { return ++asked, open; }));
+  Time::SetTimeScale(0);
+  Frame();
+  Frame();
+  EXPECT_TRUE(h->log.empty());
+  EXPECT_EQ(asked, 3) << "asked when awaited, then once a frame, time scale 0 included";
+  open = true;
+  Frame();
+  EXPECT_EQ(h->log, (Log{"until3"}));
+  Frame();
+  EXPECT_EQ(asked, 4) << "not asked again once it went on";
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
+}
+
+TEST_F(EngineTest, APredicateMayStopItsOwnRoutineAndAStoppedWaitIsNotAsked) {
+  auto* a = GameObject::Create("a")->AddComponent<Host>();
+  int askedA = 0;
+  a->StartCoroutine(a->Until([a, &askedA] {
+    if (++askedA == 1) return false;
+    a->StopAllCoroutines();
+    return true;
+  }));
+  GameObject* o = GameObject::Create("b");
+  auto* b = o->AddComponent<Host>();
+  int askedB = 0;
+  b->StartCoroutine(b->Until([&] { return ++askedB > 5; }));
+  Frame();
+  EXPECT_EQ(askedA, 2);
+  EXPECT_TRUE(a->log.empty()) << "stopped inside its own question: it does not go on";
+  o->SetActive(false);
+  Frame();
+  Frame();
+  EXPECT_EQ(askedB, 2) << "a deactivated owner's wait is dropped, not asked";
+  EXPECT_TRUE(b->log.empty());
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
+}
+
+// Awaiting anything but the known waits, a routine or a type with a RoutineWait overload is a
+// compile error; the promise checks exactly this concept.
+static_assert(RoutineAwaitable<NextFrame> && RoutineAwaitable<WaitUntil> && RoutineAwaitable<Routine>);
+static_assert(!RoutineAwaitable<int> && !RoutineAwaitable<float> && !RoutineAwaitable<std::string>);
