@@ -48,12 +48,13 @@ void IntElement(std::string& out, int level, std::string_view name, int value) {
 std::string PlainDecimal(const std::string& text) {
   std::size_t e = text.find_first_of("eE");
   if (e == std::string::npos) return text;
-  std::string sign, digits;
+  std::string digits;
+  bool negative = false;
   int point = 0;  // digits before the decimal point
   bool seenPoint = false;
   for (std::size_t i = 0; i < e; ++i) {
     char c = text[i];
-    if (c == '-') sign = "-";
+    if (c == '-') negative = true;
     else if (c == '.') seenPoint = true;
     else if (c >= '0' && c <= '9') {
       digits += c;
@@ -62,7 +63,8 @@ std::string PlainDecimal(const std::string& text) {
   }
   point += std::atoi(text.c_str() + e + 1);
   while (digits.size() > 1 && digits.back() == '0' && static_cast<int>(digits.size()) > point) digits.pop_back();
-  std::string out = sign;
+  std::string out;
+  if (negative) out += '-';
   if (point <= 0) {
     out += "0.";
     out.append(static_cast<std::size_t>(-point), '0');

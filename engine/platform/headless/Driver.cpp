@@ -53,8 +53,10 @@ Driver::Driver(Options options) : _options(std::move(options)) {
 }
 
 std::string Driver::Quote(std::string_view word) {
-  if (word.size() <= MAX_ECHO_BYTES) return "'" + std::string(word) + "'";
-  return "'" + std::string(word.substr(0, MAX_ECHO_BYTES)) + "...' (" + std::to_string(word.size()) + " bytes)";
+  std::string out(1, '\'');
+  out.append(word.substr(0, MAX_ECHO_BYTES));
+  if (word.size() <= MAX_ECHO_BYTES) return out += '\'';
+  return out.append("...' (").append(std::to_string(word.size())).append(" bytes)");
 }
 
 bool Driver::ReadLine(std::istream& in, std::string& line, std::size_t limit, bool& cut) {

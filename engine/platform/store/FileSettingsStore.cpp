@@ -2,9 +2,13 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +48,54 @@ bool CanWrite(const std::string& dir, std::string& error) {
   return true;
 }
 
+// The number that `text` spells in decimal digits only, or -1.
+long Digits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return -1;
+  long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The process id in a temporary name, ".KEY.tmp-PID-N" of a save or ".probe-PID" of the
+// directory check; 0 for any other name.
+long OwnerOf(std::string_view name) {
+  if (name.rfind(".probe-", 0) == 0) return std::max(Digits(name.substr(7)), 0L);
+  std::size_t tmp = name.rfind(".tmp-");
+  if (name.empty() || name[0] != '.' || tmp == std::string_view::npos || tmp < 2 ||
+      !SettingsStore::IsValidKey(name.substr(1, tmp - 1)))
+    return 0;
+  std::string_view rest = name.substr(tmp + 5);
+  std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || Digits(rest.substr(dash + 1)) < 0) return 0;
+  return std::max(Digits(rest.substr(0, dash)), 0L);
+}
+
+// Removes the temporary files of saves that never finished: their process is gone (a kill or a
+// crash between writing and renaming), or they are older than any save takes.
+int SweepStaleTemporaries(const std::string& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  const long self = static_cast<long>(::getpid());
+  const std::time_t now = std::time(nullptr);
+  while (dirent* entry = ::readdir(d)) {
+    std::string name = entry->d_name;
+    long pid = OwnerOf(name);
+    if (pid <= 0 || pid == self) continue;
+    std::string path = dir + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    bool ownerGone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    bool old = now - st.st_mtime > FileSettingsStore::STALE_TEMPORARY_SECONDS;
+    if ((ownerGone || old) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(d);
+  return removed;
+}
+
 void FlushDirectory(const std::string& dir, const FileOps& ops) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -76,32 +128,42 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& di
     return nullptr;
   }
   if (!MakeDirectories(dir, error) || !CanWrite(dir, error)) return nullptr;
+  if (int removed = SweepStaleTemporaries(dir))
+    Debug::LogWarning("settings: removed " + std::to_string(removed) + " unfinished save file" + (removed == 1 ? "" : "s") +
+                      " from " + dir);
   return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(dir, std::move(ops)));
 }
 
 std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
   if (!IsValidKey(key)) return std::nullopt;
   std::string path = _dir + "/" + std::string(key);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO in the key's place cannot hold the open.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0 && errno == ENOENT) return std::nullopt;
-  std::string value;
-  bool ok = fd >= 0;
+  std::string value, why;
+  if (fd < 0) {
+    why = std::strerror(errno);
+  } else {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode)) why = "not a regular file";
+    else if (static_cast<unsigned long long>(st.st_size) > MAX_VALUE_BYTES) why = "larger than the " + std::to_string(MAX_VALUE_BYTES >> 20) + " MiB a value may hold";
+  }
   char buf[16384];
-  while (ok) {
+  while (why.empty()) {
     long n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
+    if (n < 0) why = std::strerror(errno);
     if (n <= 0) break;
     value.append(buf, static_cast<std::size_t>(n));
+    if (value.size() > MAX_VALUE_BYTES) why = "larger than the " + std::to_string(MAX_VALUE_BYTES >> 20) + " MiB a value may hold";
   }
   if (fd >= 0) ::close(fd);
-  if (ok) return value;
+  if (why.empty()) return value;
   // The value exists but cannot be read: it must not be mistaken for a missing one and then
   // overwritten, so saves under this key are refused for the rest of the run.
-  int err = errno;
   if (_unreadable.insert(std::string(key)).second)
-    Debug::LogError("settings: cannot read " + path + " (" + std::strerror(err) +
-                    "); it is kept and not overwritten");
+    Debug::LogError("settings: cannot read " + path + " (" + why + "); it is kept and not overwritten");
   return std::nullopt;
 }
 

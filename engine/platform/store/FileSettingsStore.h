@@ -2,6 +2,7 @@
 // writes a temporary file beside it, flushes it to disk, renames it over the old file and flushes
 // the directory; any failure removes the temporary file, keeps the old value and reports false.
 // A value that exists but cannot be read is reported once and never overwritten in that run.
+// Opening the store removes the temporary files that interrupted saves left behind.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,11 @@ struct FileOps {
 
 class FileSettingsStore final : public SettingsStore {
  public:
+  // A value file larger than this, or one that is not a regular file, counts as unreadable.
+  static constexpr std::size_t MAX_VALUE_BYTES = std::size_t{16} << 20;
+  // A temporary file whose process still runs is swept once it is older than this.
+  static constexpr long STALE_TEMPORARY_SECONDS = 3600;
+
   // Creates the directory (and parents) when missing and checks it can be written.
   // On failure returns nullptr and sets `error` to one line saying why.
   static std::unique_ptr<FileSettingsStore> Open(const std::string& directory, std::string& error,

@@ -5,7 +5,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <dirent.h>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -133,6 +136,49 @@ TEST_F(StoreDir, KilledMidSaveLeavesTheOldOrTheNewValue) {
     ASSERT_TRUE(value) << "round " << round;
     ASSERT_TRUE(IsWholeValue(*value)) << "round " << round << ": torn value of " << value->size() << " bytes";
   }
+  Open();
+  EXPECT_EQ(FileCount(), 1) << "opening the store sweeps what the killed saves left";
+}
+
+// The id of a process that has ended (and been reaped).
+pid_t EndedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(StoreDir, OpeningSweepsOnlyTheStaleTemporariesOfUnfinishedSaves) {
+  const std::string dead = std::to_string(EndedProcess()), self = std::to_string(getpid());
+  const std::string swept[] = {".record.tmp-" + dead + "-0", ".record.tmp-" + dead + "-17", ".probe-" + dead,
+                               ".a.b-c.tmp-" + dead + "-2", ".old.tmp-1-4"};
+  const std::string kept[] = {".record.tmp-" + self + "-3", "record.tmp-" + dead + "-1", ".record.tmp-x-1",
+                              ".record.tmp-" + dead, ".record.tmp-" + dead + "-1x", ".tmp-" + dead + "-1",
+                              "record", ".notes"};
+  for (const auto& name : swept) std::ofstream(dir + "/" + name) << "partial";
+  for (const auto& name : kept) std::ofstream(dir + "/" + name) << "keep";
+  // Process 1 always runs: its file is swept only because it is older than any save takes.
+  auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+  std::filesystem::last_write_time(dir + "/.old.tmp-1-4", old);
+  std::ofstream(dir + "/.young.tmp-1-4") << "in progress";
+  auto store = Open();
+  for (const auto& name : swept) EXPECT_FALSE(std::filesystem::exists(dir + "/" + name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir + "/" + name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/.young.tmp-1-4"));
+  EXPECT_EQ(store->GetString("record"), "keep");
+}
+
+TEST_F(StoreDir, OnlyARegularFileOfBoundedSizeIsAValue) {
+  ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir + "/folder");
+  std::ofstream(dir + "/huge") << std::string(FileSettingsStore::MAX_VALUE_BYTES + 1, 'h');
+  std::ofstream(dir + "/fits") << std::string(FileSettingsStore::MAX_VALUE_BYTES, 'f');
+  auto store = Open();
+  for (const char* key : {"pipe", "folder", "huge"}) {
+    EXPECT_FALSE(store->GetString(key)) << key;
+    EXPECT_FALSE(store->SetString(key, "new")) << key << " is kept, not overwritten";
+  }
+  EXPECT_EQ(store->GetString("fits")->size(), FileSettingsStore::MAX_VALUE_BYTES);
 }
 
 TEST(SettingsDirectory, UnusableDirectoriesAreReportedNotCrashedOn) {
