@@ -34,7 +34,7 @@ void BM_AutoLevel(benchmark::State& state) {
   state.counters["call_median_ms"] = calls[calls.size() / 2];
   state.counters["call_p90_ms"] = calls[calls.size() * 9 / 10];
 }
-BENCHMARK(BM_AutoLevel)->Arg(5)->Arg(40)->Arg(85)->Arg(999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoLevel)->Arg(5)->Arg(40)->Arg(85)->Arg(999)->Arg(100000)->Arg(2147483647)->Unit(benchmark::kMillisecond);
 
 void BM_GetLevelInfoFile(benchmark::State& state) {
   engine::Resources::SetRoot(TINDALO_SOURCE_ASSETS);

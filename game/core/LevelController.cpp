@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -36,8 +37,16 @@ const LevelInfo& LevelController::GetLevelInfo(int level) {
 
 bool LevelController::ReadLevelFile(int level) {
   std::string path = "Levels/Lv_" + std::to_string(static_cast<long long>(level) + 1);
-  auto text = engine::Resources::LoadText(path);
   std::string error = "missing";
+  std::optional<std::string> text;
+  // A level file's size is checked before a byte of it is read.
+  std::string file = engine::Resources::Locate(path, {".json", ".txt", ".xml", ""});
+  std::error_code ec;
+  std::uintmax_t bytes = file.empty() ? 0 : std::filesystem::file_size(file, ec);
+  if (!ec && bytes > LevelFile::MAX_TEXT_BYTES)
+    error = "larger than " + std::to_string(LevelFile::MAX_TEXT_BYTES / 1024) + " KiB";
+  else
+    text = engine::Resources::LoadText(path);
   std::optional<LevelInfo> info;
   if (text) info = LevelFile::Parse(*text, &error);
   if (!info) {
@@ -50,7 +59,8 @@ bool LevelController::ReadLevelFile(int level) {
 
 void LevelController::AutoLevel(int level) {
   CurrentLevel = LevelInfo{};
-  if (level >= 0 && level <= 4) {
+  level = std::max(level, 0);
+  if (level <= 4) {
     FixedLevel(level);
   } else {
     ScrambledLevel(level);
@@ -92,10 +102,12 @@ void LevelController::ScrambledLevel(int level) {
   for (int colour : RandomNumbers(n - 2, 12)) bottles.push_back({colour, colour, colour, colour});
   bottles.push_back(EMPTY);
   bottles.push_back(EMPTY);
-  // 64-bit so that very large indexes cannot overflow the count.
-  const std::int64_t passes = engine::Random::Range(1000, 1200) + 20 * static_cast<std::int64_t>(level);
-  BoardScramble::Run(bottles, n, passes);
+  BoardScramble::Run(bottles, n, ScramblePasses(level, engine::Random::Range(1000, 1200)));
   CurrentLevel = Level(n, n - 2, 2, std::move(bottles));
+}
+
+std::int64_t LevelController::ScramblePasses(int level, int draw) {
+  return draw + 20 * static_cast<std::int64_t>(std::min(level, SCRAMBLE_GROWTH_LAST_LEVEL));
 }
 
 std::vector<int> LevelController::RandomNumbers(int size, int max) {

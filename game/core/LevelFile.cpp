@@ -75,6 +75,8 @@ std::optional<LevelInfo> LevelFile::Parse(std::string_view text, std::string* er
     Fail(error, std::move(message));
     return std::nullopt;
   };
+  if (text.size() > MAX_TEXT_BYTES)
+    return refuse("larger than " + std::to_string(MAX_TEXT_BYTES / 1024) + " KiB");
   auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (json.is_discarded()) return refuse("not JSON");
   if (!json.is_object()) return refuse("not a JSON object");

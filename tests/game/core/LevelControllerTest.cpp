@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -25,7 +28,7 @@ Bottles DescribedScramble(int level) {
   for (int c : LevelController::RandomNumbers(n - 2, 12)) b.push_back({c, c, c, c});
   b.push_back(E);
   b.push_back(E);
-  const int passes = engine::Random::Range(1000, 1200) + 20 * level;
+  const int passes = engine::Random::Range(1000, 1200) + 20 * std::min(level, 100000);
   for (int pass = 0; pass < passes; ++pass) {
     auto order = LevelController::RandomNumbers(n, n);
     auto sources = LevelController::RandomNumbers(n, n);
@@ -181,6 +184,34 @@ TEST_F(LevelControllerTest, ScrambleDrawsExactlyAsDescribed) {
   }
 }
 
+TEST_F(LevelControllerTest, ScramblePassesGrowWithTheIndexUpTo100000AndStayThere) {
+  EXPECT_EQ(LevelController::ScramblePasses(5, 1000), 1100);
+  EXPECT_EQ(LevelController::ScramblePasses(999, 1199), 1199 + 19980);
+  EXPECT_EQ(LevelController::ScramblePasses(99999, 1000), 1000 + 1999980);
+  EXPECT_EQ(LevelController::ScramblePasses(100000, 1000), 1000 + 2000000);
+  for (int far : {100001, 1000000, std::numeric_limits<int>::max()})
+    EXPECT_EQ(LevelController::ScramblePasses(far, 1000), 1000 + 2000000) << far;
+  // Past the cap the deal is the one of index 100000: same size, same draws, same board.
+  for (int far : {1000000, std::numeric_limits<int>::max()}) {
+    engine::Random::InitState(3);
+    controller.AutoLevel(100000);
+    Bottles capped = controller.CurrentLevel.ColorsData;
+    engine::Random::InitState(3);
+    controller.AutoLevel(far);
+    EXPECT_EQ(controller.CurrentLevel.ColorsData, capped) << far;
+    EXPECT_EQ(controller.CurrentLevel.NumBottle, 14);
+  }
+}
+
+TEST_F(LevelControllerTest, ANegativeIndexIsDealtAsTheFirstLevel) {
+  for (int negative : {-1, -100, std::numeric_limits<int>::min()}) {
+    controller.AutoLevel(negative);
+    EXPECT_EQ(controller.CurrentLevel.ColorsData, (Bottles{{1, -1, -1, -1}, {1, 1, 1, -1}})) << negative;
+    controller.GetLevelInfo(negative);
+    EXPECT_EQ(controller.CurrentLevel.NumBottle, 2) << negative;
+  }
+}
+
 TEST_F(LevelControllerTest, FilesServeUpToIndex998ThenTheGenerator) {
   const LevelInfo& first = controller.GetLevelInfo(0);
   auto fileOne = LevelFile::Parse(*engine::Resources::LoadText("Levels/Lv_1"));
@@ -222,6 +253,22 @@ TEST_F(LevelControllerTest, BadFileFallsBackToTheGeneratedLevelWithOneWarning) {
     ASSERT_EQ(warnings.size(), 1u) << file.value_or("missing");
     EXPECT_NE(warnings[0].find("Levels/Lv_3"), std::string::npos) << warnings[0];
   }
+  // A file larger than a level could need is refused by its size, before it is read.
+  char folder[] = "/tmp/tindalo-levels-XXXXXX";
+  std::string root = mkdtemp(folder);
+  std::filesystem::create_directories(root + "/Levels");
+  std::ofstream(root + "/Levels/Lv_3.json") << R"({"ids":[)" << std::string(LevelFile::MAX_TEXT_BYTES, ' ') << "0,0,0,0]}";
+  engine::Resources::ClearOverrides();
+  engine::Resources::SetRoot(root);
+  warnings.clear();
+  engine::Random::InitState(5);
+  EXPECT_EQ(controller.GetLevelInfo(2).NumBottle, 5);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("larger than 64 KiB"), std::string::npos) << warnings[0];
+  std::filesystem::remove_all(root);
+  engine::Resources::SetRoot(TINDALO_SOURCE_ASSETS);
+  EXPECT_FALSE(LevelFile::Parse(std::string(LevelFile::MAX_TEXT_BYTES + 1, ' ')));
+
   // A generated fallback from index 5 on is a scrambled level of the right size.
   warnings.clear();
   engine::Resources::Override("Levels/Lv_41", "{}");
