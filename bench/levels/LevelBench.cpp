@@ -13,7 +13,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/LevelFile.h"
 #include "game/state/Preference.h"
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 namespace {
 

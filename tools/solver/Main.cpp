@@ -12,7 +12,7 @@
 #include "engine/core/Random.h"
 #include "game/core/LevelController.h"
 #include "game/core/LevelFile.h"
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/PlayController.h"
 #include "game/core/WaterEffect.h"
-#include "tools/solver/PackedBottle.h"
+#include "solver/PackedBottle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/solver/StateTable.h"
+#include "solver/StateTable.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "game/core/LevelFile.h"
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <bit>
@@ -203,6 +203,8 @@ std::vector<Pour> Solver::Replay(const Bottles& start, std::uint32_t goal, int c
 }
 
 SolveResult Solver::Solve(const Bottles& bottles, const SolveOptions& options) {
+  // The packed-bottle table is built once per process, on first use: not part of any one search.
+  PackedBottle::Table();
   auto begin = std::chrono::steady_clock::now();
   SolveResult result;
   auto finish = [&](Verdict verdict) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/solver/PackedBottle.h"
+#include "solver/PackedBottle.h"
 
 namespace solver {
 

@@ -1,4 +1,4 @@
-#include "tools/solver/PackedBottle.h"
+#include "solver/PackedBottle.h"
 
 #include <vector>
 

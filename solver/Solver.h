@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/solver/PackedBottle.h"
-#include "tools/solver/StateTable.h"
+#include "solver/PackedBottle.h"
+#include "solver/StateTable.h"
 
 namespace solver {
 
