@@ -8,31 +8,17 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/app/ScreenManager.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
+#include "game/services/AudioController.h"
 #include "game/services/FacebookHelper.h"
 #include "game/services/FireBaseRemoteController.h"
 #include "game/state/Preference.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/PrefabController.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/review/ReviewFlow.h"
-
-// Services whose classes live in other modules join the lookup once their header is in the tree.
-#if __has_include("game/ui/DialogManager.h")
-#include "game/ui/DialogManager.h"
-#define TINDALO_HAS_DIALOG_MANAGER 1
-#endif
-#if __has_include("game/app/ScreenManager.h")
-#include "game/app/ScreenManager.h"
-#define TINDALO_HAS_SCREEN_MANAGER 1
-#endif
-#if __has_include("game/services/AudioController.h")
-#include "game/services/AudioController.h"
-#define TINDALO_HAS_AUDIO_CONTROLLER 1
-#endif
-#if __has_include("game/ui/PrefabController.h")
-#include "game/ui/PrefabController.h"
-#define TINDALO_HAS_PREFAB_CONTROLLER 1
-#endif
 
 namespace {
 
@@ -85,20 +71,12 @@ void GameController::Awake() {
 void GameController::FindServices() {
   engine::GameObject* root = gameObject();
   _publisher = this;
-#ifdef TINDALO_HAS_DIALOG_MANAGER
   DialogManager = FindBelow<::DialogManager>(root);
-#endif
   FacebookHelper = root->GetComponent<::FacebookHelper>();
-#ifdef TINDALO_HAS_SCREEN_MANAGER
   ScreenManager = FindBelow<::ScreenManager>(root);
-#endif
-#ifdef TINDALO_HAS_AUDIO_CONTROLLER
   AudioController = FindBelow<::AudioController>(root);
-#endif
   AnalyticsController = FindBelow<::AnalyticsController>(root);
-#ifdef TINDALO_HAS_PREFAB_CONTROLLER
   PrefabController = FindBelow<::PrefabController>(root);
-#endif
   FireBaseRemoteController = FindBelow<::FireBaseRemoteController>(root);
   AdsController = FindBelow<::AdsController>(root);
 }

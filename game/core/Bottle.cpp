@@ -1,12 +1,21 @@
 #include "game/core/Bottle.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "game/app/DATA_RESOURCES.h"
+#include "game/app/GameController.h"
 #include "game/core/PlayController.h"
 #include "game/core/WaterEffect.h"
+#include "game/services/AudioController.h"
+#include "game/state/Preference.h"
+#include "game/ui/PrefabController.h"
 
 namespace {
 
@@ -20,7 +29,35 @@ float WaveFactor(int size) {
   }
 }
 
+// The fill a drained band keeps until its units are given up, by the source's size.
+float DrainedFill(int size) {
+  switch (size) {
+    case 1: return 0;
+    case 2: return 0.9f;
+    case 3: return 0.65f;
+    default: return 0.6f;
+  }
+}
+
+// A level band stays as wide as the tilted glass is across and as thin as keeps its volume.
+constexpr float kMinLevelThickness = 0.12f;
+constexpr float kMaxLevelWidth = 8;
+
+::AudioController* Audio() { return GameController::AudioController; }
+
 }  // namespace
+
+// One pour's values, carried from step to step of its timeline.
+struct Bottle::Pour {
+  engine::Ref<Bottle> target;
+  std::uint32_t sourceGeneration = 0, targetGeneration = 0;
+  int numCanPour = 0;
+  int sourceSize = 0;
+  float s = 0;
+  bool isDone = false;
+  float timePour = 0;
+  float side = 1;
+};
 
 void Bottle::SetVisible(engine::Component* component, bool visible) {
   if (component) component->gameObject()->SetActive(visible);
@@ -82,6 +119,7 @@ void Bottle::SetInfo(const std::array<int, SLOTS>& waterIds) {
 }
 
 void Bottle::KillAllTween() {
+  ++_generation;
   engine::tween::KillAll(this);
   if (RectContent) engine::tween::KillAll(RectContent);
 }
@@ -100,32 +138,6 @@ void Bottle::OnPourSuccess(int num) {
   SetInfo(WaterIds);
 }
 
-void Bottle::PourTo(Bottle* bottle, int numCanPour) {
-  IsMove = true;
-  bottle->IsPour = true;
-  bottle->OnPoured(GetLastColor(), numCanPour);
-  const bool isDone = bottle->IsDone();
-  IsFocus = false;
-  AnimatePour(
-      bottle, numCanPour,
-      [this, bottle, numCanPour, isDone] {
-        if (isDone) bottle->CheckDone();
-        OnPourSuccess(numCanPour);
-      },
-      [this, bottle, isDone] {
-        bottle->IsPour = false;
-        ResetBottle();
-        if (isDone && PlayController) PlayController->CheckGameWin();
-      });
-}
-
-void Bottle::AnimatePour(Bottle* target, int numCanPour, engine::Action streamEnded, engine::Action backInPlace) {
-  for (int i = 0; i < target->GetCurrentSize(); ++i)
-    if (auto* band = target->ImageWaters[static_cast<std::size_t>(i)]) band->SetFillAmount(1);
-  streamEnded();
-  backInPlace();
-}
-
 void Bottle::ResetBottle() {
   if (RectContent) {
     engine::tween::KillAll(RectContent);
@@ -142,6 +154,203 @@ void Bottle::ResetBottle() {
   IsFocus = false;
 }
 
+void Bottle::SetFocus(bool isFocus, engine::Action action) {
+  IsFocus = isFocus;
+  if (!RectContent) {
+    if (action) action();
+    return;
+  }
+  engine::tween::KillAll(RectContent);
+  engine::tween::LocalMoveY(RectContent, isFocus ? LIFT : 0, 0.15f).OnComplete(std::move(action));
+}
+
+// The timeline: travel and first tilt, second tilt, the stream and the third tilt, the stream
+// ends, the body returns. Each step starts the next from its tween's completion.
+void Bottle::PourTo(Bottle* bottle, int numCanPour) {
+  auto pour = std::make_shared<Pour>();
+  pour->target = bottle;
+  pour->numCanPour = numCanPour;
+  pour->sourceSize = GetCurrentSize();
+  pour->sourceGeneration = _generation;
+  pour->targetGeneration = bottle->_generation;
+  if (RectContent && PlayController && PlayController->TempBottleTrans)
+    RectContent->SetParent(PlayController->TempBottleTrans, true);
+  IsMove = true;
+  bottle->IsPour = true;
+  const engine::Vector3 anchor = bottle->GetPourPosition();
+  pour->side = SideOf(bottle->transform()->localPosition().x);
+  if (WaterLine) {
+    WaterLine->rectTransform()->SetSizeDelta({STREAM_WIDTH, 0});
+    SetVisible(WaterLine, true);
+  }
+  UpdateWavePos();
+  pour->s = static_cast<float>(bottle->GetWaterLineSize());
+  bottle->OnPoured(GetLastColor(), numCanPour);
+  pour->isDone = bottle->IsDone();
+  if (WaterEffect && GetCurrentSize() > 0) WaterEffect->SetColor(PlayController::ColorOf(GetLastColor()));
+  IsFocus = false;
+  if (!RectContent) {
+    PourArrived(pour);
+    return;
+  }
+  engine::Ref<Bottle> self(this);
+  engine::tween::Rotate(RectContent, {0, 0, 20 * pour->side}, TIME_MOVE);
+  engine::tween::Move(RectContent, anchor, TIME_MOVE).OnComplete([self, pour] {
+    if (self) self->PourArrived(pour);
+  });
+}
+
+bool Bottle::PourAlive(const Pour& pour) const {
+  return pour.target && _generation == pour.sourceGeneration && pour.target->_generation == pour.targetGeneration;
+}
+
+void Bottle::PourArrived(std::shared_ptr<Pour> pour) {
+  if (!PourAlive(*pour)) return;
+  if (WaterLine) {
+    WaterLine->rectTransform()->SetSizeDelta({STREAM_WIDTH, 0});
+    SetVisible(WaterLine, true);
+    engine::Vector3 at = WaterLine->transform()->localPosition();
+    WaterLine->transform()->SetLocalPosition({-pour->side * std::fabs(at.x), at.y, at.z});
+  }
+  pour->timePour = 0.5f * static_cast<float>(pour->numCanPour) + 0.1f;
+  engine::Ref<Bottle> self(this);
+  const float angle = pour->side * (90.0f - 10.0f * static_cast<float>(pour->sourceSize));
+  engine::tween::Rotate(RectContent, {0, 0, angle}, TIME_MOVE * 0.5f).OnComplete([self, pour] {
+    if (self) self->PourTilted(pour);
+  });
+}
+
+void Bottle::PourTilted(std::shared_ptr<Pour> pour) {
+  if (!PourAlive(*pour)) return;
+  const int size = pour->sourceSize, n = pour->numCanPour;
+  pour->s += size == 4 ? 70.0f : 12.0f * static_cast<float>(size);
+  pour->s -= 10.0f * static_cast<float>(n) - 10.0f;
+  engine::Ref<Bottle> self(this);
+  if (WaterLine)
+    engine::tween::SizeDelta(WaterLine->rectTransform(), {STREAM_WIDTH, pour->s}, 0.125f)
+        .Ease(engine::Ease::Linear)
+        .Delay(0.15f)
+        .OnStart([self] {
+          if (self && self->WaterEffect) self->WaterEffect->Show();
+        });
+  OnPour(pour->timePour + 0.125f, n);
+  pour->target->OnPouredEff(GetLastColor(), n, pour->timePour + 0.25f);
+  const float angle = pour->side * (99.0f - 10.0f * static_cast<float>(size - n));
+  engine::tween::Rotate(RectContent, {0, 0, angle}, pour->timePour * 0.5f).OnComplete([self, pour] {
+    if (self) self->PourPoured(pour);
+  });
+}
+
+void Bottle::PourPoured(std::shared_ptr<Pour> pour) {
+  if (!PourAlive(*pour)) return;
+  engine::Ref<Bottle> self(this);
+  auto next = [self, pour] {
+    if (self) self->PourStreamGone(pour);
+  };
+  if (!WaterLine) {
+    next();
+    return;
+  }
+  engine::tween::SizeDelta(WaterLine->rectTransform(), {STREAM_WIDTH, 0}, 0.125f)
+      .Delay(pour->timePour * 0.5f)
+      .OnComplete(next);
+}
+
+void Bottle::PourStreamGone(std::shared_ptr<Pour> pour) {
+  if (!PourAlive(*pour)) return;
+  if (WaterEffect) WaterEffect->Hide();
+  engine::tween::Rotate(RectContent, {0, 0, 0}, TIME_MOVE);
+  if (pour->isDone) pour->target->CheckDone();
+  OnPourSuccess(pour->numCanPour);
+  engine::Ref<Bottle> self(this);
+  engine::tween::Move(RectContent, transform()->position(), TIME_MOVE).OnComplete([self, pour] {
+    if (self) self->PourBack(pour);
+  });
+}
+
+void Bottle::PourBack(std::shared_ptr<Pour> pour) {
+  if (!PourAlive(*pour)) return;
+  pour->target->IsPour = false;
+  ResetBottle();
+  if (pour->isDone && PlayController) PlayController->CheckGameWin();
+}
+
+void Bottle::OnPour(float time, int num) {
+  if (Audio()) Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_WATER);
+  if (num > 0) time /= static_cast<float>(num);
+  const int size = GetCurrentSize();
+  if (size == 0) return;
+  if (WaterLine) WaterLine->SetColor(PlayController::ColorOf(GetLastColor()));
+  const float target = DrainedFill(size);
+  engine::Ref<Bottle> self(this);
+  for (int i = 0; i < num && size - 1 - i >= 0; ++i) {
+    engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(size - 1 - i)];
+    if (!band) continue;
+    const bool last = i == num - 1;
+    engine::tween::FillAmount(band, target, time)
+        .Ease(engine::Ease::Linear)
+        .Delay(time * static_cast<float>(i))
+        .OnStart([self] {
+          if (!self || !self->WaterEffect) return;
+          self->WaterEffect->Show();
+          self->UpdateWavePos();
+        })
+        .OnComplete([self, last] {
+          if (!self || !last) return;
+          if (Audio()) Audio()->StopSound();
+          if (self->WaterEffect) self->WaterEffect->Hide();
+        });
+  }
+}
+
+void Bottle::OnPouredEff(int, int, float time) {
+  const int size = GetCurrentSize();
+  int rising = 0;
+  for (int i = 0; i < size; ++i)
+    if (auto* band = ImageWaters[static_cast<std::size_t>(i)]; band && band->fillAmount() < 0.8f) ++rising;
+  if (rising > 0) time /= static_cast<float>(rising);
+  engine::Ref<Bottle> self(this);
+  int a = 0;
+  for (int i = 0; i < size; ++i) {
+    engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(i)];
+    if (!band || band->fillAmount() >= 0.8f) continue;
+    engine::tween::KillAll(band);
+    engine::Ref<engine::ui::Image> ref(band);
+    const bool top = i == size - 1;
+    engine::tween::FillAmount(band, 1, time)
+        .Ease(engine::Ease::Linear)
+        .Delay(time * static_cast<float>(a))
+        .OnStart([self, ref] {
+          if (!self || !ref || !self->WaterEffect2) return;
+          self->WaterEffect2->SetColor(ref->color());
+          self->WaterEffect2->Show();
+        })
+        .OnUpdate([self, ref] {
+          if (!self || !ref || !self->WaterEffect2) return;
+          const float y = ref->transform()->localPosition().y;
+          const float height = ref->rectTransform()->rect().height;
+          self->WaterEffect2->transform()->SetLocalPosition({0, y - (1 - ref->fillAmount()) * height, 0});
+        })
+        .OnComplete([self, top] {
+          if (self && top && self->WaterEffect2) self->WaterEffect2->Hide();
+        });
+    ++a;
+  }
+}
+
+engine::Vector3 Bottle::GetPourPosition() {
+  if (!PourTranform) return transform()->position();
+  engine::Vector3 anchor = PourTranform->localPosition();
+  const float x = std::fabs(anchor.x);
+  PourTranform->SetLocalPosition({transform()->localPosition().x > 0 ? -x : x, anchor.y, 0});
+  return PourTranform->position();
+}
+
+int Bottle::GetWaterLineSize() const {
+  const int size = GetCurrentSize();
+  return size == 0 ? 395 : 452 - 78 * size;
+}
+
 void Bottle::UpdateWavePos() {
   const int size = GetCurrentSize();
   if (!WaterEffect || size < 1) return;
@@ -151,7 +360,41 @@ void Bottle::UpdateWavePos() {
   WaterEffect->transform()->SetLocalPosition({0, y, 0});
 }
 
-// The outline pictures come from the tube skins; until a skin is wired the outline stays as it is.
-void Bottle::CheckDone() {}
+void Bottle::LevelBand(engine::ui::Image* band, float tilt) const {
+  band->transform()->SetEulerAngles({0, 0, 0});
+  const float across = std::max(std::fabs(std::cos(tilt * engine::Mathf::Deg2Rad)), kMinLevelThickness);
+  band->transform()->SetLocalScale({std::min(1 / across, kMaxLevelWidth), across, 1});
+}
 
-void Bottle::RefreshOutFit() {}
+void Bottle::Update() {
+  const float tilt = RectContent ? RectContent->worldRotationZ() : 0;
+  for (engine::ui::Image* band : ImageWaters)
+    if (band) LevelBand(band, tilt);
+  if (WaterEffect && WaterEffect->gameObject()->activeSelf()) UpdateWavePos();
+  if (WaterLine) WaterLine->transform()->SetEulerAngles({0, 0, 0});
+  if (WaterEffect) WaterEffect->transform()->SetEulerAngles({0, 0, 0});
+}
+
+void Bottle::CheckDone() {
+  ::PrefabController* prefabs = GameController::PrefabController;
+  const int tube = Preference::Instance()->DataGame.DefaultTube;
+  if (!IsDone()) {
+    if (ImageOutFit && prefabs) ImageOutFit->SetSprite(PrefabController::At(prefabs->BottleSpritesNormal, tube));
+    return;
+  }
+  if (ImageOutFit && prefabs) ImageOutFit->SetSprite(PrefabController::At(prefabs->BottleSpritesFull, tube));
+  if (PlayController) PlayController->ShowCompleteEffect(transform()->position());
+  if (Audio()) {
+    Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_TING);
+    Audio()->PlayVibrate();
+  }
+}
+
+void Bottle::RefreshOutFit() {
+  ::PrefabController* prefabs = GameController::PrefabController;
+  if (!prefabs) return;
+  const int tube = Preference::Instance()->DataGame.DefaultTube;
+  if (ImageMask) ImageMask->SetSprite(PrefabController::At(prefabs->BottleSpritesMask, tube));
+  if (ImageOutFit)
+    ImageOutFit->SetSprite(PrefabController::At(IsDone() ? prefabs->BottleSpritesFull : prefabs->BottleSpritesNormal, tube));
+}

@@ -1,11 +1,15 @@
-// One bottle of the board: four slots of coloured liquid stacked from the bottom, the pour rule
-// that decides what may be poured into it, and the data steps of a pour. The liquid bands, the
-// body and the stream are scene objects wired into its fields; the pour's motion is a hook.
+// One bottle of the board: four slots of coloured liquid stacked from the bottom, the pour rule that
+// decides what may be poured into it, the data steps of a pour, and the pour's animation: the body
+// travels to the target, tilts in three steps while a stream falls, its top bands drain while the
+// target's new bands rise, then it returns. Bands, body, stream and surfaces are wired scene objects.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/Action.h"
+#include "engine/core/Math.h"
 #include "game/app/BaseController.h"
 
 namespace engine {
@@ -23,6 +27,11 @@ class WaterEffect;
 class Bottle : public BaseController {
  public:
   static constexpr int SLOTS = 4;
+  // Seconds of the body's travel and first tilt, and the stream's width.
+  static constexpr float TIME_MOVE = 0.25f;
+  static constexpr int STREAM_WIDTH = 7;
+  // Height of the lifted body above its place.
+  static constexpr float LIFT = 150;
 
   bool IsMove = false;
   bool IsPour = false;
@@ -41,7 +50,7 @@ class Bottle : public BaseController {
 
   // Copies the four slots (bottom first) and redraws every band full.
   virtual void SetInfo(const std::array<int, SLOTS>& waterIds);
-  // Stops every tween of the bottle and of its body.
+  // Stops every tween of the bottle and of its body; a pour under way is abandoned.
   virtual void KillAllTween();
 
   int GetCurrentSize() const;
@@ -57,19 +66,40 @@ class Bottle : public BaseController {
   void PourTo(Bottle* bottle, int numCanPour);
   // Puts the body back in the bottle's own place, hides the stream and surfaces, clears the flags.
   void ResetBottle();
+
+  // Lifts (true) or lowers the body over 0.15 s; `action` runs when the movement ends.
+  void SetFocus(bool isFocus, engine::Action action);
+  // On the source: drains the top `num` bands over `time`.
+  void OnPour(float time, int num);
+  // On the target: raises every filled band below 0.8 to full over `time`.
+  void OnPouredEff(int idColor, int num, float time);
+  // On the target: the anchor on the side facing its row's centre, in world space.
+  engine::Vector3 GetPourPosition();
+  // The stream's length into this bottle.
+  int GetWaterLineSize() const;
   // Places the pour-out surface on the top band's liquid line.
   void UpdateWavePos();
-  // Completion display and tube skin.
+  // Completion display: the complete outline, the effect, "ting" and a vibration; else the plain one.
   void CheckDone();
+  // The chosen tube skin's outline and mask.
   void RefreshOutFit();
 
- protected:
-  // The motion of a pour from this bottle into `target`. It calls `streamEnded` when the source
-  // has finished pouring and starts back, then `backInPlace` when the source is home again. Without
-  // animation both run at once, in that order, and the target's new bands are shown full.
-  virtual void AnimatePour(Bottle* target, int numCanPour, engine::Action streamEnded, engine::Action backInPlace);
+  void Update() override;
 
  private:
+  struct Pour;
   void ShowBand(int slot, int idColor, float fill);
+  void LevelBand(engine::ui::Image* band, float tilt) const;
+  // True while the pour started with these generations may still act.
+  bool PourAlive(const Pour& pour) const;
+  void PourArrived(std::shared_ptr<Pour> pour);
+  void PourTilted(std::shared_ptr<Pour> pour);
+  void PourPoured(std::shared_ptr<Pour> pour);
+  void PourStreamGone(std::shared_ptr<Pour> pour);
+  void PourBack(std::shared_ptr<Pour> pour);
   static void SetVisible(engine::Component* component, bool visible);
+  static float SideOf(float x) { return x > 0 ? -1.0f : 1.0f; }
+
+  // Bumped whenever a pour of this bottle is abandoned, so its late steps do nothing.
+  std::uint32_t _generation = 1;
 };

@@ -1,13 +1,27 @@
-// The controller of the play stage: the colour palette that bottles and tube cells read their
-// liquid colours from, and the win test that a pour completing its target calls.
+// The controller of the play stage: the colour palette, the board's layout for the current level,
+// taps turned into lifting, switching and pouring, the undo record, the extra bottle, the win test
+// and the victory sequence that ends in the victory popup, and the interstitial on coming back.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Math.h"
-#include "game/app/BaseController.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "game/app/StageController.h"
+#include "game/core/GameAction.h"
 
-class PlayController : public BaseController {
+namespace engine::ui {
+class HorizontalLayoutGroup;
+class RectTransform;
+}  // namespace engine::ui
+
+class Bottle;
+class LevelController;
+class UIPlay;
+
+class PlayController : public StageController {
  public:
   static constexpr int COLOR_COUNT = 12;
   // The palette texts, by colour id.
@@ -15,12 +29,52 @@ class PlayController : public BaseController {
       "#f25297", "#fb6a79", "#68c1ff", "#fb98f3", "#6c67d8", "#ee3131",
       "#9ad75d", "#ffafa2", "#ae19b0", "#4dd5ad", "#fad649", "#f7a036"};
 
+  engine::ui::RectTransform* TempBottleTrans = nullptr;
+  std::vector<Bottle*> Bottles;
+  std::vector<engine::ui::HorizontalLayoutGroup*> HorizontalLayoutGroups;
+  Bottle* CurrentBottle = nullptr;
+  Bottle* CurrentBottlePour = nullptr;
+  bool IsPour = false;
+  ::LevelController* LevelController = nullptr;
   // The palette, indexed by colour id, parsed from GAME_COLOR_TEXTS (alpha 1).
   static const std::array<engine::Color, COLOR_COUNT> GameColors;
+  UIPlay* UiPlay = nullptr;
+  std::vector<GameAction> GameActions;
+  engine::PrefabRef CompleteEffect;
+  engine::PrefabRef WinEffect;
 
   // The colour of a palette id; white for an id outside the palette.
   static engine::Color ColorOf(int id);
 
+  void Start() override;
+  void OnApplicationPause(bool pauseStatus) override;
+  void OnStageOpen() override;
+
+  void RefreshThemes();
+  void StartGame();
+  void OnClickBottle(Bottle* bottle);
+  // Takes back one unit of the last recorded pour; false (and the record kept) when no pour is
+  // recorded or the board is still animating.
+  bool UndoPoured();
+  void AddMoreBottle();
+  void RePosAllBottle();
   // Runs when a pour that completed its target has ended.
   virtual void CheckGameWin();
+  engine::Routine _Victory();
+  engine::Routine _ShowAds();
+
+  // True while any pour of the board is still animating.
+  bool HasRunningPours() const;
+  bool IsGameOver() const { return _isGameOver; }
+  // A copy of CompleteEffect at a world position, under this controller.
+  void ShowCompleteEffect(engine::Vector3 world);
+
+ private:
+  void Spawn(const engine::PrefabRef& effect, engine::Vector3 world);
+  bool IsShownOnScreen(const Bottle* bottle) const;
+  void HookBottles();
+
+  bool _isGameOver = false;
+  bool _hooked = false;
+  engine::RoutineId _victory;
 };

@@ -5,7 +5,19 @@
 #include "engine/platform/services/Haptics.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/driver/ServicesDriver.h"
+#include "game/app/GameController.h"
+#include "game/app/ScreenManager.h"
+#include "game/core/Bottle.h"
+#include "game/core/LevelController.h"
+#include "game/core/PlayController.h"
 #include "game/state/Preference.h"
+#include "game/ui/DialogLoad.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/DialogOption.h"
+#include "game/ui/DialogSetting.h"
+#include "game/ui/DialogShop.h"
+#include "game/ui/UIPlay.h"
+#include "game/ui/WinPopup.h"
 
 namespace {
 
@@ -35,10 +47,98 @@ engine::Json RecordJson(const DataGame& d) {
           {"WinCount", d.WinCount}};
 }
 
+// The play stage's controller while the "Play" scene is loaded.
+PlayController* Play() {
+  if (!GameController::ScreenManager) return nullptr;
+  return GameController::ScreenManager->PlayController.get();
+}
+
+engine::Json SlotsJson(const std::array<int, 4>& slots) {
+  engine::Json out = engine::Json::array();
+  for (int id : slots) out.push_back(id);
+  return out;
+}
+
+engine::Json BottlesJson(const PlayController& play) {
+  engine::Json out = engine::Json::array();
+  for (std::size_t i = 0; i < play.Bottles.size(); ++i) {
+    const Bottle* b = play.Bottles[i];
+    out.push_back({{"i", i}, {"shown", b->gameObject()->activeInHierarchy()}, {"ids", SlotsJson(b->WaterIds)},
+                   {"focus", b->IsFocus}, {"move", b->IsMove}, {"pour", b->IsPour}, {"done", b->IsDone()}});
+  }
+  return out;
+}
+
+int CurrentIndex(const PlayController& play) {
+  for (std::size_t i = 0; i < play.Bottles.size(); ++i)
+    if (play.Bottles[i] == play.CurrentBottle) return static_cast<int>(i);
+  return -1;
+}
+
+template <class T>
+bool Shown(const engine::Ref<T>& dialog) {
+  return dialog && dialog->gameObject()->activeInHierarchy();
+}
+
+// Whether each dialog is shown; asking never creates one.
+engine::Json DialogsJson() {
+  bool load = false, option = false, setting = false, shop = false;
+  if (::DialogManager* dialogs = GameController::DialogManager) {
+    for (const auto& dialog : dialogs->ListDialogs) {
+      if (!dialog || !dialog->gameObject()->activeInHierarchy()) continue;
+      load |= dynamic_cast<const DialogLoad*>(dialog.get()) != nullptr;
+      option |= dynamic_cast<const DialogOption*>(dialog.get()) != nullptr;
+      setting |= dynamic_cast<const DialogSetting*>(dialog.get()) != nullptr;
+      shop |= dynamic_cast<const DialogShop*>(dialog.get()) != nullptr;
+    }
+  }
+  PlayController* play = Play();
+  const bool win = play && play->UiPlay && play->UiPlay->WinPopup &&
+                   play->UiPlay->WinPopup->gameObject()->activeInHierarchy();
+  return {{"DialogLoad", load}, {"DialogOption", option}, {"DialogSetting", setting}, {"DialogShop", shop},
+          {"WinPopup", win}};
+}
+
+void AddPlayState(engine::Driver& driver) {
+  driver.AddStateField("level", [] {
+    PlayController* play = Play();
+    if (!play || !play->LevelController) return engine::Json(nullptr);
+    const LevelInfo& level = play->LevelController->CurrentLevel;
+    return engine::Json{{"NumBottle", level.NumBottle}, {"NumColor", level.NumColor}, {"BlankBottle", level.BlankBottle}};
+  });
+  driver.AddStateField("bottles", [] {
+    PlayController* play = Play();
+    return play ? BottlesJson(*play) : engine::Json(nullptr);
+  });
+  driver.AddStateField("actions", [] {
+    PlayController* play = Play();
+    return play ? engine::Json(play->GameActions.size()) : engine::Json(nullptr);
+  });
+  driver.AddStateField("current", [] {
+    PlayController* play = Play();
+    return play ? engine::Json(CurrentIndex(*play)) : engine::Json(nullptr);
+  });
+  driver.AddStateField("dialogs", [] {
+    return GameController::DialogManager ? DialogsJson() : engine::Json(nullptr);
+  });
+}
+
 }  // namespace
 
 void RegisterGameDriver(engine::Driver& driver) {
   RegisterServicesDriver(driver);
+  // `bottle I` is `tap Bottles<I>`: the same finger, the same answer.
+  driver.AddCommand("bottle", 1, 1, "bottle I", [&driver](const engine::Driver::Args& args) {
+    auto index = engine::Driver::Number(args[0]);
+    if (!index || *index < 0 || *index > 1000 || *index != static_cast<int>(*index))
+      return engine::DriverReply::Error("bottle: I must be a bottle index, not " + args[0].substr(0, 40));
+    engine::Json answer = engine::Json::parse(driver.Execute("tap Bottles" + std::to_string(static_cast<int>(*index))),
+                                              nullptr, false);
+    if (answer.is_discarded() || !answer.value("ok", false))
+      return engine::DriverReply::Error(answer.is_object() ? answer.value("error", "bottle: tap failed") : "bottle: tap failed");
+    return engine::DriverReply::Ok({{"hit", answer["hit"]}});
+  });
+  AddPlayState(driver);
   driver.AddCommand("store", 0, 0, "store", [](const engine::Driver::Args&) {
     auto text = engine::SettingsStore::Instance().GetString(Preference::RECORD_KEY);
     return engine::DriverReply::Ok({{"text", text ? engine::Json(*text) : engine::Json(nullptr)}});

@@ -1,17 +1,69 @@
 #include "game/scenes/ServiceTree.h"
 
+#include <string>
+
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/SceneBuilder.h"
 #include "game/app/GameController.h"
+#include "game/app/ScreenManager.h"
+#include "game/scenes/Layout.h"
+#include "game/scenes/Templates.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
+#include "game/services/AudioController.h"
 #include "game/services/FacebookHelper.h"
 #include "game/services/FireBaseRemoteController.h"
 #include "game/services/MaxModule.h"
 #include "game/services/NotificationController.h"
+#include "game/state/DataGame.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/PrefabController.h"
 
 using engine::GameObject;
+using engine::ui::SceneNode;
+
+namespace {
+
+std::vector<const engine::Sprite*> Sprites(const char* prefix, const char* suffix) {
+  std::vector<const engine::Sprite*> out;
+  for (int i = 0; i < DataGame::MaxTheme(); ++i)
+    out.push_back(engine::SpriteRegistry::Get(std::string(prefix) + std::to_string(i) + suffix));
+  return out;
+}
+
+void Prefabs(GameObject* root, DialogManager* dialogs) {
+  auto* prefabs = GameObject::Create("PrefabController", root->transform())->AddComponent<PrefabController>();
+  prefabs->GrayScaleMaterial = engine::ui::Material::Grey();
+  prefabs->BottleSpritesNormal = Sprites("Tube/tube", "_normal");
+  prefabs->BottleSpritesFull = Sprites("Tube/tube", "_full");
+  prefabs->BottleSpritesMask = Sprites("Tube/tube", "_mask");
+  prefabs->SpritesBackground = Sprites("Theme/bg", "");
+  prefabs->DialogManager = dialogs;
+}
+
+// The dialogs' own canvas above the play screen, kept with the controller's tree.
+DialogManager* Dialogs(GameObject* root) {
+  SceneNode canvas(GameObject::CreateWith<engine::ui::RectTransform>("DialogCanvas", root->transform()));
+  canvas.Add<engine::ui::Canvas>()->SetSortingOrder(layout::kDialogCanvasOrder);
+  canvas.Add<engine::ui::CanvasScaler>()->SetMatchWidthOrHeight(0);
+  SceneNode parent = canvas.Child("ParentDialog").Stretch();
+  auto* dialogs = GameObject::Create("DialogManager", root->transform())->AddComponent<DialogManager>();
+  dialogs->ParentDialog = parent.rect();
+  dialogs->LoadPrefab = {templates::DIALOG_LOAD};
+  dialogs->SettingPrefab = {templates::DIALOG_SETTING};
+  dialogs->ShopPrefab = {templates::DIALOG_SHOP};
+  dialogs->OptionPrefab = {templates::DIALOG_OPTION};
+  return dialogs;
+}
+
+}  // namespace
 
 engine::GameObject* BuildServiceTree() {
   engine::BuildScope scope;
@@ -19,7 +71,13 @@ engine::GameObject* BuildServiceTree() {
   root->AddComponent<GameController>();
   root->AddComponent<FacebookHelper>();
 
+  DialogManager* dialogs = Dialogs(root);
+  GameObject::Create("ScreenManager", root->transform())->AddComponent<ScreenManager>();
+  GameObject* audio = GameObject::Create("AudioController", root->transform());
+  audio->AddComponent<engine::AudioPlayer>();
+  audio->AddComponent<AudioController>();
   GameObject::Create("AnalyticsController", root->transform())->AddComponent<AnalyticsController>();
+  Prefabs(root, dialogs);
   GameObject::Create("FireBaseRemoteController", root->transform())->AddComponent<FireBaseRemoteController>();
 
   GameObject* adsObject = GameObject::Create("AdsController", root->transform());

@@ -1,0 +1,12 @@
+// The controller of the first scene: puts up the loading cover and, half a second later, switches
+// to the play stage.
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "game/app/StageController.h"
+
+class LoadController : public StageController {
+ public:
+  void Start() override;
+  engine::Routine StartGame();
+};

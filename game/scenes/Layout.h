@@ -1,0 +1,39 @@
+// Where things sit on screen and how big they are: the layout numbers of the scenes and templates,
+// in layout units of the 1080-wide reference screen, named once.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace layout {
+
+// The bottom strip kept free for the banner.
+inline constexpr float kBannerHeight = 150;
+
+// A bottle slot and its body: the tube's picture size; the pivot is the mouth, at the top.
+inline constexpr float kBottleWidth = 150, kBottleHeight = 450;
+// Liquid bands: one unit of liquid each, stacked from the glass's inner bottom.
+inline constexpr float kBandHeight = 78, kBandBottom = 22;
+// The stream leaves the lip on the side facing the target, just below the mouth.
+inline constexpr float kStreamX = 40, kStreamY = -6, kStreamDrawScale = 2.2f;
+// Where a source's mouth stands above a target's mouth while it pours.
+inline constexpr float kPourAnchorX = 20, kPourAnchorY = 100;
+inline constexpr float kSurfaceHeight = 44;
+
+// The board: three rows of five slots, scaled to leave room for the lift and the controls.
+inline constexpr float kBoardScale = 0.9f;
+inline constexpr float kBoardTop = 270, kBoardBottom = 360;
+inline constexpr float kRowHeight = 460, kRowSpacing = 40;
+inline constexpr int kRows = 3, kSlotsPerRow = 5;
+
+// The heads-up controls.
+inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY = -130;
+inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 170, kBottomButtonY = kBannerHeight + 120;
+
+// Draw order between canvases.
+inline constexpr int kPlayCanvasOrder = 0, kDialogCanvasOrder = 100;
+
+inline constexpr engine::Color kInk{0.16f, 0.18f, 0.30f, 1};
+inline constexpr engine::Color kBackdrop{0.05f, 0.06f, 0.12f, 0.72f};
+inline constexpr engine::Color kMissing{1, 0, 1, 1};
+
+}  // namespace layout

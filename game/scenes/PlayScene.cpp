@@ -1,0 +1,129 @@
+#include "game/scenes/PlayScene.h"
+
+#include <string>
+
+#include "engine/core/Prefab.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SceneBuilder.h"
+#include "engine/ui/Text.h"
+#include "game/core/Bottle.h"
+#include "game/core/LevelController.h"
+#include "game/core/PlayController.h"
+#include "game/scenes/Layout.h"
+#include "game/scenes/Templates.h"
+#include "game/ui/AdditionButton.h"
+#include "game/ui/HighLightButton.h"
+#include "game/ui/UIPlay.h"
+#include "game/ui/WinPopup.h"
+
+using engine::ui::SceneNode;
+using namespace layout;
+
+namespace {
+
+constexpr float kBoardWidth = 1080 / kBoardScale;
+constexpr float kBoardHeight = kRows * kRowHeight + (kRows - 1) * kRowSpacing;
+
+SceneNode Canvas() {
+  SceneNode canvas = SceneNode::Root("PlayCanvas");
+  canvas.Add<engine::ui::Canvas>()->SetSortingOrder(kPlayCanvasOrder);
+  canvas.Add<engine::ui::CanvasScaler>()->SetMatchWidthOrHeight(0);
+  return canvas;
+}
+
+// Three rows of five slots, centred in the space between the top and bottom controls, and above
+// them the layer a pouring bottle's body moves into.
+void Board(const SceneNode& canvas, PlayController* play) {
+  SceneNode area = canvas.Child("BoardArea").Stretch(0, kBoardBottom, 0, kBoardTop);
+  SceneNode board = area.Child("Board").Size(kBoardWidth, kBoardHeight).Scale(kBoardScale);
+  auto* grid = board.Add<engine::ui::GridLayoutGroup>();
+  grid->SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedColumnCount);
+  grid->SetConstraintCount(1);
+  grid->SetCellSize({kBoardWidth, kRowHeight});
+  grid->SetSpacing({0, kRowSpacing});
+  grid->SetChildAlignment(engine::TextAlign::MiddleCenter);
+  for (int r = 0; r < kRows; ++r) {
+    SceneNode row = board.Child("HorizontalLayoutGroups" + std::to_string(r));
+    auto* group = row.Add<engine::ui::HorizontalLayoutGroup>();
+    group->SetSpacing(kRowSpacing);
+    group->SetChildAlignment(engine::TextAlign::MiddleCenter);
+    play->HorizontalLayoutGroups.push_back(group);
+    for (int c = 0; c < kSlotsPerRow; ++c) {
+      const int index = r * kSlotsPerRow + c;
+      engine::GameObject* slot = engine::Prefab::Instantiate(templates::BOTTLE, row.transform());
+      slot->SetName("Bottles" + std::to_string(index));
+      play->Bottles.push_back(slot->GetComponent<Bottle>());
+    }
+  }
+  play->TempBottleTrans = area.Child("TempBottleTrans").Size(kBoardWidth, kBoardHeight).Scale(kBoardScale).rect();
+}
+
+engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name, const char* icon, engine::Vector2 anchor,
+                               float x, float y, float size) {
+  SceneNode node = parent.Child(name).Anchor(anchor).Pos(x, y).Size(size, size);
+  node.Picture("UI/circle", {1, 1, 1, 0.92f});
+  auto* button = node.Tappable();
+  node.Add<AdditionButton>();
+  node.Child("Icon").Size(size * 0.62f, size * 0.62f).Picture(icon, kInk);
+  return button;
+}
+
+// The controls: menu with its warning mark and replay at the top, the level between them, undo
+// with its counter and ad mark and the extra bottle above the banner, the tutorial hint.
+UIPlay* Hud(const SceneNode& canvas) {
+  SceneNode hud = canvas.Child("UIPlay").Stretch();
+  auto* ui = hud.Add<UIPlay>();
+  ui->ButtonMenu = IconButton(hud, "ButtonMenu", "Icon/menu", {0, 1}, kTopButtonInset, kTopButtonY, kTopButtonSize);
+  SceneNode menu(ui->ButtonMenu->gameObject());
+  ui->ImageWarning = menu.Child("ImageWarning").Anchor({1, 1}).Pos(-18, -18).Size(56, 56).Picture("Icon/warning");
+  ui->ButtonReplay = IconButton(hud, "ButtonReplay", "Icon/replay", {1, 1}, -kTopButtonInset, kTopButtonY, kTopButtonSize);
+
+  hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60).Label("LEVEL", 48, {1, 1, 1, 0.85f});
+  ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(400, 110).Label("1", 100);
+  ui->TextTut = hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70)
+                    .Label("Tap a bottle, then tap another to pour", 46);
+
+  ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, -kBottomButtonX, kBottomButtonY, kBottomButtonSize);
+  SceneNode undo(ui->ButtonUndo->gameObject());
+  SceneNode badge = undo.Child("Badge").Anchor({1, 1}).Pos(-14, -14).Size(70, 70);
+  badge.Picture("UI/circle", {0.93f, 0.19f, 0.19f, 1});
+  ui->TextUndo = badge.Child("TextUndo").Stretch().Label("5", 44);
+  ui->AdsUndo = undo.Child("AdsUndo").Anchor({1, 1}).Pos(-14, -14).Size(74, 74).Active(false);
+  SceneNode(ui->AdsUndo).Picture("Icon/video");
+  ui->ButtonMoreBotte =
+      IconButton(hud, "ButtonMoreBotte", "Icon/add_bottle", {0.5f, 0}, kBottomButtonX, kBottomButtonY, kBottomButtonSize);
+  SceneNode more(ui->ButtonMoreBotte->gameObject());
+  more.Child("AdMark").Anchor({1, 1}).Pos(-14, -14).Size(74, 74).Picture("Icon/video");
+  auto* pulse = more.Add<HighLightButton>();
+  pulse->ImageIcon = more.transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::Image>();
+  return ui;
+}
+
+}  // namespace
+
+void BuildPlayScene() {
+  engine::BuildScope scope;
+  auto* levels = SceneNode::Root("LevelController").Add<LevelController>();
+  SceneNode canvas = Canvas();
+  engine::ui::Image* background = canvas.Child("ImageBackground").Stretch().Picture("Theme/bg0");
+  SceneNode playNode = canvas.Child("PlayController").Stretch();
+  auto* play = playNode.Add<PlayController>();
+  play->LevelController = levels;
+  Board(canvas, play);
+  playNode.transform()->SetAsLastSibling();
+  UIPlay* ui = Hud(canvas);
+  ui->ImageBackground = background;
+  ui->PlayController = play;
+  play->UiPlay = ui;
+  play->CompleteEffect = {templates::COMPLETE_EFFECT};
+  play->WinEffect = {templates::WIN_EFFECT};
+  engine::GameObject* popup = engine::Prefab::Instantiate(templates::WIN_POPUP, canvas.transform());
+  ui->WinPopup = popup ? popup->GetComponent<WinPopup>() : nullptr;
+  if (ui->WinPopup) ui->WinPopup->PlayController = play;
+}

@@ -1,0 +1,21 @@
+// The templates of the game that the scenes copy: the bottle slot, the loading cover, the victory
+// popup and the effects, registered by resource path as an editor would have stored them.
+#pragma once
+
+namespace templates {
+
+inline constexpr const char* BOTTLE = "Prefabs/Bottle";
+inline constexpr const char* DIALOG_LOAD = "Prefabs/DialogLoad";
+inline constexpr const char* DIALOG_OPTION = "Prefabs/DialogOption";
+inline constexpr const char* DIALOG_SETTING = "Prefabs/DialogSetting";
+inline constexpr const char* DIALOG_SHOP = "Prefabs/DialogShop";
+inline constexpr const char* WIN_POPUP = "Prefabs/WinPopup";
+inline constexpr const char* COMPLETE_EFFECT = "Prefabs/Effect/CompleteEffect";
+inline constexpr const char* WIN_EFFECT = "Prefabs/Effect/WinEffect";
+
+void RegisterBottle();
+void RegisterLoadCover();
+void RegisterWinPopup();
+void RegisterEffects();
+
+}  // namespace templates

@@ -1,0 +1,67 @@
+#include "engine/core/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SceneBuilder.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/Layout.h"
+#include "game/scenes/Templates.h"
+#include "game/ui/AdditionButton.h"
+#include "game/ui/WinPopup.h"
+
+using engine::ui::SceneNode;
+
+namespace {
+
+constexpr float kPanelWidth = 900, kPanelHeight = 1060;
+constexpr engine::Color kPanelInk{0.28f, 0.22f, 0.45f, 1};
+
+engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const char* sprite, const char* caption,
+                              float x, float y) {
+  SceneNode node = parent.Child(name).Pos(x, y).Size(380, 150);
+  node.Sliced(sprite);
+  auto* button = node.Tappable();
+  node.Add<AdditionButton>();
+  node.Child("Text").Pos(0, 6).Size(360, 120).Label(caption, 64);
+  return button;
+}
+
+// The victory popup: a dark backdrop, the panel with its header, the gift box over turning rays,
+// the gift bar or the gift's coins, and the claim and next buttons.
+engine::GameObject* BuildWinPopup(engine::Transform* parent) {
+  SceneNode root = SceneNode(engine::GameObject::CreateWith<engine::ui::RectTransform>("WinPopup", parent))
+                       .Stretch()
+                       .Active(false);
+  auto* popup = root.Add<WinPopup>();
+  popup->ImageBackground = root.Child("ImageBackground").Size(4000, 6000).Fill({0, 0, 0, 0.4f}, true);
+
+  SceneNode panel = root.Child("Panel").Pos(0, 40).Size(kPanelWidth, kPanelHeight);
+  panel.Sliced("UI/panel");
+  SceneNode top = panel.Child("ImageTop").Anchor({0.5f, 1}).Pos(0, -10).Size(820, 190);
+  popup->ImageTop = top.Sliced("UI/panel_header");
+  top.Child("Title").Pos(0, 10).Size(700, 120).Label("LEVEL COMPLETE", 70);
+
+  popup->ImageRotate = panel.Child("ImageRotate").Pos(0, 180).Size(620, 620).Picture("Icon/rays", {1, 0.93f, 0.6f, 0.9f});
+  popup->ImageBox = panel.Child("ImageBox").Pos(0, 180).Size(300, 300).Picture("Icon/gift");
+
+  SceneNode slider = panel.Child("SliderPercent").Pos(0, -50).Size(680, 64);
+  slider.Sliced("UI/bar_bg");
+  SceneNode fill = slider.Child("Fill").Stretch(6);
+  fill.Sliced("UI/bar_fill");
+  popup->SliderPercent = slider.Add<engine::ui::Slider>();
+  popup->SliderPercent->SetFillRect(fill.rect());
+  popup->TextPercent = panel.Child("TextPercent").Pos(0, -130).Size(400, 90).Label("0%", 72, kPanelInk);
+
+  SceneNode coin = panel.Child("TextCoin").Pos(40, -50).Size(360, 110);
+  popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
+  popup->ImageCoin = panel.Child("ImageCoin").Pos(-110, -50).Size(110, 110).Picture("Icon/coin");
+
+  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -270);
+  SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
+  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "NEXT", 0, -430);
+  return root;
+}
+
+}  // namespace
+
+void templates::RegisterWinPopup() { engine::Prefab::Register(WIN_POPUP, BuildWinPopup); }

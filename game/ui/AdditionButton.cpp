@@ -1,0 +1,26 @@
+#include "game/ui/AdditionButton.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "game/app/DATA_RESOURCES.h"
+#include "game/app/GameController.h"
+#include "game/services/AudioController.h"
+
+void AdditionButton::Awake() {
+  if (auto* button = gameObject()->GetComponent<engine::ui::Button>())
+    button->onClick().AddListener([] {
+      if (GameController::AudioController) GameController::AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
+    });
+}
+
+void AdditionButton::OnPointerDown(engine::ui::PointerEventData&) {
+  if (EffectType != EFFECT_TYPE::NOEFF) EffectOnDown();
+}
+
+void AdditionButton::OnPointerUp(engine::ui::PointerEventData&) {
+  if (EffectType != EFFECT_TYPE::NOEFF) EffectOnExit();
+}
+
+void AdditionButton::EffectOnDown() { engine::tween::Scale(transform(), {0.95f, 0.95f, 0.95f}, 0.2f).Unscaled(); }
+
+void AdditionButton::EffectOnExit() { engine::tween::Scale(transform(), {1, 1, 1}, 0.2f).Unscaled(); }

@@ -1,0 +1,57 @@
+#include "game/ui/Popup.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+
+void Popup::Awake() {
+  if (BackgroundBlur) _blurColor = BackgroundBlur->color();
+}
+
+void Popup::Show() {
+  gameObject()->SetAsLastSibling();
+  gameObject()->SetActive(true);
+  if (BackgroundBlur) BackgroundBlur->SetColor({_blurColor.r, _blurColor.g, _blurColor.b, 0});
+  if (Group) Group->SetLocalScale({0.7f, 0.7f, 0.7f});
+  StartCoroutine(_OnLoadComplete());
+}
+
+engine::Routine Popup::_OnLoadComplete() {
+  co_await engine::EndOfFrame{};
+  ShowEffect();
+  OnLoadComplete();
+}
+
+void Popup::ShowEffect() {
+  TweenBlurBkg();
+  TweenGroup(0);
+}
+
+void Popup::TweenBlurBkg() {
+  if (!BackgroundBlur) {
+    OnShowComplete();
+    return;
+  }
+  engine::tween::KillAll(BackgroundBlur);
+  engine::Ref<Popup> self(this);
+  engine::tween::Fade(BackgroundBlur, _blurColor.a, _timeOpen).Unscaled().OnComplete([self] {
+    if (self) self->OnShowComplete();
+  });
+}
+
+void Popup::TweenGroup(float delayTime) {
+  if (!Group) return;
+  engine::tween::KillAll(Group);
+  Group->SetLocalScale({0.7f, 0.7f, 0.7f});
+  engine::Ref<engine::ui::RectTransform> group(Group);
+  engine::tween::Scale(Group, {1, 1, 1}, _timeOpen)
+      .Ease(engine::Ease::OutBack)
+      .Unscaled()
+      .Delay(delayTime)
+      .OnStart([group] {
+        if (group) group->gameObject()->SetActive(true);
+      });
+}
+
+void Popup::Hide() { gameObject()->SetActive(false); }
