@@ -13,6 +13,10 @@ struct ScreenState {
   float dpi = 160;
   Rect safeArea{};
   bool hasSafeArea = false;
+  // A safe area kept as a share of the screen (x, y, width, height as fractions), for a phone
+  // simulated in a window that may be resized.
+  Rect safeAreaShare{};
+  bool safeAreaFollowsSize = false;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
   int sleepTimeout = -2;  // the system's setting
 };
@@ -22,14 +26,28 @@ class Screen {
   static int width() { return s.width; }
   static int height() { return s.height; }
   static float dpi() { return s.dpi; }
-  static Rect safeArea() { return s.hasSafeArea ? s.safeArea : Rect(0, 0, float(s.width), float(s.height)); }
+  static Rect safeArea() {
+    if (s.safeAreaFollowsSize) {
+      const Rect& f = s.safeAreaShare;
+      return {f.x * s.width, f.y * s.height, f.width * s.width, f.height * s.height};
+    }
+    return s.hasSafeArea ? s.safeArea : Rect(0, 0, float(s.width), float(s.height));
+  }
   static ScreenOrientation orientation() { return s.orientation; }
   static int sleepTimeout() { return s.sleepTimeout; }
   static void SetSleepTimeout(int value) { s.sleepTimeout = value; }
   static constexpr int NeverSleep = -1;
 
   static void SetSize(int width, int height) { s.width = width; s.height = height; }
-  static void SetSafeArea(Rect area) { s.safeArea = area; s.hasSafeArea = true; }
+  static void SetSafeArea(Rect area) { s.safeArea = area; s.hasSafeArea = true; s.safeAreaFollowsSize = false; }
+  // `area` in pixels of a screen of `screenSize`; the safe area then keeps that share of the
+  // screen whatever size the screen takes later. An empty screen size is ignored.
+  static void SetSafeAreaShare(Rect area, Vector2 screenSize) {
+    if (!(screenSize.x > 0 && screenSize.y > 0)) return;
+    s.safeAreaShare = {area.x / screenSize.x, area.y / screenSize.y, area.width / screenSize.x,
+                       area.height / screenSize.y};
+    s.safeAreaFollowsSize = true;
+  }
   static void SetDpi(float dpi) { s.dpi = dpi; }
   static void SetOrientation(ScreenOrientation o) { s.orientation = o; }
   static void Reset() { s = ScreenState{}; }

@@ -39,12 +39,17 @@ class Application {
   static bool quitRequested() { return _quitRequested; }
   // Asks the platform loop to end; it runs the quit handlers first.
   static void Quit() { _quitRequested = true; }
+  // Whether the game runs as on a phone, watching orientation and safe area (a desktop run
+  // simulates one when asked to).
+  static bool isMobilePlatform() { return _mobilePlatform; }
+  static void SetMobilePlatform(bool on) { _mobilePlatform = on; }
 
  private:
   friend class Engine;
   static inline int _targetFrameRate = -1;
   static inline bool _paused = false;
   static inline bool _quitRequested = false;
+  static inline bool _mobilePlatform = false;
 };
 
 }  // namespace engine

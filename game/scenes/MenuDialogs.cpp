@@ -1,0 +1,113 @@
+#include "game/scenes/MenuDialogs.h"
+
+#include "engine/core/Prefab.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/MenuFrame.h"
+#include "game/scenes/MenuMotionScene.h"
+#include "game/scenes/ShopDialogTemplate.h"
+#include "game/ui/DialogOption.h"
+#include "game/ui/DialogSetting.h"
+
+using engine::Vector2;
+using engine::ui::SceneNode;
+
+namespace {
+
+// Options: a tall panel with the two switch rows and three wide buttons.
+constexpr Vector2 OPTION_PANEL{880, 1240};
+constexpr float OPTION_SOUND_Y = 330, OPTION_VIBRATE_Y = 160;
+constexpr Vector2 WIDE_BUTTON{620, 150};
+constexpr float SETTING_BUTTON_Y = -40, SHOP_BUTTON_Y = -230, RATE_BUTTON_Y = -420;
+constexpr Vector2 BUTTON_ICON{96, 96};
+constexpr float BUTTON_ICON_X = -220;
+constexpr Vector2 WARNING_SIZE{84, 84};
+
+// Settings: the two switch rows only.
+constexpr Vector2 SETTING_PANEL{880, 760};
+constexpr float SETTING_SOUND_Y = 90, SETTING_VIBRATE_Y = -100;
+
+// A switch row: icon, name, switch, its ON / OFF text.
+constexpr Vector2 ROW_ICON{110, 110};
+constexpr float ROW_ICON_X = -310, ROW_NAME_X = -110, ROW_SWITCH_X = 150, ROW_STATE_X = 320;
+constexpr Vector2 ROW_NAME{260, 100}, ROW_SWITCH{180, 101}, ROW_STATE{120, 100};
+constexpr Vector2 CLOSE_SIZE{120, 120};
+constexpr Vector2 CLOSE_POS{-30, -30};
+constexpr int STATE_FONT = 44;
+
+struct SwitchRow {
+  engine::ui::Button* button;
+  engine::ui::Text* state;
+};
+
+SwitchRow BuildSwitchRow(const SceneNode& panel, const char* rowName, const char* icon, const std::string& title,
+                         const std::string& buttonName, const std::string& textName, float y) {
+  SceneNode row = panel.Child(rowName).Anchors({0, 0.5f}, {1, 0.5f}).Pos(0, y).Size(0, ROW_ICON.y);
+  row.Child("Icon").Pos(ROW_ICON_X, 0).Size(ROW_ICON.x, ROW_ICON.y).Picture(icon, menu::INK);
+  row.Child("Name").Pos(ROW_NAME_X, 0).Size(ROW_NAME.x, ROW_NAME.y).Label(title, menu::LABEL_FONT, menu::INK,
+                                                                           engine::TextAlign::MiddleLeft);
+  engine::ui::Button* button = menu::IconButton(row, buttonName, "Icon/switch_on", {ROW_SWITCH_X, 0}, ROW_SWITCH);
+  auto* state = row.Child(textName).Pos(ROW_STATE_X, 0).Size(ROW_STATE.x, ROW_STATE.y).Label("ON", STATE_FONT, menu::INK);
+  return {button, state};
+}
+
+// The close button and both switch rows, wired into the dialog.
+void BuildSwitches(const SceneNode& panel, SwitchDialog* dialog, float soundY, float vibrateY) {
+  dialog->ButtonClose = menu::IconButton(panel.Child("Corner").Anchor({1, 1}).Size(0, 0), "ButtonClose", "Icon/close",
+                                         CLOSE_POS, CLOSE_SIZE);
+  SwitchRow sound = BuildSwitchRow(panel, "RowSound", "Icon/sound", "SOUND", "ButtonSound", "TextOnOffSound", soundY);
+  SwitchRow vibrate =
+      BuildSwitchRow(panel, "RowVibrate", "Icon/vibrate", "VIBRATE", "ButtonVibrate", "TextOnOffVibrate", vibrateY);
+  dialog->ButtonSound = sound.button;
+  dialog->TextOnOffSound = sound.state;
+  dialog->ButtonVibrate = vibrate.button;
+  dialog->TextOnOffVibrate = vibrate.state;
+  dialog->OnSprite = engine::SpriteRegistry::Get("Icon/switch_on");
+  dialog->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
+}
+
+engine::ui::Button* WideButton(const SceneNode& panel, const std::string& name, const char* sprite, const char* icon,
+                               const std::string& label, float y) {
+  engine::ui::Button* button = menu::SlicedButton(panel, name, sprite, {0, y}, WIDE_BUTTON, label);
+  SceneNode(button->gameObject()).Child("Icon").Pos(BUTTON_ICON_X, 0).Size(BUTTON_ICON.x, BUTTON_ICON.y).Picture(icon);
+  return button;
+}
+
+engine::GameObject* BuildDialogOption(engine::Transform* parent) {
+  menu::Frame frame = menu::BuildFrame("DialogOption", parent);
+  auto* dialog = frame.root.Add<DialogOption>();
+  menu::WirePopup(dialog, frame);
+  SceneNode panel = menu::TitledPanel(frame.group, "OPTIONS", OPTION_PANEL);
+  BuildSwitches(panel, dialog, OPTION_SOUND_Y, OPTION_VIBRATE_Y);
+  dialog->ButtonSetting = WideButton(panel, "ButtonSetting", "UI/button_blue", "Icon/menu", "SETTINGS", SETTING_BUTTON_Y);
+  dialog->ButtonShop = WideButton(panel, "ButtonShop", "UI/button_orange", "Icon/shop", "SHOP", SHOP_BUTTON_Y);
+  dialog->ButtonRate = WideButton(panel, "ButtonRate", "UI/button_green", "Icon/rate", "RATE US", RATE_BUTTON_Y);
+  dialog->ImageWarning = SceneNode(dialog->ButtonShop->gameObject())
+                             .Child("ImageWarning")
+                             .Anchor({1, 1})
+                             .Pos(-WARNING_SIZE.x / 3, -WARNING_SIZE.y / 3)
+                             .Size(WARNING_SIZE.x, WARNING_SIZE.y)
+                             .Picture("Icon/warning");
+  dialog->ImageWarning->gameObject()->SetActive(false);
+  return frame.root;
+}
+
+engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
+  menu::Frame frame = menu::BuildFrame("DialogSetting", parent);
+  auto* dialog = frame.root.Add<DialogSetting>();
+  menu::WirePopup(dialog, frame);
+  SceneNode panel = menu::TitledPanel(frame.group, "SETTINGS", SETTING_PANEL);
+  BuildSwitches(panel, dialog, SETTING_SOUND_Y, SETTING_VIBRATE_Y);
+  return frame.root;
+}
+
+}  // namespace
+
+void RegisterMenuDialogTemplates() {
+  engine::Prefab::Register(OPTION_PREFAB_PATH, BuildDialogOption);
+  engine::Prefab::Register(SETTING_PREFAB_PATH, BuildDialogSetting);
+  engine::Prefab::Register(SHOP_PREFAB_PATH, BuildDialogShop);
+  RegisterMenuMotionScene();
+}
