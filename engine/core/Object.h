@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/SlotPool.h"
+
 namespace engine {
 
 class GameObject;
@@ -33,31 +35,21 @@ class Object {
 };
 
 namespace detail {
-struct ObjectSlot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
 // The table of live objects. Never destroyed: objects still alive at exit must find their slot
-// during static destruction. Slot 0 is never used, so id 0 means "none".
-struct ObjectTable {
-  std::vector<ObjectSlot> slots{ObjectSlot{}};
-  std::vector<std::uint32_t> freeList;
-  std::size_t live = 0;
-};
-inline ObjectTable& Objects() {
-  static ObjectTable& table = *new ObjectTable;
-  return table;
+// during static destruction.
+using ObjectPool = SlotPool<12, Object*>;
+inline ObjectPool& Objects() {
+  static ObjectPool& pool = *new ObjectPool;
+  return pool;
 }
 }  // namespace detail
 
 // Looks up a live object by id; nullptr when the id is 0 or the object has been destroyed.
 // Inline: tweens and handles check their targets this way every frame.
 inline Object* ResolveObject(std::uint64_t id) {
-  const auto& slots = detail::Objects().slots;
-  auto index = static_cast<std::uint32_t>(id & 0xffffffffu);
-  if (id == 0 || index >= slots.size()) return nullptr;
-  const detail::ObjectSlot& slot = slots[index];
-  return slot.generation == static_cast<std::uint32_t>(id >> 32) ? slot.object : nullptr;
+  Object** slot = detail::Objects().Find<Object*>(static_cast<std::uint32_t>(id & 0xffffffffu),
+                                                  static_cast<std::uint32_t>(id >> 32));
+  return slot ? *slot : nullptr;
 }
 // Number of live objects, for tests and leak checks.
 std::size_t LiveObjectCount();

@@ -74,23 +74,13 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
 RoutineId RoutineScheduler::Start(Routine routine, Behaviour* owner) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
-  std::uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(_slots.size());
-    _slots.push_back(Slot{});
-  }
-  Slot& s = _slots[index];
-  s.root = h;
-  s.owner = owner;
+  std::uint32_t index = _slots.Acquire();
+  Slot& s = At(index);
+  s = Slot{h, owner};
   if (owner) owner->_routineCount++;
-  s.used = true;
-  s.finished = s.stopRequested = false;
   h.promise().slot = index;
   _running++;
-  RoutineId id{index, s.generation};
+  RoutineId id{index, _slots.Generation(index)};
   s.running = true;
   _depth++;
   h.resume();
@@ -100,7 +90,7 @@ RoutineId RoutineScheduler::Start(Routine routine, Behaviour* owner) {
 }
 
 void RoutineScheduler::AfterResume(std::uint32_t index) {
-  Slot& s = _slots[index];
+  Slot& s = At(index);
   s.running = false;
   if (s.finished || s.stopRequested) Release(index);
   if (_depth == 0 && !_destroyLater.empty()) {
@@ -113,23 +103,20 @@ void RoutineScheduler::AfterResume(std::uint32_t index) {
 void RoutineScheduler::DestroyLater(coro::coroutine_handle<> frame) { _destroyLater.push_back(frame); }
 
 void RoutineScheduler::Release(std::uint32_t index) {
-  Slot& s = _slots[index];
-  if (!s.used) return;
+  if (!_slots.Live(index)) return;
+  Slot& s = At(index);
   Routine::Handle root = s.root;
   s.root = {};
   if (s.owner) s.owner->_routineCount--;
   s.owner = nullptr;
-  s.used = false;
-  s.generation = s.generation == 0xffffffffu ? 1 : s.generation + 1;
-  _free.push_back(index);
+  _slots.Release(index);
   _running--;
   if (root) root.destroy();  // destroys awaited children held in its frame too
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-  if (!id || id.slot >= _slots.size()) return;
-  Slot& s = _slots[id.slot];
-  if (!s.used || s.generation != id.generation) return;
+  if (!_slots.Live(id.slot, id.generation)) return;
+  Slot& s = At(id.slot);
   if (s.running)
     s.stopRequested = true;
   else
@@ -138,9 +125,10 @@ void RoutineScheduler::Stop(RoutineId id) {
 
 void RoutineScheduler::StopAllOf(Behaviour* owner) {
   if (!owner || owner->_routineCount == 0) return;
-  for (std::uint32_t i = 1; i < _slots.size(); ++i) {
-    Slot& s = _slots[i];
-    if (!s.used || s.owner != owner) continue;
+  for (std::uint32_t i = 1; i < _slots.end(); ++i) {
+    if (!_slots.Live(i)) continue;
+    Slot& s = At(i);
+    if (s.owner != owner) continue;
     if (s.running)
       s.stopRequested = true;
     else
@@ -149,13 +137,13 @@ void RoutineScheduler::StopAllOf(Behaviour* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-  if (!id || id.slot >= _slots.size()) return false;
-  const Slot& s = _slots[id.slot];
-  return s.used && s.generation == id.generation && !s.stopRequested && !s.finished;
+  if (!_slots.Live(id.slot, id.generation)) return false;
+  const Slot& s = _slots.Get<Slot>(id.slot);
+  return !s.stopRequested && !s.finished;
 }
 
 RoutineScheduler::Waiting RoutineScheduler::MakeWaiting(std::uint32_t slot, coro::coroutine_handle<> h) const {
-  return Waiting{slot, _slots[slot].generation, h, Time::frameCount(), 0, false};
+  return Waiting{slot, _slots.Generation(slot), h, Time::frameCount(), 0, false};
 }
 
 void RoutineScheduler::WaitFrame(std::uint32_t slot, coro::coroutine_handle<> h) {
@@ -180,17 +168,16 @@ void RoutineScheduler::WaitPredicate(std::uint32_t slot, coro::coroutine_handle<
   _untilWaits.push_back(w);
 }
 
-void RoutineScheduler::Finished(std::uint32_t slot) { _slots[slot].finished = true; }
+void RoutineScheduler::Finished(std::uint32_t slot) { At(slot).finished = true; }
 
 bool RoutineScheduler::Waits(const Waiting& w) const {
-  const Slot& s = _slots[w.slot];
-  return s.used && s.generation == w.generation && !s.stopRequested;
+  return _slots.Live(w.slot, w.generation) && !_slots.Get<Slot>(w.slot).stopRequested;
 }
 
 // Asks a waiting routine's predicate; the predicate may stop that very routine, which then ends
 // here (its frame, predicate included, is destroyed only once the call has returned).
 bool RoutineScheduler::PredicateHolds(const Waiting& w) {
-  _slots[w.slot].running = true;
+  At(w.slot).running = true;
   _depth++;
   bool holds = (*w.predicate)();
   _depth--;
@@ -200,7 +187,7 @@ bool RoutineScheduler::PredicateHolds(const Waiting& w) {
 
 void RoutineScheduler::Resume(const Waiting& w) {
   if (!Waits(w)) return;
-  Slot& s = _slots[w.slot];
+  Slot& s = At(w.slot);
   s.running = true;
   _depth++;
   coro::coroutine_handle<> h = w.handle;
@@ -246,8 +233,8 @@ void RoutineScheduler::ResumeEndOfFrame(int frame) {
 }
 
 void RoutineScheduler::Clear() {
-  for (std::uint32_t i = 1; i < _slots.size(); ++i)
-    if (_slots[i].used) Release(i);
+  for (std::uint32_t i = 1; i < _slots.end(); ++i)
+    if (_slots.Live(i)) Release(i);
   _frameWaits.clear();
   _timeWaits.clear();
   _endWaits.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -39,11 +40,9 @@ class RoutineScheduler {
   struct Slot {
     Routine::Handle root;
     Behaviour* owner = nullptr;
-    std::uint32_t generation = 1;
     bool running = false;  // inside resume() right now
     bool stopRequested = false;
     bool finished = false;
-    bool used = false;
   };
   struct Waiting {
     std::uint32_t slot;
@@ -62,8 +61,9 @@ class RoutineScheduler {
   void AfterResume(std::uint32_t slot);
   Waiting MakeWaiting(std::uint32_t slot, coro::coroutine_handle<> h) const;
 
-  std::vector<Slot> _slots{Slot{}};
-  std::vector<std::uint32_t> _free;
+  Slot& At(std::uint32_t index) { return _slots.Get<Slot>(index); }
+
+  SlotPool<8, Slot> _slots;  // slots keep their address while the pool grows
   std::vector<Waiting> _frameWaits, _frameScratch;
   std::vector<Waiting> _timeWaits, _timeScratch;
   std::vector<Waiting> _endWaits, _endScratch;

@@ -17,12 +17,10 @@ constexpr double kEndless = std::numeric_limits<double>::infinity();
 std::uint32_t ObjectSlot(std::uint64_t id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
 
 void ResetSlot(TweenSlot& s, TweenHot& h) {
-  std::uint32_t generation = h.generation;
   std::vector<SequenceItem> items = std::move(s.items);
   items.clear();
   s = TweenSlot{};
   h = TweenHot{};
-  h.generation = generation;
   s.items = std::move(items);
 }
 
@@ -54,7 +52,7 @@ TweenManager& TweenManager::Get() {
   return manager;
 }
 
-TweenManager::TweenManager() { _chunks.push_back(std::make_unique<Chunk>()); }
+TweenManager::TweenManager() = default;
 
 void tween::Install() {
   Engine::InstallModule("tween", [] {
@@ -65,17 +63,9 @@ void tween::Install() {
 
 std::uint32_t TweenManager::Allocate(bool isSequence) {
   if (!_installChecked) WarnIfNotInstalled();
-  std::uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    if (_slotCount == _chunks.size() * kChunkSize) _chunks.push_back(std::make_unique<Chunk>());
-    index = _slotCount++;
-  }
+  std::uint32_t index = _pool.Acquire();
   TweenSlot& s = At(index);
   TweenHot& h = Hot(index);
-  h.alive = true;
   h.isSequence = isSequence;
   s.inRunning = true;
   s.carry = _carry;
@@ -128,11 +118,9 @@ bool TargetGone(const TweenHot& h) {
 
 // Ends a slot at once: its handle goes stale now, its storage is recycled once no callback runs.
 void TweenManager::Release(std::uint32_t index) {
-  TweenHot& h = Hot(index);
-  if (!h.alive) return;
+  if (!_pool.Live(index)) return;
   TweenSlot& s = At(index);
-  h.alive = false;
-  h.generation = h.generation == std::numeric_limits<std::uint32_t>::max() ? 1 : h.generation + 1;
+  _pool.Retire(index);
   --_active;
   _runningChanged = true;
   Unlink(index);
@@ -155,7 +143,7 @@ void TweenManager::Reclaim() {
         continue;
       }
       ResetSlot(s, Hot(index));
-      _free.push_back(index);
+      _pool.Recycle(index);
       progress = true;
     }
     _reclaiming.clear();
@@ -333,8 +321,8 @@ void TweenManager::StepTween(std::uint32_t index, double pos, double limit, bool
     Release(index);
     return;
   }
-  std::uint32_t generation = h.generation;
-  auto gone = [&] { return !h.alive || h.generation != generation; };
+  std::uint32_t generation = _pool.Generation(index);
+  auto gone = [&] { return _pool.Generation(index) != generation; };
   bool forward = pos >= h.position;
   double overshoot = pos - limit;
   pos = std::clamp(pos, 0.0, limit);
@@ -373,8 +361,8 @@ void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
     Release(index);
     return;
   }
-  std::uint32_t generation = h.generation;
-  auto gone = [&] { return !h.alive || h.generation != generation; };
+  std::uint32_t generation = _pool.Generation(index);
+  auto gone = [&] { return _pool.Generation(index) != generation; };
   struct Finishing {
     TweenSlot& slot;
     bool before;
@@ -427,8 +415,8 @@ void TweenManager::StepSequence(std::uint32_t index, double pos, double limit) {
 void TweenManager::PlaySpan(std::uint32_t index, double t0, double t1) {
   TweenSlot& s = At(index);
   TweenHot& h = Hot(index);
-  std::uint32_t generation = h.generation;
-  auto gone = [&] { return !h.alive || h.generation != generation; };
+  std::uint32_t generation = _pool.Generation(index);
+  auto gone = [&] { return _pool.Generation(index) != generation; };
   bool forward = t1 >= t0;
   bool includeStart = s.cycleFresh;
   s.cycleFresh = false;
@@ -498,7 +486,7 @@ void TweenManager::FinishNow(std::uint32_t index) {
 void TweenManager::Kill(std::uint32_t index, bool complete) {
   TweenSlot& s = At(index);
   TweenHot& h = Hot(index);
-  std::uint32_t generation = h.generation;
+  std::uint32_t generation = _pool.Generation(index);
   if (complete && s.finishing) {
     ++_busy;
     FinishNow(index);
@@ -518,8 +506,8 @@ void TweenManager::Kill(std::uint32_t index, bool complete) {
     --_busy;
     _stepDelta = savedDelta;
   }
-  if (h.alive && h.generation == generation) Release(index);
-  if (_busy == 0 && !_running.empty() && _running.back() == index && !h.alive) {
+  if (_pool.Generation(index) == generation) Release(index);
+  if (_busy == 0 && !_running.empty() && _running.back() == index && !_pool.Live(index)) {
     _running.pop_back();
     s.inRunning = false;
   }
@@ -613,7 +601,7 @@ inline void TweenManager::StepRunning(std::uint32_t index, TweenHot& h, double p
   } else {
     Apply(At(index), h, eased);
   }
-  if (h.hasOnUpdate && h.alive) {
+  if (h.hasOnUpdate && _pool.Live(index)) {
     ++_busy;
     At(index).onUpdate();
     --_busy;
@@ -642,7 +630,7 @@ void TweenManager::Update() {
   for (std::size_t k = 0; k < count && k < _running.size(); ++k) {
     std::uint32_t index = _running[k];
     TweenHot& h = Hot(index);
-    if (!h.alive || h.parent != kNoSlot) continue;
+    if (!_pool.Live(index) || h.parent != kNoSlot) continue;
     float dt = h.unscaled ? unscaled : scaled;
     if (!(dt > 0)) continue;
     _stepDelta = dt;
@@ -657,7 +645,7 @@ void TweenManager::Update() {
     TweenHot& h = Hot(index);
     float carry = s.carry;
     s.carry = -1;
-    if (!h.alive || h.parent != kNoSlot || !(carry > 0)) continue;
+    if (!_pool.Live(index) || h.parent != kNoSlot || !(carry > 0)) continue;
     float dt = (h.unscaled ? unscaled : scaled) * carry;
     if (dt > 0) StepRoot(index, h, dt);
   }
@@ -671,7 +659,7 @@ void TweenManager::DropFinishedRoots() {
   std::size_t kept = 0;
   for (std::uint32_t index : _running) {
     TweenHot& h = Hot(index);
-    if (h.alive && h.parent == kNoSlot) {
+    if (_pool.Live(index) && h.parent == kNoSlot) {
       _running[kept++] = index;
     } else {
       At(index).inRunning = false;
@@ -681,8 +669,8 @@ void TweenManager::DropFinishedRoots() {
 }
 
 void TweenManager::Clear() {
-  for (std::uint32_t i = 1; i < _slotCount; ++i) {
-    if (Hot(i).alive) Release(i);
+  for (std::uint32_t i = 1; i < _pool.end(); ++i) {
+    if (_pool.Live(i)) Release(i);
   }
   if (_busy > 0) return;  // a callback reset the engine: the running pass drops the slots
   for (std::uint32_t index : _running) At(index).inRunning = false;

@@ -1,6 +1,6 @@
-// The store behind tween and sequence handles: a pool of slots in fixed-size chunks (addresses
-// never move, so user callbacks may start or kill tweens freely), each slot split into the data a
-// frame step reads and the rest; the list of running roots, and an index from target object to its
+// The store behind tween and sequence handles: a slot pool (addresses never move, so user
+// callbacks may start or kill tweens freely), each slot split into the data a frame step reads
+// and the rest; the list of running roots, and an index from target object to its
 // tweens. Advanced once per frame in Phase::Tweens once tween::Install has joined it to the frame.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/SlotPool.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -53,8 +54,6 @@ struct alignas(64) TweenHot {
   float delay = 0, duration = 0;
   int loops = 1;
   std::uint32_t parent = kNoSlot;
-  std::uint32_t generation = 1;
-  bool alive = false;
   bool isSequence = false;
   bool started = false;
   bool unscaled = false;
@@ -102,24 +101,22 @@ class TweenManager {
 
   // A fresh slot for a tween (or a sequence), already in the running list.
   std::uint32_t Allocate(bool isSequence);
-  TweenSlot& At(std::uint32_t index) { return _chunks[index >> kChunkBits]->slots[index & kChunkMask]; }
-  TweenHot& Hot(std::uint32_t index) { return _chunks[index >> kChunkBits]->hot[index & kChunkMask]; }
+  TweenSlot& At(std::uint32_t index) { return _pool.Get<TweenSlot>(index); }
+  TweenHot& Hot(std::uint32_t index) { return _pool.Get<TweenHot>(index); }
   // The slot of a live handle, nullptr for a stale one.
   TweenSlot* Find(std::uint32_t index, std::uint32_t generation) {
     return FindHot(index, generation) ? &At(index) : nullptr;
   }
   TweenHot* FindHot(std::uint32_t index, std::uint32_t generation) {
-    if (index == kNoSlot || index >= _slotCount) return nullptr;
-    TweenHot& h = Hot(index);
-    return h.alive && h.generation == generation ? &h : nullptr;
+    return _pool.Find<TweenHot>(index, generation);
   }
   // Completed, killed, or its target destroyed (before the next step notices it).
   bool Ended(std::uint32_t index, std::uint32_t generation) {
     TweenHot* h = FindHot(index, generation);
     return !h || (h->targetId != 0 && ResolveObject(h->targetId) == nullptr);
   }
-  Tween MakeTween(std::uint32_t index) { return Tween(index, Hot(index).generation); }
-  Sequence MakeSequence(std::uint32_t index) { return Sequence(index, Hot(index).generation); }
+  Tween MakeTween(std::uint32_t index) { return Tween(index, _pool.Generation(index)); }
+  Sequence MakeSequence(std::uint32_t index) { return Sequence(index, _pool.Generation(index)); }
   void SetOnUpdate(std::uint32_t index, Action action) {
     At(index).onUpdate = std::move(action);
     Hot(index).hasOnUpdate = static_cast<bool>(At(index).onUpdate);
@@ -140,14 +137,6 @@ class TweenManager {
   void Clear();
 
  private:
-  static constexpr std::uint32_t kChunkBits = 8;
-  static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
-  static constexpr std::uint32_t kChunkMask = kChunkSize - 1;
-  struct Chunk {
-    TweenHot hot[kChunkSize];
-    TweenSlot slots[kChunkSize];
-  };
-
   TweenManager();
   void WarnIfNotInstalled();
   void Release(std::uint32_t index);
@@ -168,9 +157,8 @@ class TweenManager {
   void Rewind(std::uint32_t index);
   double EndOfCurrentLoop(const TweenSlot& s, const TweenHot& h) const;
 
-  std::vector<std::unique_ptr<Chunk>> _chunks;
-  std::uint32_t _slotCount = 1;  // slot 0 is never handed out, so {0, 0} is always stale
-  std::vector<std::uint32_t> _free;
+  // Slot 0 is never handed out, so {0, 0} is always stale; slots never move.
+  SlotPool<8, TweenHot, TweenSlot> _pool;
   std::vector<std::uint32_t> _pending;  // killed slots waiting until no callback runs
   std::vector<std::uint32_t> _reclaiming;
   std::vector<std::uint32_t> _running;
