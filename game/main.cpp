@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#ifndef __EMSCRIPTEN__
 #include <CLI/CLI.hpp>
+#endif
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -15,7 +17,20 @@
 #include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/services/OpenLink.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/platform/glfw/GameWindow.h"
+#include "engine/platform/web/WebPage.h"
+#include "engine/platform/web/WebSettingsStore.h"
+#include "engine/ui/LayoutScreen.h"
+#include "engine/ui/RectTransform.h"
+#else
 #include "engine/platform/store/FileSettingsStore.h"
+#endif
 #include "engine/ui/UiDriver.h"
 #include "engine/render/Font.h"
 #include "game/driver/GameDriver.h"
@@ -26,6 +41,7 @@
 #endif
 #include "game/services/ServicesStartup.h"
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 struct Options {
@@ -133,3 +149,78 @@ int main(int argc, char** argv) {
   }
   return RunWindow(opt);
 }
+#else
+// The browser: the page is the window, localStorage the store, the packaged files sit under
+// /assets. A test page may call Module.ccall('tindalo_driver', 'string', ['string'], [line]) to run
+// one driver command on the live game (tree, state, store: the ones that read) and get its answer.
+namespace {
+
+engine::Driver* webDriver = nullptr;
+
+// `where PATH`: the centre of the object's rectangle in CSS pixels of the page, where a test's
+// finger touches it (the web build's own driver command).
+void AddWhereCommand(engine::Driver& driver, engine::GlfwPlatform& window) {
+  driver.AddCommand("where", 1, 1, "where PATH", [&window](const engine::Driver::Args& args) {
+    engine::GameObject* object = engine::Driver::FindPath(args[0]);
+    if (!object) return engine::DriverReply::Error("where: no object at " + args[0]);
+    auto* rt = engine::ui::RectTransform::Of(object->transform());
+    engine::Vector3 world = rt ? rt->TransformPoint(engine::Vector3(rt->rect().center())) : object->transform()->position();
+    engine::Vector2 pixels = engine::ui::LayoutScreen::WorldToScreen(world);
+    engine::Viewport v = window.viewport();
+    float ratio = engine::WebPage::PixelRatio();
+    double canvasHeight = EM_ASM_DOUBLE({ return Module['canvas'].height; });
+    double x = (v.x + pixels.x) / ratio, y = (canvasHeight - v.y - pixels.y) / ratio;
+    return engine::DriverReply::Ok({{"x", x}, {"y", y}, {"active", object->activeInHierarchy()}});
+  });
+  // `page`: what the platform layer made of the page: the game's viewport in the canvas, the
+  // safe area in it (pixels from the lower-left corner), pause, context loss and the frame count.
+  driver.AddCommand("page", 0, 0, "page", [&window](const engine::Driver::Args&) {
+    engine::Viewport v = window.viewport();
+    engine::Rect safe = engine::Screen::safeArea();
+    return engine::DriverReply::Ok({{"viewport", {v.x, v.y, v.width, v.height}},
+                                    {"safeArea", {safe.x, safe.y, safe.width, safe.height}},
+                                    {"pixelRatio", engine::WebPage::PixelRatio()},
+                                    {"paused", engine::Application::isPaused()},
+                                    {"contextLost", engine::WebPage::contextLost()},
+                                    {"frame", engine::Time::frameCount()}});
+  });
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tindalo_driver(const char* line) {
+  static std::string answer;
+  answer = webDriver ? webDriver->Execute(line ? line : "") : std::string("{\"ok\":false,\"error\":\"not started\"}");
+  return answer.c_str();
+}
+
+int main() {
+  engine::SettingsStore::Install(std::make_unique<engine::WebSettingsStore>());
+  engine::Resources::SetRoot("/assets");
+  StartServices({"", "", ""});
+  engine::InstallModules();
+  RegisterScenes();
+  if (!engine::Font::Default()->loaded()) {
+    engine::WebPage::ShowProblem("Tindalo could not start: its font is missing from the download.");
+    return 1;
+  }
+  engine::GlfwOptions options = engine::GameWindow::UiOptions();
+  options.windowPausesApplication = false;  // the page's visibility pauses the game, not focus
+  options.reportFirstFrame = true;          // the page takes its cover down then
+  static engine::GlfwPlatform window;
+  std::string why;
+  if (!window.Open(options, why)) {
+    engine::WebPage::ShowProblem("Tindalo needs WebGL, which this browser could not start (" + why + ").");
+    return 1;
+  }
+  engine::OpenLink::SetSystemOpen(true);
+  static engine::Driver driver(engine::Driver::Options{});
+  RegisterGameDriver(driver);
+  engine::ui::RegisterDriverCommands(driver);
+  AddWhereCommand(driver, window);
+  webDriver = &driver;
+  engine::SceneManager::LoadScene("Load");
+  window.Run();
+  return 0;
+}
+#endif

@@ -10,6 +10,10 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+
+#include <memory>
+
+#include "engine/platform/web/WebPage.h"
 #endif
 
 #include "engine/core/Engine.h"
@@ -35,8 +39,10 @@ bool glfwReady = false;
 
 // Ctrl-C or a polite kill while playing ends the game as the close button does, so quit
 // handlers (saving the record) still run.
+#ifndef __EMSCRIPTEN__
 volatile std::sig_atomic_t stopSignalled = 0;
 void OnStopSignal(int) { stopSignalled = 1; }
+#endif
 
 // The latest GLFW error text (the browser's GLFW has no error query).
 std::string LastGlfwError(const char* otherwise) {
@@ -83,9 +89,7 @@ void FitToMonitor(int& width, int& height) {
 // the framebuffer's size against the canvas's.
 float ContentScale(GLFWwindow* window, int framebufferHeight) {
 #ifdef __EMSCRIPTEN__
-  int w = 0, h = 0;
-  glfwGetWindowSize(window, &w, &h);
-  return h > 0 ? static_cast<float>(framebufferHeight) / h : 1.0f;
+  return WebPage::PixelRatio();
 #else
   float sx = 1, sy = 1;
   glfwGetWindowContentScale(window, &sx, &sy);
@@ -156,6 +160,31 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     Close();
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's touches are the finger; a restored WebGL context gets a new renderer, whose first
+  // draw uploads the atlas and the font again.
+  WebPageHooks hooks;
+  hooks.touch = [this](int phase, double x, double y) {
+    Vector2 at = ToScreen(x, y);
+    bool inside = at.x >= 0 && at.y >= 0 && at.x < viewport_.width && at.y < viewport_.height;
+    if (phase == 0 && inside) {
+      buttonDown_ = true;
+      if (options_.pointer) options_.pointer({PointerPhase::Down, at, true});
+    } else if (phase == 1) {
+      if (options_.pointer) options_.pointer({PointerPhase::Move, at, buttonDown_});
+    } else if (phase == 2 && buttonDown_) {
+      buttonDown_ = false;
+      if (options_.pointer) options_.pointer({PointerPhase::Up, at, false});
+    }
+  };
+  hooks.contextRestored = [this] {
+    std::destroy_at(&renderer_);
+    std::construct_at(&renderer_);
+    std::string why;
+    if (!renderer_.Init(why)) Debug::LogWarning("window: the restored WebGL context failed: " + why);
+  };
+  WebPage::Attach(std::move(hooks));
+#endif
   font_ = Font::Default();
   atlas_.SetMaxSize(renderer_.maxTextureSize());
   atlas_.Build();
@@ -228,10 +257,19 @@ void GlfwPlatform::UpdateScreen() {
 
 void GlfwPlatform::PollEvents() {
   glfwPollEvents();
+#ifdef __EMSCRIPTEN__
+  WebPage::FitCanvas(window_);
   UpdateScreen();
+  WebPage::ApplySafeArea(viewport_, framebufferWidth_, framebufferHeight_);
+#else
+  UpdateScreen();
+#endif
 }
 
 void GlfwPlatform::DrawFrame() {
+#ifdef __EMSCRIPTEN__
+  if (WebPage::contextLost()) return;
+#endif
   static const DrawList empty;
   const DrawList* list = options_.drawList ? options_.drawList() : nullptr;
   batcher_.Build(list ? *list : empty, view_, frame_);

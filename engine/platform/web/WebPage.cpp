@@ -1,0 +1,198 @@
+#include "engine/platform/web/WebPage.h"
+
+#include <GLFW/glfw3.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+
+WebPageHooks& Hooks() {
+  static WebPageHooks hooks;
+  return hooks;
+}
+
+bool attached = false;
+bool lost = false;
+bool quitSent = false;
+
+// Listeners sit on the window in the capturing phase, ahead of those Emscripten's GLFW puts on
+// the canvas (which would read a touch as a click at the last mouse position): a touch on the
+// canvas stops there, its default (scrolling, zoom, the mouse events a browser makes up) is
+// prevented, and only the first finger down counts until it lifts.
+EM_JS(void, tindalo_page_install, (), {
+  var canvas = Module['canvas'];
+  var finger = null;
+  function at(touch) {
+    var rect = canvas.getBoundingClientRect();
+    return [(touch.clientX - rect.left) * canvas.width / Math.max(rect.width, 1),
+            (touch.clientY - rect.top) * canvas.height / Math.max(rect.height, 1)];
+  }
+  function onTouch(event) {
+    if (event.target !== canvas) return;
+    event.preventDefault();
+    event.stopPropagation();
+    var phase = event.type === 'touchstart' ? 0 : event.type === 'touchmove' ? 1 : 2;
+    for (var i = 0; i < event.changedTouches.length; i++) {
+      var touch = event.changedTouches[i];
+      if (phase === 0 && finger === null) finger = touch.identifier;
+      if (touch.identifier !== finger) continue;
+      var p = at(touch);
+      _tindalo_page_touch(phase, p[0], p[1]);
+      if (phase === 2) finger = null;
+    }
+  }
+  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
+    window.addEventListener(type, onTouch, {capture: true, passive: false});
+  });
+  // Sound may start only after a gesture: the first one resumes OpenAL's audio contexts.
+  function unlockAudio() {
+    if (typeof AL !== 'undefined' && AL.contexts) {
+      for (var id in AL.contexts) {
+        var c = AL.contexts[id];
+        if (c && c.audioCtx && c.audioCtx.state === 'suspended') c.audioCtx.resume();
+      }
+    }
+  }
+  ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
+    window.addEventListener(type, unlockAudio, {capture: true, passive: true});
+  });
+  // The screen stays on while the game is shown; the browser drops the lock when the tab hides.
+  var wakeLock = null;
+  function keepAwake() {
+    if (!('wakeLock' in navigator) || document.visibilityState !== 'visible' || wakeLock) return;
+    navigator.wakeLock.request('screen').then(function(lock) {
+      wakeLock = lock;
+      lock.addEventListener('release', function() { wakeLock = null; });
+    }, function() {});
+  }
+  Module['tindaloWakeLock'] = function() { return wakeLock !== null; };
+  document.addEventListener('visibilitychange', function() {
+    _tindalo_page_visible(document.visibilityState === 'visible' ? 1 : 0);
+    keepAwake();
+  });
+  window.addEventListener('pagehide', function() { _tindalo_page_quit(); });
+  // A page brought back from the back-forward cache after its quit starts afresh.
+  window.addEventListener('pageshow', function(event) { if (event.persisted) location.reload(); });
+  keepAwake();
+  window.addEventListener('touchend', keepAwake, {passive: true});
+  canvas.addEventListener('webglcontextlost', function(event) {
+    event.preventDefault();
+    _tindalo_page_context(0);
+  }, false);
+  canvas.addEventListener('webglcontextrestored', function() { _tindalo_page_context(1); }, false);
+  // The insets are read off a probe whose padding is env(safe-area-inset-*).
+  var probe = document.createElement('div');
+  probe.id = 'tindalo-safe-area';
+  probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+    'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+  document.body.appendChild(probe);
+  Module['tindaloSafeAreaProbe'] = probe;
+  if (document.visibilityState !== 'visible') _tindalo_page_visible(0);
+});
+
+// Insets in CSS pixels: top, right, bottom, left.
+EM_JS(void, tindalo_page_insets, (double* out), {
+  var probe = Module['tindaloSafeAreaProbe'];
+  var s = probe ? getComputedStyle(probe) : null;
+  var v = s ? [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft] : [0, 0, 0, 0];
+  for (var i = 0; i < 4; i++) HEAPF64[(out >> 3) + i] = parseFloat(v[i]) || 0;
+});
+
+EM_JS(void, tindalo_page_problem, (const char* message), {
+  var text = UTF8ToString(message);
+  var box = document.getElementById('problem');
+  if (!box) {
+    box = document.createElement('p');
+    box.id = 'problem';
+    document.body.appendChild(box);
+  }
+  box.textContent = text;
+  box.hidden = false;
+  var canvas = Module['canvas'];
+  if (canvas) canvas.style.display = 'none';
+  var cover = document.getElementById('cover');
+  if (cover) cover.hidden = true;
+});
+
+}  // namespace
+}  // namespace engine
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tindalo_page_touch(int phase, double x, double y) {
+  auto& hooks = engine::Hooks();
+  if (hooks.touch) hooks.touch(phase, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void tindalo_page_visible(int visible) { engine::Engine::Pause(visible == 0); }
+
+EMSCRIPTEN_KEEPALIVE void tindalo_page_quit() {
+  if (engine::quitSent) return;
+  engine::quitSent = true;
+  engine::Engine::Quit();
+}
+
+EMSCRIPTEN_KEEPALIVE void tindalo_page_context(int restored) {
+  engine::lost = restored == 0;
+  if (restored && engine::Hooks().contextRestored) engine::Hooks().contextRestored();
+}
+
+}  // extern "C"
+
+namespace engine {
+
+void WebPage::Attach(WebPageHooks hooks) {
+  Hooks() = std::move(hooks);
+  if (attached) return;
+  attached = true;
+  tindalo_page_install();
+}
+
+float WebPage::PixelRatio() {
+  double ratio = emscripten_get_device_pixel_ratio();
+  return ratio > 0 ? static_cast<float>(ratio) : 1.0f;
+}
+
+void WebPage::FitCanvas(GLFWwindow* window) {
+  double cssWidth = 0, cssHeight = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return;
+  float ratio = PixelRatio();
+  int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  int current = 0, currentHeight = 0;
+  glfwGetWindowSize(window, &current, &currentHeight);
+  if (current != width || currentHeight != height) glfwSetWindowSize(window, width, height);
+}
+
+void WebPage::ApplySafeArea(const Viewport& viewport, int framebufferWidth, int framebufferHeight) {
+  double insets[4] = {0, 0, 0, 0};
+  tindalo_page_insets(insets);
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+  double sx = cssWidth > 0 ? framebufferWidth / cssWidth : 1.0, sy = cssHeight > 0 ? framebufferHeight / cssHeight : 1.0;
+  // The unobstructed part of the canvas, in pixels from its lower-left corner…
+  double left = insets[3] * sx, right = framebufferWidth - insets[1] * sx;
+  double bottom = insets[2] * sy, top = framebufferHeight - insets[0] * sy;
+  // …clipped to the game's viewport and measured from its corner.
+  double x0 = std::clamp(left - viewport.x, 0.0, double(viewport.width));
+  double x1 = std::clamp(right - viewport.x, 0.0, double(viewport.width));
+  double y0 = std::clamp(bottom - viewport.y, 0.0, double(viewport.height));
+  double y1 = std::clamp(top - viewport.y, 0.0, double(viewport.height));
+  Rect area(float(std::round(x0)), float(std::round(y0)), float(std::round(x1 - x0)), float(std::round(y1 - y0)));
+  Rect old = Screen::safeArea();
+  if (old.x != area.x || old.y != area.y || old.width != area.width || old.height != area.height) Screen::SetSafeArea(area);
+}
+
+bool WebPage::contextLost() { return lost; }
+
+void WebPage::ShowProblem(const std::string& message) { tindalo_page_problem(message.c_str()); }
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// The page around the game in the browser: the canvas sized to its box at the device pixel ratio,
+// the finger (touch events, without page scrolling, zoom or selection), the safe-area insets of
+// the page (env(safe-area-inset-*)), the tab's life (hidden → pause, shown → resume, pagehide →
+// quit), audio unlocked by the first touch, the screen kept awake while shown (Screen Wake Lock),
+// and WebGL context loss and restore. Emscripten's GLFW opens the context and runs the frame; this
+// module does what that GLFW does not.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/GlRenderer.h"
+
+struct GLFWwindow;
+
+namespace engine {
+
+struct WebPageHooks {
+  // A touch in canvas pixels (origin top-left): phase 0 down, 1 move, 2 up (or cancelled).
+  std::function<void(int phase, double x, double y)> touch;
+  // The WebGL context came back after a loss: everything on the GPU must be made again.
+  std::function<void()> contextRestored;
+};
+
+class WebPage {
+ public:
+  // Hooks the page's events once; later calls only replace the hooks.
+  static void Attach(WebPageHooks hooks);
+  // Gives the canvas as many pixels as its box shows at the device pixel ratio (a GLFW resize).
+  static void FitCanvas(GLFWwindow* window);
+  // The page's safe area as a rectangle of `viewport` (pixels from its lower-left corner).
+  static void ApplySafeArea(const Viewport& viewport, int framebufferWidth, int framebufferHeight);
+  // The device pixel ratio: display pixels per CSS pixel.
+  static float PixelRatio();
+  // While the context is lost nothing can be drawn; the game goes on.
+  static bool contextLost();
+  // Replaces the canvas by a plain message (no WebGL, a failed start).
+  static void ShowProblem(const std::string& message);
+};
+
+}  // namespace engine

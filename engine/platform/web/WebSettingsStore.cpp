@@ -1,0 +1,86 @@
+#include "engine/platform/web/WebSettingsStore.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+
+namespace engine {
+namespace {
+
+// Each call answers a status: 0 done, 1 no such key (get only), 2 storage unavailable, 3 full.
+// A read's text comes back in a malloc'd buffer the caller frees.
+EM_JS(int, tindalo_storage_get, (const char* key, char** out), {
+  try {
+    var text = window.localStorage.getItem(UTF8ToString(key));
+    if (text === null) return 1;
+    var size = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    HEAPU32[out >> 2] = buffer;
+    return 0;
+  } catch (e) {
+    return 2;
+  }
+});
+
+EM_JS(int, tindalo_storage_set, (const char* key, const char* value, int size), {
+  try {
+    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value, size));
+    return 0;
+  } catch (e) {
+    var full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
+    return full ? 3 : 2;
+  }
+});
+
+EM_JS(int, tindalo_storage_remove, (const char* key), {
+  try {
+    window.localStorage.removeItem(UTF8ToString(key));
+    return 0;
+  } catch (e) {
+    return 2;
+  }
+});
+
+std::string FullKey(std::string_view key) { return WebSettingsStore::kPrefix + std::string(key); }
+
+}  // namespace
+
+void WebSettingsStore::ReportOnce(const std::string& why) {
+  if (_reported) return;
+  _reported = true;
+  // Straight to the console: the game switches the engine's debug log off.
+  emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "tindalo: settings store: %s; the game plays on without saving",
+                 why.c_str());
+}
+
+std::optional<std::string> WebSettingsStore::GetString(std::string_view key) {
+  if (!IsValidKey(key)) return std::nullopt;
+  char* text = nullptr;
+  int status = tindalo_storage_get(FullKey(key).c_str(), &text);
+  if (status == 2) ReportOnce("localStorage is unavailable");
+  if (status != 0) return std::nullopt;
+  std::string value(text);
+  std::free(text);
+  return value;
+}
+
+bool WebSettingsStore::SetString(std::string_view key, std::string_view value) {
+  if (!IsValidKey(key)) return false;
+  std::string text(value);
+  int status = tindalo_storage_set(FullKey(key).c_str(), text.c_str(), static_cast<int>(text.size()));
+  if (status == 0) return true;
+  ReportOnce(status == 3 ? "localStorage is full" : "localStorage is unavailable");
+  return false;
+}
+
+bool WebSettingsStore::DeleteKey(std::string_view key) {
+  if (!IsValidKey(key)) return false;
+  bool had = GetString(key).has_value();
+  int status = tindalo_storage_remove(FullKey(key).c_str());
+  if (status != 0) ReportOnce("localStorage is unavailable");
+  return had && status == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Serves the web build's site folder on 127.0.0.1 for play and for the browser tests: the right
+type for every file (application/wasm for the module, the manifest's own type), gzip for those
+that shrink (the browser asks with Accept-Encoding), and no-cache with an ETag, so a new build is
+seen at once while an unchanged file is answered 304 (the service worker's fill after the first
+load costs almost nothing). Prints the address on its first line of output; --log FILE appends one
+line per answer ("METHOD PATH STATUS BYTES"), from which the tests count what a visit transfers.
+
+usage: serve.py SITE [--port N] [--log FILE] (port 0 picks a free one)"""
+import argparse
+import gzip
+import hashlib
+import http.server
+import os
+import sys
+import threading
+
+TYPES = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".data": "application/octet-stream",
+    ".webmanifest": "application/manifest+json",
+    ".json": "application/json",
+    ".png": "image/png",
+    ".txt": "text/plain; charset=utf-8",
+}
+COMPRESSED = {".html", ".js", ".wasm", ".data", ".webmanifest", ".json", ".txt"}
+
+
+class Site:
+    def __init__(self, root):
+        self.root = os.path.realpath(root)
+        self.lock = threading.Lock()
+        self.gzipped = {}  # path -> (mtime, size, bytes)
+
+    def resolve(self, url_path):
+        relative = url_path.split("?", 1)[0].split("#", 1)[0].lstrip("/") or "index.html"
+        path = os.path.realpath(os.path.join(self.root, relative))
+        if not path.startswith(self.root + os.sep) or not os.path.isfile(path):
+            return None
+        return path
+
+    def compressed(self, path):
+        stat = os.stat(path)
+        key = (stat.st_mtime_ns, stat.st_size)
+        with self.lock:
+            hit = self.gzipped.get(path)
+            if hit and hit[0] == key:
+                return hit[1]
+        with open(path, "rb") as f:
+            body = gzip.compress(f.read(), compresslevel=9, mtime=0)
+        with self.lock:
+            self.gzipped[path] = (key, body)
+        return body
+
+
+def handler_for(site, log_file):
+    log_lock = threading.Lock()
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, format, *args):
+            if os.environ.get("TINDALO_SERVE_LOG"):
+                sys.stderr.write("serve: " + format % args + "\n")
+
+        def do_HEAD(self):
+            self.respond(head=True)
+
+        def do_GET(self):
+            self.respond(head=False)
+
+        def record(self, status, size):
+            if not log_file:
+                return
+            with log_lock, open(log_file, "a") as f:
+                f.write(f"{self.command} {self.path} {status} {size}\n")
+
+        def respond(self, head):
+            path = site.resolve(self.path)
+            if not path:
+                body = b"not found\n"
+                self.send_response(404)
+                self.send_header("Content-Type", "text/plain; charset=utf-8")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                if not head:
+                    self.wfile.write(body)
+                self.record(404, 0 if head else len(body))
+                return
+            ext = os.path.splitext(path)[1]
+            wants_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
+            stat = os.stat(path)
+            gzipped = ext in COMPRESSED and wants_gzip
+            tag = hashlib.sha1(f"{path}:{stat.st_mtime_ns}:{stat.st_size}:{gzipped}".encode()).hexdigest()[:20]
+            etag = f'"{tag}"'
+            if etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+                self.send_response(304)
+                self.send_header("ETag", etag)
+                self.send_header("Cache-Control", "no-cache")
+                self.end_headers()
+                self.record(304, 0)
+                return
+            if gzipped:
+                body = site.compressed(path)
+                encoding = "gzip"
+            else:
+                with open(path, "rb") as f:
+                    body = f.read()
+                encoding = None
+            self.send_response(200)
+            self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
+            self.send_header("Content-Length", str(len(body)))
+            self.send_header("Cache-Control", "no-cache")
+            self.send_header("ETag", etag)
+            self.send_header("X-Content-Type-Options", "nosniff")
+            if ext in COMPRESSED:
+                self.send_header("Vary", "Accept-Encoding")
+            if encoding:
+                self.send_header("Content-Encoding", encoding)
+            self.end_headers()
+            if not head:
+                self.wfile.write(body)
+            self.record(200, 0 if head else len(body))
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("site")
+    parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--log")
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.site, "index.html")):
+        sys.exit(f"serve: {args.site} has no index.html: build the web preset first (./run web --build-only)")
+    site = Site(args.site)
+    http.server.ThreadingHTTPServer.daemon_threads = True
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler_for(site, args.log))
+    print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,40 @@
+// Tindalo's service worker: every file of one version of the site in one cache, filled whole
+// before the version takes over, so the game starts and plays offline after its first visit. A
+// new version installs beside the old one and takes over only when no page of the old one is
+// open (the next visit); then the old cache is deleted. Files of two versions are never mixed:
+// each is served from the cache of the version that controls the page, and the cache is filled
+// with requests the server must revalidate (an unchanged file costs a 304, a changed one comes new).
+'use strict';
+const VERSION = '@VERSION@';
+const FILES = @FILES@;
+const CACHE = 'tindalo-' + VERSION;
+const PREFIX = 'tindalo-';
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(FILES.map((file) => new Request(file, {cache: 'no-cache'})))));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith(PREFIX) && k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'version' && event.source) event.source.postMessage({version: VERSION});
+});
+
+// The site's own files come from this version's cache; anything else (remote configuration, other
+// origins) goes to the network untouched.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET') return;
+  const url = new URL(request.url);
+  const scope = new URL(self.registration.scope);
+  if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
+  let file = url.pathname.slice(scope.pathname.length);
+  if (file === '' || request.mode === 'navigate') file = 'index.html';
+  if (!FILES.includes(file)) return;
+  event.respondWith(caches.open(CACHE).then((cache) => cache.match(file)).then((hit) => hit || fetch(request)));
+});

@@ -1,0 +1,179 @@
+// The browser tests' harness: a copy of the web build's site served by web/serve.py on a free
+// port of 127.0.0.1, Debian's Chromium (or TINDALO_CHROMIUM) driven headless by playwright-core,
+// a phone-sized page (390 × 844 CSS pixels, 3 device pixels each, touch), the game's driver
+// reached through the web build's hook, and the figures the tests measure, gathered into one
+// report (build/web/test-results/report.json) with the screenshots beside it.
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, '..', '..');
+export const builtSite = process.env.TINDALO_WEB_SITE || path.join(root, 'build', 'web', 'site');
+export const results = path.join(root, 'build', 'web', 'test-results');
+export const phone = { width: 390, height: 844, deviceScaleFactor: 3 };
+
+export function findChromium() {
+  if (process.env.TINDALO_CHROMIUM) return process.env.TINDALO_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  throw new Error('no Chromium on PATH: install Debian\'s chromium or set TINDALO_CHROMIUM');
+}
+
+// The flags this machine's closed network needs: no background connections at start.
+const chromiumFlags = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--disable-quic', '--disable-default-apps'];
+
+export async function launch(extraFlags = []) {
+  return chromium.launch({ executablePath: findChromium(), headless: true, args: [...chromiumFlags, ...extraFlags] });
+}
+
+// A copy of the site in a temporary folder, so a test can change it (a new version) or take it away.
+export function copySite() {
+  if (!fs.existsSync(path.join(builtSite, 'index.html')))
+    throw new Error(`${builtSite} has no index.html: build the web preset first (./run web --build-only)`);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-site-'));
+  for (const name of fs.readdirSync(builtSite)) fs.copyFileSync(path.join(builtSite, name), path.join(dir, name));
+  return dir;
+}
+
+export async function serve(site, port = 0) {
+  const log = path.join(site, '..', path.basename(site) + '.log');
+  fs.writeFileSync(log, '');
+  const child = spawn('python3', [path.join(root, 'web', 'serve.py'), site, '--port', String(port), '--log', log],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = await new Promise((resolve, reject) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      const line = text.split('\n')[0];
+      if (text.includes('\n')) resolve(line.trim());
+    });
+    child.on('exit', (code) => reject(new Error(`serve.py ended with ${code}`)));
+  });
+  return {
+    address,
+    port: Number(new URL(address).port),
+    // Bytes of every answer since the server started (or since `reset`), by path.
+    transferred() {
+      const files = {};
+      let bytes = 0, requests = 0;
+      for (const line of fs.readFileSync(log, 'utf8').split('\n')) {
+        const [, url, status, size] = line.split(' ');
+        if (!url) continue;
+        const name = url.split('?')[0];
+        files[name] = (files[name] || 0) + Number(size);
+        bytes += Number(size);
+        requests++;
+        if (status === '304') files[name + ' (304)'] = (files[name + ' (304)'] || 0) + 1;
+      }
+      return { bytes, requests, files };
+    },
+    reset() { fs.writeFileSync(log, ''); },
+    async close() {
+      if (child.exitCode !== null) return;
+      child.kill('SIGTERM');
+      await new Promise((resolve) => child.once('exit', resolve));
+    },
+  };
+}
+
+export async function newPhone(browser, options = {}) {
+  return browser.newContext({
+    viewport: { width: phone.width, height: phone.height },
+    deviceScaleFactor: phone.deviceScaleFactor,
+    isMobile: true,
+    hasTouch: true,
+    ...options,
+  });
+}
+
+// Everything the page says on its console, and its uncaught errors.
+export function watchConsole(page) {
+  const log = { errors: [], warnings: [], lines: [] };
+  page.on('console', (message) => {
+    const text = message.text();
+    log.lines.push(`${message.type()}: ${text}`);
+    if (message.type() === 'error') log.errors.push(text);
+    if (message.type() === 'warning') log.warnings.push(text);
+  });
+  page.on('pageerror', (error) => log.errors.push(`page error: ${error.message}`));
+  return log;
+}
+
+// Opens the game and waits for its first frame on screen; answers the page's own timings (ms
+// after navigation started): the cover shown, and the first frame the game drew.
+export async function openGame(page, address, timeout = 30000) {
+  await page.goto(address);
+  await page.waitForFunction(() => window.tindaloFirstFrame !== undefined, null, { timeout });
+  return page.evaluate(() => ({ cover: window.tindaloCoverShown, firstFrame: window.tindaloFirstFrame }));
+}
+
+// One line of the automation driver on the live game, its JSON answer back.
+export async function driver(page, line) {
+  const text = await page.evaluate((l) => window.Module.ccall('tindalo_driver', 'string', ['string'], [l]), line);
+  return JSON.parse(text);
+}
+
+export async function state(page) {
+  const reply = await driver(page, 'state');
+  if (!reply.ok) throw new Error('state: ' + reply.error);
+  return reply.state;
+}
+
+// Waits until `check(state)` holds, polling the driver.
+export async function waitForState(page, check, timeout = 20000, what = 'the state') {
+  const end = Date.now() + timeout;
+  let last = null;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (check(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last).slice(0, 600)}`);
+}
+
+// A finger tap on the object at PATH, where the page shows it.
+export async function touch(page, objectPath) {
+  const where = await driver(page, `where ${objectPath}`);
+  if (!where.ok) throw new Error(where.error);
+  await page.touchscreen.tap(where.x, where.y);
+  return where;
+}
+
+export async function stored(page) {
+  return page.evaluate(() => window.localStorage.getItem('tindalo.tindaloquorvex'));
+}
+
+// The tab hidden (as when the phone shows another app) or shown again, as the page sees it.
+export async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+export async function screenshot(page, name) {
+  fs.mkdirSync(results, { recursive: true });
+  const file = path.join(results, name);
+  await page.screenshot({ path: file });
+  return file;
+}
+
+// The figures of one run, merged into build/web/test-results/report.json.
+export function report(figures) {
+  fs.mkdirSync(results, { recursive: true });
+  const file = path.join(results, 'report.json');
+  let all = {};
+  try { all = JSON.parse(fs.readFileSync(file, 'utf8')); } catch {}
+  Object.assign(all, figures);
+  fs.writeFileSync(file, JSON.stringify(all, null, 2) + '\n');
+  console.log('# report ' + JSON.stringify(figures));
+}

@@ -1,0 +1,203 @@
+// The browser's platform layer against the web build as it stands: start-up and its budgets, the
+// canvas at the phone's size and pixel ratio, the saved record in localStorage, the tab's life
+// (hidden, shown, closed), storage that fails, WebGL lost and restored, no WebGL at all, and the
+// offline copy the service worker keeps.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import {
+  launch, newPhone, serve, copySite, openGame, driver, state, stored, setHidden, screenshot, report,
+  watchConsole, phone, builtSite,
+} from './harness.mjs';
+
+let browser, server, site;
+
+before(async () => {
+  site = copySite();
+  server = await serve(site);
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('the first visit shows the cover, then the game, within the budgets', async () => {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  const consoleLog = watchConsole(page);
+  server.reset();
+  const timings = await openGame(page, server.address);
+  const navigation = await page.evaluate(() => performance.getEntriesByType('navigation')[0].startTime);
+  // The service worker fills its cache once the page has loaded: wait for it, then count.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
+  await page.waitForTimeout(500);
+  const transfer = server.transferred();
+  const gz = (name) => zlib.gzipSync(fs.readFileSync(path.join(builtSite, name)), { level: 9 }).length;
+  const code = gz('tindalo.js') + gz('tindalo.wasm');
+  await screenshot(page, 'start.png');
+  report({
+    coverMs: Math.round(timings.cover - navigation),
+    firstFrameMs: Math.round(timings.firstFrame - navigation),
+    codeGzipBytes: code,
+    firstVisitBytes: transfer.bytes,
+    firstVisitRequests: transfer.requests,
+    firstVisitFiles: transfer.files,
+  });
+  assert.ok(code <= 400 * 1024, `js + wasm is ${code} bytes gzip, over 400 KB`);
+  assert.ok(transfer.bytes <= 2.5 * 1024 * 1024, `the first visit moved ${transfer.bytes} bytes, over 2.5 MB`);
+  assert.ok(timings.cover - navigation <= 1000, `the cover came ${timings.cover - navigation} ms after navigation`);
+  assert.deepEqual(consoleLog.errors, []);
+  await context.close();
+});
+
+test('the canvas fills the portrait page at the device pixel ratio', async () => {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return { width: c.width, height: c.height, css: [r.left, r.top, r.width, r.height],
+             scrollable: document.documentElement.scrollHeight > innerHeight,
+             touchAction: getComputedStyle(c).touchAction, select: getComputedStyle(document.body).userSelect };
+  });
+  assert.deepEqual(canvas.css, [0, 0, phone.width, phone.height]);
+  assert.equal(canvas.width, phone.width * phone.deviceScaleFactor);
+  assert.equal(canvas.height, phone.height * phone.deviceScaleFactor);
+  assert.equal(canvas.scrollable, false);
+  assert.equal(canvas.touchAction, 'none');
+  assert.equal(canvas.select, 'none');
+  // A landscape screen: the game keeps its portrait shape between bars.
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForFunction(() => document.getElementById('canvas').width === 844 * 3, null, { timeout: 5000 });
+  await page.waitForTimeout(200);
+  const landscape = await driver(page, 'page');
+  assert.ok(landscape.ok, landscape.error);
+  const [, , w, h] = landscape.viewport;
+  assert.equal(h, 390 * 3);
+  assert.ok(w / h <= 9 / 16 + 0.01, `the game is ${w} × ${h} on a landscape page`);
+  await screenshot(page, 'landscape.png');
+  await context.close();
+});
+
+test('the safe-area insets of the page become the engine\'s safe area', async () => {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  // A notch of 47 CSS pixels and a home bar of 34, as an iPhone reports them.
+  await page.addStyleTag({ content: '#tindalo-safe-area { padding: 47px 0 34px 0 !important; }' });
+  await page.waitForTimeout(300);
+  const reply = await driver(page, 'page');
+  assert.deepEqual(reply.safeArea, [0, 34 * 3, 390 * 3, (844 - 47 - 34) * 3]);
+  await context.close();
+});
+
+test('the record lives in localStorage and survives hiding, closing and reopening the tab', async () => {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  const consoleLog = watchConsole(page);
+  await openGame(page, server.address);
+  const first = await stored(page);
+  assert.ok(first && first.includes('<DataGame'), 'the first start writes the record');
+  assert.equal((await driver(page, 'store')).text, first);
+  await setHidden(page, true);
+  assert.equal((await driver(page, 'page')).paused, true, 'a hidden tab pauses the game');
+  assert.equal(await stored(page), (await driver(page, 'store')).text);
+  await setHidden(page, false);
+  assert.equal((await driver(page, 'page')).paused, false, 'the tab shown again resumes it');
+  await setHidden(page, true);
+  await page.close({ runBeforeUnload: true });
+  const again = await context.newPage();
+  await openGame(again, server.address);
+  assert.equal(await stored(again), first);
+  assert.deepEqual(consoleLog.errors, []);
+  await context.close();
+});
+
+for (const [what, script, message] of [
+  ['unavailable', `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });`,
+   'localStorage is unavailable'],
+  ['full', `Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };`,
+   'localStorage is full'],
+]) {
+  test(`localStorage ${what}: the game plays on and says so once`, async () => {
+    const context = await newPhone(browser);
+    await context.addInitScript(script);
+    const page = await context.newPage();
+    const consoleLog = watchConsole(page);
+    await openGame(page, server.address);
+    await setHidden(page, true);
+    await setHidden(page, false);
+    await page.waitForTimeout(300);
+    const s = await state(page);
+    assert.equal(s.data.CurrentLevel, 0);
+    const said = consoleLog.warnings.filter((w) => w.includes('tindalo: settings store'));
+    assert.equal(said.length, 1, consoleLog.warnings.join('\n'));
+    assert.ok(said[0].includes(message), said[0]);
+    assert.deepEqual(consoleLog.errors, []);
+    await context.close();
+  });
+}
+
+test('a lost WebGL context comes back and the game draws again', async () => {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  const consoleLog = watchConsole(page);
+  await openGame(page, server.address);
+  await page.waitForTimeout(500);
+  await page.evaluate(() => { window.tindaloLose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context'); window.tindaloLose.loseContext(); });
+  await page.waitForFunction(() => Module.canvas.getContext('webgl').isContextLost());
+  assert.equal((await driver(page, 'page')).contextLost, true);
+  const frameBefore = (await driver(page, 'page')).frame;
+  await page.waitForTimeout(300);
+  assert.ok((await driver(page, 'page')).frame > frameBefore, 'the game runs on while nothing can be drawn');
+  await page.evaluate(() => window.tindaloLose.restoreContext());
+  await page.waitForFunction(() => !Module.canvas.getContext('webgl').isContextLost());
+  await page.waitForTimeout(500);
+  assert.equal((await driver(page, 'page')).contextLost, false);
+  const shot = await screenshot(page, 'context-restored.png');
+  assert.ok(fs.statSync(shot).size > 20000, 'the restored frame is a picture, not a blank canvas');
+  assert.deepEqual(consoleLog.errors, []);
+  await context.close();
+});
+
+test('without WebGL the page says so in plain words', async () => {
+  const noGl = await launch(['--disable-webgl', '--disable-3d-apis']);
+  try {
+    const context = await newPhone(noGl);
+    const page = await context.newPage();
+    await page.goto(server.address);
+    const problem = page.locator('#problem');
+    await problem.waitFor({ state: 'visible', timeout: 10000 });
+    assert.match(await problem.textContent(), /WebGL/);
+    assert.equal(await page.evaluate(() => typeof window.Module === 'undefined' || !window.Module.calledRun), true);
+    await screenshot(page, 'no-webgl.png');
+  } finally {
+    await noGl.close();
+  }
+});
+
+test('after the first visit the game starts with no network', async () => {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
+  const address = server.address;
+  await server.close();
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.tindaloFirstFrame !== undefined, null, { timeout: 30000 });
+    const s = await state(page);
+    assert.ok(s.scene, 'the game runs from the offline copy');
+    await screenshot(page, 'offline.png');
+  } finally {
+    server = await serve(site, new URL(address).port);
+  }
+  await context.close();
+});

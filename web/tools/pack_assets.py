@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""The web build's resources: the desktop build's asset folder (generated sprites and sounds, the
+font, the committed levels and configs) copied into one folder for the file packager, with the
+pictures re-encoded as palette PNGs by pngquant where that makes them smaller, so the first
+visit stays within its download budget. Stencil masks keep their exact shape and stay as drawn.
+
+usage: pack_assets.py --from DIR [--from DIR ...] --out DIR --stamp FILE
+Later --from folders override files of earlier ones."""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+
+def collect(sources):
+    files = {}
+    for root in sources:
+        if not os.path.isdir(root):
+            continue
+        for folder, _, names in os.walk(root):
+            for name in names:
+                path = os.path.join(folder, name)
+                files[os.path.relpath(path, root)] = path
+    return files
+
+
+def requantize(source, target):
+    """Writes the smaller of the drawn PNG and its pngquant palette version; True if re-encoded."""
+    if "_mask" in os.path.basename(source) or not shutil.which("pngquant"):
+        return False
+    temporary = target + ".quant"
+    result = subprocess.run(["pngquant", "--speed", "3", "--strip", "--force", "--output", temporary, source],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if result.returncode != 0 or not os.path.exists(temporary):
+        if os.path.exists(temporary):
+            os.remove(temporary)
+        return False
+    if os.path.getsize(temporary) < os.path.getsize(source) * 0.9:
+        os.replace(temporary, target)
+        return True
+    os.remove(temporary)
+    return False
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--from", dest="sources", action="append", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--stamp", required=True)
+    args = parser.parse_args()
+    files = collect(args.sources)
+    if "Sprites/manifest.json" not in files:
+        sys.exit("pack_assets: no generated sprites in " + ", ".join(args.sources))
+    if os.path.isdir(args.out):
+        shutil.rmtree(args.out)
+    before = after = 0
+    for relative, source in sorted(files.items()):
+        target = os.path.join(args.out, relative)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        size = os.path.getsize(source)
+        if not (relative.endswith(".png") and requantize(source, target)):
+            shutil.copyfile(source, target)
+        before += size
+        after += os.path.getsize(target)
+    print(f"pack_assets: {len(files)} files, {before} bytes drawn, {after} bytes packed")
+    with open(args.stamp, "w") as stamp:
+        stamp.write(f"{len(files)} {after}\n")
+
+
+if __name__ == "__main__":
+    main()
