@@ -33,6 +33,7 @@
 #endif
 #include "engine/ui/UiDriver.h"
 #include "engine/render/Font.h"
+#include "game/app/PhoneSimulation.h"
 #include "game/driver/GameDriver.h"
 #include "game/scenes/Scenes.h"
 
@@ -46,9 +47,10 @@ namespace {
 
 struct Options {
   bool headless = false, driver = false, mobile = false, notifications = false;
-  std::string dataDir, config, remoteConfig, safeArea, script, assets = TINDALO_ASSET_DIR;
+  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets = TINDALO_ASSET_DIR;
   long long seed = -1;
   double frame = 1.0 / 60.0;
+  PhoneSimulation phone;
 };
 
 int Fail(const std::string& message, int code) {
@@ -95,6 +97,7 @@ int RunWindow(const Options& opt) {
                 "(xvfb-run -a build/release/game/tindalo), or without a window with --headless", 1);
   if (!engine::Font::Default()->loaded()) return Fail(engine::Font::DefaultMissingMessage(), 1);
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
+  opt.phone.FitWindow(options.width, options.height);
   options.windowPausesApplication = !opt.driver;
   const char* report = std::getenv("TINDALO_REPORT_FIRST_FRAME");
   options.reportFirstFrame = report && *report && std::string(report) != "0";
@@ -125,10 +128,15 @@ int main(int argc, char** argv) {
   app.add_option("--frame", opt.frame, "Seconds per driver frame")->check(CLI::PositiveNumber);
   app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H");
   app.add_flag("--mobile", opt.mobile, "Watch orientation like a phone");
+  app.add_option("--screen", opt.screen, "A phone's screen as WxH pixels (the window takes its shape)");
   app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input");
   app.add_option("--assets", opt.assets, "Folder of the packaged resources");
   app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit");
   CLI11_PARSE(app, argc, argv);
+  std::string phoneError;
+  auto phone = PhoneSimulation::Parse(opt.screen, opt.safeArea, opt.mobile, phoneError);
+  if (!phone) return Fail(phoneError, 2);
+  opt.phone = *phone;
 
   std::string error;
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
@@ -142,6 +150,7 @@ int main(int argc, char** argv) {
   if (opt.seed >= 0) engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
   engine::InstallModules();
   RegisterScenes();
+  opt.phone.Apply(opt.headless);
 
   if (opt.headless) {
     engine::AudioDevice::SetOutputEnabled(false);  // headless runs stay silent even with a sound card

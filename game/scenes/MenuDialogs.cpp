@@ -8,6 +8,7 @@
 #include "game/scenes/MenuFrame.h"
 #include "game/scenes/MenuMotionScene.h"
 #include "game/scenes/ShopDialogTemplate.h"
+#include "game/scenes/Templates.h"
 #include "game/ui/DialogOption.h"
 #include "game/ui/DialogSetting.h"
 
@@ -106,8 +107,8 @@ engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
 }  // namespace
 
 void RegisterMenuDialogTemplates() {
-  engine::Prefab::Register(OPTION_PREFAB_PATH, BuildDialogOption);
-  engine::Prefab::Register(SETTING_PREFAB_PATH, BuildDialogSetting);
-  engine::Prefab::Register(SHOP_PREFAB_PATH, BuildDialogShop);
+  engine::Prefab::Register(templates::DIALOG_OPTION, BuildDialogOption);
+  engine::Prefab::Register(templates::DIALOG_SETTING, BuildDialogSetting);
+  engine::Prefab::Register(templates::DIALOG_SHOP, BuildDialogShop);
   RegisterMenuMotionScene();
 }

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/CanvasHelper.h"
@@ -24,8 +22,6 @@ Frame BuildFrame(const std::string& name, engine::Transform* parent, engine::Col
   SceneNode root = SceneNode::Root(name);
   if (parent) root.transform()->SetParent(parent, false);
   root.Stretch();
-  root.Add<engine::ui::CanvasScaler>();
-  root.Add<engine::ui::Canvas>();
   SceneNode blur = root.Child("BackgroundBlur").Stretch();
   blur.Fill(backdrop, true);
   SceneNode safeArea = root.Child("SafeArea").Stretch();

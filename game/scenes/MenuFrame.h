@@ -1,4 +1,4 @@
-// What the menu dialog templates share: a full-screen dialog root with its own canvas, a backdrop
+// What the menu dialog templates share: a full-screen dialog root on the dialog canvas, a backdrop
 // that catches taps, a panel fitted to the safe area and the group that the opening grows, plus
 // the buttons and labels drawn the same way in every dialog. Layout units of 1080 × 1920.
 #pragma once
@@ -31,8 +31,8 @@ struct Frame {
   engine::ui::SceneNode group;
 };
 
-// The root named `name` under `parent`, filling it: canvas, scaler and safe-area helper on the
-// root; BackgroundBlur, SafeArea and Group below it.
+// The root named `name` under `parent`, filling it, with the safe-area helper; BackgroundBlur,
+// SafeArea and Group below it. The backdrop covers the whole screen, the content the safe area.
 Frame BuildFrame(const std::string& name, engine::Transform* parent, engine::Color backdrop = BACKDROP);
 // Wires the frame's group and backdrop into the dialog.
 void WirePopup(Popup* popup, const Frame& frame);
