@@ -190,14 +190,23 @@ void Bottle::PourTo(Bottle* bottle, int numCanPour) {
   if (WaterEffect && GetCurrentSize() > 0) WaterEffect->SetColor(PlayController::ColorOf(GetLastColor()));
   IsFocus = false;
   if (!RectContent) {
-    PourArrived(pour);
+    FinishAtOnce(pour);
     return;
   }
   engine::Ref<Bottle> self(this);
-  engine::tween::Rotate(RectContent, {0, 0, 20 * pour->side}, TIME_MOVE);
+  Tilt(20 * pour->side, TIME_MOVE);
   engine::tween::Move(RectContent, anchor, TIME_MOVE).OnComplete([self, pour] {
     if (self) self->PourArrived(pour);
   });
+}
+
+// A bottle without a body has nothing to animate: the later steps follow at once, in order.
+void Bottle::FinishAtOnce(const std::shared_ptr<Pour>& pour) {
+  for (int i = 0; i < pour->target->GetCurrentSize(); ++i)
+    if (auto* band = pour->target->ImageWaters[static_cast<std::size_t>(i)]) band->SetFillAmount(1);
+  if (pour->isDone) pour->target->CheckDone();
+  OnPourSuccess(pour->numCanPour);
+  PourBack(pour);
 }
 
 bool Bottle::PourAlive(const Pour& pour) const {
@@ -215,7 +224,7 @@ void Bottle::PourArrived(std::shared_ptr<Pour> pour) {
   pour->timePour = 0.5f * static_cast<float>(pour->numCanPour) + 0.1f;
   engine::Ref<Bottle> self(this);
   const float angle = pour->side * (90.0f - 10.0f * static_cast<float>(pour->sourceSize));
-  engine::tween::Rotate(RectContent, {0, 0, angle}, TIME_MOVE * 0.5f).OnComplete([self, pour] {
+  Tilt(angle, TIME_MOVE * 0.5f).OnComplete([self, pour] {
     if (self) self->PourTilted(pour);
   });
 }
@@ -236,7 +245,7 @@ void Bottle::PourTilted(std::shared_ptr<Pour> pour) {
   OnPour(pour->timePour + 0.125f, n);
   pour->target->OnPouredEff(GetLastColor(), n, pour->timePour + 0.25f);
   const float angle = pour->side * (99.0f - 10.0f * static_cast<float>(size - n));
-  engine::tween::Rotate(RectContent, {0, 0, angle}, pour->timePour * 0.5f).OnComplete([self, pour] {
+  Tilt(angle, pour->timePour * 0.5f).OnComplete([self, pour] {
     if (self) self->PourPoured(pour);
   });
 }
@@ -259,7 +268,7 @@ void Bottle::PourPoured(std::shared_ptr<Pour> pour) {
 void Bottle::PourStreamGone(std::shared_ptr<Pour> pour) {
   if (!PourAlive(*pour)) return;
   if (WaterEffect) WaterEffect->Hide();
-  engine::tween::Rotate(RectContent, {0, 0, 0}, TIME_MOVE);
+  Tilt(0, TIME_MOVE);
   if (pour->isDone) pour->target->CheckDone();
   OnPourSuccess(pour->numCanPour);
   engine::Ref<Bottle> self(this);
@@ -366,13 +375,24 @@ void Bottle::LevelBand(engine::ui::Image* band, float tilt) const {
   band->transform()->SetLocalScale({std::min(1 / across, kMaxLevelWidth), across, 1});
 }
 
-void Bottle::Update() {
+void Bottle::Update() { LevelLiquid(); }
+
+void Bottle::LevelLiquid() {
   const float tilt = RectContent ? RectContent->worldRotationZ() : 0;
   for (engine::ui::Image* band : ImageWaters)
     if (band) LevelBand(band, tilt);
   if (WaterEffect && WaterEffect->gameObject()->activeSelf()) UpdateWavePos();
   if (WaterLine) WaterLine->transform()->SetEulerAngles({0, 0, 0});
   if (WaterEffect) WaterEffect->transform()->SetEulerAngles({0, 0, 0});
+}
+
+// The body turns in the tween phase, after Update: each turn levels the liquid again at once, so
+// no frame shows it tilted with the glass.
+engine::Tween Bottle::Tilt(float degrees, float duration) {
+  engine::Ref<Bottle> self(this);
+  return engine::tween::Rotate(RectContent, {0, 0, degrees}, duration).OnUpdate([self] {
+    if (self) self->LevelLiquid();
+  });
 }
 
 void Bottle::CheckDone() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "game/app/BaseController.h"
 
 namespace engine {
@@ -85,13 +86,17 @@ class Bottle : public BaseController {
   void RefreshOutFit();
 
   void Update() override;
+  // Keeps bands, stream and surface level with the body's current tilt.
+  void LevelLiquid();
 
  private:
   struct Pour;
   void ShowBand(int slot, int idColor, float fill);
   void LevelBand(engine::ui::Image* band, float tilt) const;
+  engine::Tween Tilt(float degrees, float duration);
   // True while the pour started with these generations may still act.
   bool PourAlive(const Pour& pour) const;
+  void FinishAtOnce(const std::shared_ptr<Pour>& pour);
   void PourArrived(std::shared_ptr<Pour> pour);
   void PourTilted(std::shared_ptr<Pour> pour);
   void PourPoured(std::shared_ptr<Pour> pour);

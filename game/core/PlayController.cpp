@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/DATA_RESOURCES.h"
@@ -18,6 +20,7 @@
 #include "game/services/AudioController.h"
 #include "game/services/MaxModule.h"
 #include "game/state/Preference.h"
+#include "game/ui/AutoDestroy.h"
 #include "game/ui/PrefabController.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/WinPopup.h"
@@ -245,7 +248,16 @@ engine::Routine PlayController::_Victory() {
 void PlayController::ShowCompleteEffect(engine::Vector3 world) { Spawn(CompleteEffect, world); }
 
 void PlayController::Spawn(const engine::PrefabRef& effect, engine::Vector3 world) {
-  if (engine::GameObject* copy = engine::Prefab::Instantiate(effect, transform())) copy->transform()->SetPosition(world);
+  if (!effect) return;
+  engine::GameObject* copy = engine::Prefab::Instantiate(effect, transform());
+  // A template that is missing shows the placeholder for a moment instead; the game plays on.
+  if (!copy) {
+    engine::ui::SceneNode stand(engine::GameObject::CreateWith<engine::ui::RectTransform>("MissingEffect", transform()));
+    stand.Size(120, 120).Picture("");
+    stand.Add<AutoDestroy>()->DestructionTime = 1;
+    copy = stand;
+  }
+  copy->transform()->SetPosition(world);
 }
 
 void PlayController::OnApplicationPause(bool pauseStatus) {

@@ -3,16 +3,36 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneBuilder.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogOption.h"
 #include "game/ui/DialogSetting.h"
 #include "game/ui/DialogShop.h"
 #include "game/ui/Popup.h"
 
+// A dialog whose template is missing: a small placeholder square that catches no taps, so the
+// game plays on under it.
+template <class T>
+T* Placeholder(engine::ui::RectTransform* parent, const std::string& path) {
+  engine::ui::SceneNode root(engine::GameObject::CreateWith<engine::ui::RectTransform>("Missing " + path, parent));
+  root.Size(240, 240).Active(false);
+  auto* dialog = root.Add<T>();
+  dialog->BackgroundBlur = root.Picture("");
+  dialog->Group = root.rect();
+  return dialog;
+}
+
 template <class T>
 T* DialogManager::Get(engine::Ref<T>& cache, const engine::PrefabRef& prefab) {
-  if (!cache) cache = dynamic_cast<T*>(createDialog(prefab));
-  return cache.get();
+  if (cache) return cache.get();
+  Popup* dialog = createDialog(prefab);
+  T* typed = dynamic_cast<T*>(dialog);
+  if (!typed) {
+    typed = Placeholder<T>(ParentDialog, prefab.path);
+    ListDialogs.emplace_back(typed);
+  }
+  cache = typed;
+  return typed;
 }
 
 ::DialogLoad* DialogManager::DialogLoad() { return Get(_dialogLoad, LoadPrefab); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/modules/Modules.h"
@@ -11,7 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/PlayController.h"
+#include "engine/core/Prefab.h"
 #include "game/core/WaterEffect.h"
+#include "game/scenes/Templates.h"
 #include "solver/PackedBottle.h"
 
 namespace {
@@ -25,45 +29,23 @@ class RecordingPlayController : public PlayController {
   int wins = 0;
 };
 
-// A bottle whose pour motion waits until the test lets it go on.
-class HeldBottle : public Bottle {
- public:
-  engine::Action streamEnded, backInPlace;
-
- protected:
-  void AnimatePour(Bottle*, int, engine::Action stream, engine::Action back) override {
-    streamEnded = std::move(stream);
-    backInPlace = std::move(back);
-  }
-};
-
 class BottleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::InstallModules();
     engine::Engine::Reset();
-    play = engine::GameObject::Create("PlayController")->AddComponent<RecordingPlayController>();
+    templates::RegisterBottle();
+    play = engine::GameObject::CreateWith<engine::ui::RectTransform>("PlayController")->AddComponent<RecordingPlayController>();
+    play->TempBottleTrans = static_cast<engine::ui::RectTransform*>(
+        engine::GameObject::CreateWith<engine::ui::RectTransform>("TempBottleTrans")->transform());
   }
   void TearDown() override { engine::Engine::Reset(); }
 
-  // A bottle wired as the scene wires one: a body holding four bands, a stream and two surfaces.
-  template <class T = Bottle>
-  T* MakeBottle(const Slots& slots) {
-    auto* object = engine::GameObject::CreateWith<engine::ui::RectTransform>("Bottle");
-    T* bottle = object->AddComponent<T>();
-    auto* body = engine::GameObject::CreateWith<engine::ui::RectTransform>("RectContent", object->transform());
-    bottle->RectContent = static_cast<engine::ui::RectTransform*>(body->transform());
-    for (int i = 0; i < 4; ++i) {
-      auto* band = engine::GameObject::CreateWith<engine::ui::RectTransform>("Water", body->transform());
-      band->transform()->SetLocalPosition({0, 80.0f * static_cast<float>(i), 0});
-      bottle->ImageWaters[static_cast<std::size_t>(i)] = band->AddComponent<engine::ui::Image>();
-    }
-    bottle->WaterLine = engine::GameObject::CreateWith<engine::ui::RectTransform>("WaterLine", body->transform())
-                            ->AddComponent<engine::ui::Image>();
-    bottle->WaterEffect =
-        engine::GameObject::CreateWith<engine::ui::RectTransform>("WaterEffect", body->transform())->AddComponent<WaterEffect>();
-    bottle->WaterEffect2 =
-        engine::GameObject::CreateWith<engine::ui::RectTransform>("WaterEffect2", body->transform())->AddComponent<WaterEffect>();
+  // A copy of the scene's bottle template, placed at `x` in its row.
+  Bottle* MakeBottle(const Slots& slots, float x = 0) {
+    engine::GameObject* copy = engine::Prefab::Instantiate(templates::BOTTLE, nullptr);
+    copy->transform()->SetLocalPosition({x, 0, 0});
+    auto* bottle = copy->GetComponent<Bottle>();
     bottle->PlayController = play;
     bottle->SetInfo(slots);
     return bottle;
@@ -72,6 +54,9 @@ class BottleTest : public ::testing::Test {
     return b->ImageWaters[static_cast<std::size_t>(slot)]->gameObject()->activeSelf();
   }
   static float Fill(const Bottle* b, int slot) { return b->ImageWaters[static_cast<std::size_t>(slot)]->fillAmount(); }
+  static void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 1.0f / 60) engine::Engine::Frame(1.0f / 60);
+  }
 
   RecordingPlayController* play = nullptr;
 };
@@ -147,7 +132,8 @@ TEST_F(BottleTest, SetInfoCopiesAndRedrawsEveryBandFull) {
   EXPECT_TRUE(Shown(bottle, 1));
   EXPECT_FALSE(Shown(bottle, 2));
   EXPECT_EQ(bottle->ImageWaters[1]->color(), *engine::ui::ColorUtility::ParseHtmlString("#f7a036"));
-  EXPECT_EQ(bottle->WaterEffect->transform()->localPosition().y, 80.0f);
+  EXPECT_EQ(bottle->WaterEffect->transform()->localPosition().y, bottle->ImageWaters[1]->transform()->localPosition().y)
+      << "the surface sits on the top band's liquid line";
 
   // Bands still filling are stopped and shown full.
   bottle->OnPoured(3, 2);
@@ -174,9 +160,11 @@ TEST_F(BottleTest, ReceiveAndGiveUp) {
   EXPECT_EQ(Fill(bottle, 0), 1.0f);
 }
 
-TEST_F(BottleTest, PourStepsRunInOrderAroundTheAnimation) {
-  auto* source = MakeBottle<HeldBottle>({1, 3, 3, -1});
-  Bottle* target = MakeBottle({3, 3, -1, -1});
+// The data steps hang on the timeline: units arrive at once, leave the source when the stream
+// ends, and the win test runs once the source is back; 0.85 + 0.5 × n seconds in all.
+TEST_F(BottleTest, PourStepsRunInOrderAlongTheTimeline) {
+  Bottle* source = MakeBottle({1, 3, 3, -1}, 200);
+  Bottle* target = MakeBottle({3, 3, -1, -1}, -200);
   Bottle* other = MakeBottle({0, 3, -1, -1});
   source->IsFocus = true;
   source->PourTo(target, target->GetNumCanPour(source->WaterIds));
@@ -185,42 +173,76 @@ TEST_F(BottleTest, PourStepsRunInOrderAroundTheAnimation) {
   EXPECT_TRUE(target->IsPour);
   EXPECT_FALSE(source->IsFocus);
   EXPECT_TRUE(target->IsDone());
+  EXPECT_EQ(source->RectContent->parent(), play->TempBottleTrans);
   EXPECT_EQ(source->WaterIds, (Slots{1, 3, 3, -1}));
   EXPECT_EQ(other->GetNumCanPour(source->WaterIds), 2);
   EXPECT_EQ(target->GetNumCanPour(other->WaterIds), 0);
 
-  source->streamEnded();
+  Run(1.4f);
+  EXPECT_EQ(source->WaterIds, (Slots{1, 3, 3, -1})) << "the source holds its units while the stream runs";
+  Run(0.25f);
   EXPECT_EQ(source->WaterIds, (Slots{1, -1, -1, -1}));
   EXPECT_TRUE(target->IsPour);
   EXPECT_EQ(play->wins, 0);
 
-  source->backInPlace();
+  Run(0.25f);
   EXPECT_FALSE(target->IsPour);
   EXPECT_FALSE(source->IsMove);
+  EXPECT_EQ(source->RectContent->parent(), source->transform());
   EXPECT_EQ(play->wins, 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Fill(target, i), 1.0f);
 }
 
-TEST_F(BottleTest, PourWithoutAnimationFinishesAtOnce) {
-  Bottle* source = MakeBottle({1, 1, 1, -1});
-  Bottle* target = MakeBottle(E);
-  source->PourTo(target, target->GetNumCanPour(source->WaterIds));
-  EXPECT_EQ(target->WaterIds, (Slots{1, 1, 1, -1}));
-  EXPECT_EQ(source->WaterIds, E);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Fill(target, i), 1.0f);
-  EXPECT_FALSE(source->IsMove);
-  EXPECT_FALSE(target->IsPour);
-  EXPECT_EQ(play->wins, 0) << "the win test runs only for a pour that completes its target";
+// Laying out again mid-pour abandons it: no late step gives up units or tests for a win.
+TEST_F(BottleTest, AnAbandonedPourDoesNothingMore) {
+  Bottle* source = MakeBottle({2, 2, -1, -1}, 200);
+  Bottle* target = MakeBottle({2, 2, -1, -1}, -200);
+  source->PourTo(target, 2);
+  Run(0.6f);
+  for (Bottle* b : {source, target}) {
+    b->KillAllTween();
+    b->ResetBottle();
+  }
+  source->SetInfo({5, -1, -1, -1});
+  target->SetInfo({5, 5, 5, -1});
+  Run(3);
+  EXPECT_EQ(source->WaterIds, (Slots{5, -1, -1, -1}));
+  EXPECT_EQ(target->WaterIds, (Slots{5, 5, 5, -1}));
+  EXPECT_EQ(play->wins, 0);
+  EXPECT_FALSE(source->WaterLine->gameObject()->activeSelf());
+}
 
-  Bottle* last = MakeBottle({1, -1, -1, -1});
-  last->PourTo(target, 1);
-  EXPECT_TRUE(target->IsDone());
+// While the body tilts, every band stays level and thins so its share of the glass keeps its area.
+TEST_F(BottleTest, BandsStayLevelWhileTheBodyTilts) {
+  Bottle* source = MakeBottle({1, 1, 4, -1}, 200);
+  Bottle* target = MakeBottle({-1, -1, -1, -1}, -200);
+  source->PourTo(target, 1);
+  Run(0.5f);
+  const float tilt = source->RectContent->worldRotationZ();
+  ASSERT_GT(std::fabs(tilt), 40.0f);
+  for (auto* band : source->ImageWaters) {
+    EXPECT_NEAR(band->transform()->worldRotationZ(), 0, 1e-3);
+    EXPECT_NEAR(band->transform()->localScale().y, std::fabs(std::cos(tilt * engine::Mathf::Deg2Rad)), 1e-3);
+  }
+  EXPECT_NEAR(source->WaterLine->transform()->worldRotationZ(), 0, 1e-3);
+}
+
+TEST_F(BottleTest, BodilessPourFinishesAtOnce) {
+  auto* bare = engine::GameObject::Create("Bare")->AddComponent<Bottle>();
+  bare->PlayController = play;
+  bare->SetInfo({1, 1, 1, -1});
+  Bottle* target = MakeBottle({1, -1, -1, -1});
+  bare->PourTo(target, target->GetNumCanPour(bare->WaterIds));
+  EXPECT_EQ(target->WaterIds, (Slots{1, 1, 1, 1}));
+  EXPECT_EQ(bare->WaterIds, E);
+  EXPECT_FALSE(bare->IsMove);
+  EXPECT_FALSE(target->IsPour);
   EXPECT_EQ(play->wins, 1);
 }
 
 TEST_F(BottleTest, ResetPutsTheBodyBackAndClearsTheFlags) {
   Bottle* bottle = MakeBottle({2, -1, -1, -1});
-  auto* layer = engine::GameObject::CreateWith<engine::ui::RectTransform>("TempBottleTrans");
-  bottle->RectContent->SetParent(layer->transform());
+  bottle->RectContent->SetParent(play->TempBottleTrans);
   bottle->RectContent->SetLocalPosition({40, 150, 0});
   bottle->RectContent->SetLocalEulerAngles({0, 0, -70});
   engine::tween::LocalMove(bottle->RectContent, {0, 500, 0}, 1.0f);
