@@ -191,7 +191,7 @@ TEST_F(ShopTest, ASpinCutShortKeepsItsPageAndItsPrize) {
   EXPECT_EQ(SpriteOf(B(0)->ImageOutFit), "Tube/tube" + std::to_string(lit) + "_normal");
   OpenShop();
   EXPECT_EQ(Highlighted(Shop()->TubeItems), -1);
-  EXPECT_TRUE(Shown(Shop()->TubeItems[static_cast<std::size_t>(lit)]->ImageCheck));
+  EXPECT_TRUE(Shop()->TubeItems[static_cast<std::size_t>(lit)]->ImageCheck->gameObject()->activeSelf());
 }
 
 }  // namespace
