@@ -90,12 +90,13 @@ TEST_F(ServicesDriverTest, CommandsStateFieldsAndServiceLogs) {
   ASSERT_EQ(paused.size(), 3u);
   EXPECT_EQ(paused[2]["title"], "We miss you");
   EXPECT_TRUE(paused[0]["fireAt"].get<std::string>().ends_with("Z"));
-  EXPECT_EQ(r[11]["analytics"], json::array()) << "events answers what is new since the last call";
+  EXPECT_EQ(r[11]["analytics"], json::parse(R"([{"name": "start_game_1", "params": {}}])"))
+      << "events answers what is new since the last call: the board of the first level opened";
 
   auto analytics = ReadLines("analytics.jsonl");
-  ASSERT_EQ(analytics.size(), 1u);
+  ASSERT_EQ(analytics.size(), 2u);
   EXPECT_EQ(analytics[0]["name"], "login");
-  EXPECT_EQ(ReadLines("social_events.jsonl").size(), 2u);
+  EXPECT_EQ(ReadLines("social_events.jsonl").size(), 3u);
 
   std::string listed = Run("--notifications");
   EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3) << listed;
