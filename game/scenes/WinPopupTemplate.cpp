@@ -41,8 +41,10 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->ImageTop = top.Sliced("UI/panel_header");
   top.Child("Title").Pos(0, 10).Size(700, 120).Label("LEVEL COMPLETE", 70);
 
-  popup->ImageRotate = panel.Child("ImageRotate").Pos(0, 180).Size(620, 620).Picture("Icon/rays", {1, 0.93f, 0.6f, 0.9f});
-  popup->ImageBox = panel.Child("ImageBox").Pos(0, 180).Size(300, 300).Picture("Icon/gift");
+  // The box rests at its holder's origin; it hops from there.
+  SceneNode gift = panel.Child("Gift").Pos(0, 190).Size(300, 300);
+  popup->ImageRotate = gift.Child("ImageRotate").Size(620, 620).Picture("Icon/rays", {1, 0.93f, 0.6f, 0.9f});
+  popup->ImageBox = gift.Child("ImageBox").Size(300, 300).Picture("Icon/gift");
 
   SceneNode slider = panel.Child("SliderPercent").Pos(0, -50).Size(680, 64);
   slider.Sliced("UI/bar_bg");
@@ -52,9 +54,9 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->SliderPercent->SetFillRect(fill.rect());
   popup->TextPercent = panel.Child("TextPercent").Pos(0, -130).Size(400, 90).Label("0%", 72, kPanelInk);
 
-  SceneNode coin = panel.Child("TextCoin").Pos(40, -50).Size(360, 110);
+  SceneNode coin = panel.Child("TextCoin").Pos(90, -50).Size(240, 110);
   popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
-  popup->ImageCoin = panel.Child("ImageCoin").Pos(-110, -50).Size(110, 110).Picture("Icon/coin");
+  popup->ImageCoin = coin.Child("ImageCoin").Pos(-170, 0).Size(110, 110).Picture("Icon/coin");
 
   popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -270);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");

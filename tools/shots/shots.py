@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Runs every driver script in shots/ against the windowed game and collects its screenshots.
+
+Usage: tools/shots/shots.py GAME_BINARY SHOTS_DIR OUT_DIR
+
+A script may start with `# record: <xml>`: that text is stored as the saved record before the
+game starts, so a script can begin on any level. Each script gets a fresh data folder; its
+screenshots (relative paths) land in OUT_DIR.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+RECORD_KEY = "tindaloquorvex"
+
+
+def record_of(script):
+    with open(script) as f:
+        for line in f:
+            if line.startswith("# record:"):
+                return line[len("# record:"):].strip()
+    return None
+
+
+def run(binary, script, out_dir):
+    data = tempfile.mkdtemp(prefix="tindalo-shots-")
+    try:
+        record = record_of(script)
+        if record:
+            with open(os.path.join(data, RECORD_KEY), "w") as f:
+                f.write(record)
+        cmd = [binary, "--driver", "--seed", "1", "--data-dir", data, "--script", os.path.abspath(script)]
+        if not os.environ.get("DISPLAY"):
+            cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
+        done = subprocess.run(cmd, cwd=out_dir, capture_output=True, text=True, timeout=300)
+        failed = [l for l in done.stdout.splitlines() if l.startswith('{"ok":false')]
+        for line in failed:
+            print(f"{os.path.basename(script)}: {line}", file=sys.stderr)
+        return done.returncode == 0 and not failed
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def main():
+    binary, shots_dir, out_dir = sys.argv[1:4]
+    os.makedirs(out_dir, exist_ok=True)
+    ok = True
+    for name in sorted(os.listdir(shots_dir)):
+        if name.endswith(".txt"):
+            ok &= run(os.path.abspath(binary), os.path.join(shots_dir, name), out_dir)
+    for name in sorted(os.listdir(out_dir)):
+        if name.endswith(".png"):
+            print(os.path.join(out_dir, name))
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
