@@ -1,11 +1,16 @@
 // The snap scroller on a row of screen-wide tabs: the layout of the row, the swipe that changes
-// the tab (and the one that does not), the bounds, the callback, the drag limits and the glide.
+// the tab (and the one that does not), the bounds, the callback, the drag limits and the glide;
+// and the motion scene that wires it (and the shaker) to a finger.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/platform/headless/Driver.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/SceneBuilder.h"
+#include "engine/ui/UiDriver.h"
+#include "game/scenes/MenuMotionScene.h"
 #include "game/ui/MySnapScroll.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -117,6 +122,40 @@ TEST_F(SnapScrollTest, AShortRowNeverLeavesItsTabs) {
   EXPECT_EQ(snap->MinTabIndex, 0);
   Frame(120);
   EXPECT_NEAR(ContentX(), W, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// The motion scene under a finger: the scroll view's event trigger feeds the snap scroller, and
+// the shake button shakes the card, which comes back to its place.
+class MotionSceneTest : public uitest::UiScene {
+ protected:
+  nlohmann::json Do(const std::string& line) { return nlohmann::json::parse(driver.Execute(line)); }
+  engine::Driver driver{engine::Driver::Options{}};
+};
+
+TEST_F(MotionSceneTest, ASwipeTurnsThePageAndTheButtonShakesTheCard) {
+  engine::ui::RegisterDriverCommands(driver);
+  BuildMenuMotionScene();
+  Frame();
+  auto* snap = engine::Driver::FindPath("MenuMotion/SnapScroll")->GetComponent<MySnapScroll>();
+  ASSERT_EQ(snap->MinTabIndex, 2);
+  EXPECT_TRUE(Do("drag SnapScroll -300 0")["ok"]);
+  EXPECT_EQ(snap->MinTabIndex, 3);
+  Frame(120);
+  EXPECT_NEAR(snap->ContentPanel->anchoredPosition().x, -W, 1);
+  Do("drag SnapScroll 60 0");
+  EXPECT_EQ(snap->MinTabIndex, 3) << "a short swipe snaps back";
+
+  engine::Transform* card = engine::Driver::FindPath("ShakeCard")->transform();
+  const engine::Vector3 rest = card->localPosition();
+  Do("tap ButtonShake");
+  Frame(3);
+  EXPECT_GT(std::hypot(card->localPosition().x - rest.x, card->localPosition().y - rest.y), 1);
+  Frame(90);
+  EXPECT_LT(std::hypot(card->localPosition().x - rest.x, card->localPosition().y - rest.y), 0.1f);
 }
 
 }  // namespace
