@@ -203,10 +203,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tindalo_driver(const char* line) {
   return answer.c_str();
 }
 
-int main() {
+// The page may pass `--remote-config SOURCE` in Module.arguments (the toolchain's argv); a page
+// script sets it, no address or link can.
+int main(int argc, char** argv) {
+  std::string remoteSource;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--remote-config") remoteSource = argv[++i];
   engine::SettingsStore::Install(std::make_unique<engine::WebSettingsStore>());
   engine::Resources::SetRoot("/assets");
-  StartServices({"", "", ""});
+  StartServices({"", remoteSource, ""});
+  engine::Random::InitState(std::random_device{}());  // a fresh sequence each visit, as on desktop
   engine::InstallModules();
   RegisterScenes();
   if (!engine::Font::Default()->loaded()) {

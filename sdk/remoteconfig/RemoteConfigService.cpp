@@ -7,6 +7,9 @@
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/config/WallClock.h"
 #include "sdk/remoteconfig/RemoteSource.h"
+#if defined(__EMSCRIPTEN__)
+#include "sdk/remoteconfig/FetchHttpClient.h"
+#endif
 
 namespace sdk {
 
@@ -123,8 +126,16 @@ void RemoteConfigService::StartWorker() {
     flight->answered.notify_all();
   };
 #if defined(__EMSCRIPTEN__)
-  // The browser build has no threads: the packaged file is read at once, the answer still waits
-  // for the next frame.
+  // The browser build has no threads: the packaged file is read at once, an address is fetched by
+  // the page (its answer lands between frames); either way the frame's check delivers it.
+  if (!_http && RemoteSource::IsWebAddress(from)) {
+    std::shared_ptr<const std::atomic<bool>> cancelled(_flight, &_flight->cancel);
+    FetchHttpClient::Start(from, timeout(), std::move(cancelled), [flight = _flight](HttpResponse reply) {
+      flight->document = RemoteSource::FromReply(reply);
+      flight->done = true;
+    });
+    return;
+  }
   work();
 #else
   _worker = std::thread(std::move(work));

@@ -48,13 +48,16 @@ RemoteDocument LoadFile(const std::string& path) {
 RemoteDocument LoadAddress(const std::string& address, float timeoutSeconds, const std::atomic<bool>& cancel,
                            HttpClient* http) {
   if (!http) return Failed("no HTTP client on this platform");
-  HttpResponse reply = http->Get(address, timeoutSeconds, cancel);
+  return RemoteSource::FromReply(http->Get(address, timeoutSeconds, cancel));
+}
+
+}  // namespace
+
+RemoteDocument RemoteSource::FromReply(const HttpResponse& reply) {
   if (!reply.transportOk) return Failed(reply.error.empty() ? "no reply" : reply.error);
   if (reply.status < 200 || reply.status > 299) return Failed("HTTP status " + std::to_string(reply.status));
   return RemoteDocument::Parse(reply.body);
 }
-
-}  // namespace
 
 #if defined(__EMSCRIPTEN__)
 std::shared_ptr<HttpClient> HttpClient::Default() { return nullptr; }

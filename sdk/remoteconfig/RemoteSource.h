@@ -17,6 +17,8 @@ class RemoteSource {
   static bool IsWebAddress(const std::string& source);
   static RemoteDocument Load(const std::string& source, float timeoutSeconds, const std::atomic<bool>& cancel,
                              HttpClient* http);
+  // The document in an HTTP reply: a failure without a reply or with a status outside 2xx.
+  static RemoteDocument FromReply(const HttpResponse& reply);
 };
 
 }  // namespace sdk

@@ -134,6 +134,8 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   if (!DisplayAvailable(error)) return false;
   int width = options_.width, height = options_.height;
   FitToMonitor(width, height);
+  // The pictures decode while the window and its context come up.
+  atlas_.Prefetch();
   // The platform's own context API first; EGL when that cannot make an ES context.
   window_ = CreateWindow(width, height, options_.title, GLFW_NATIVE_CONTEXT_API);
   if (!window_) window_ = CreateWindow(width, height, options_.title, GLFW_EGL_CONTEXT_API);
@@ -187,7 +189,6 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
 #endif
   font_ = Font::Default();
   atlas_.SetMaxSize(renderer_.maxTextureSize());
-  atlas_.Build();
   batcher_.SetAtlas(&atlas_);
   batcher_.SetFont(font_);
   UpdateScreen();
