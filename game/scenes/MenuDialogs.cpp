@@ -35,7 +35,7 @@ constexpr Vector2 ROW_ICON{110, 110};
 constexpr float ROW_ICON_X = -310, ROW_NAME_X = -110, ROW_SWITCH_X = 150, ROW_STATE_X = 320;
 constexpr Vector2 ROW_NAME{260, 100}, ROW_SWITCH{180, 101}, ROW_STATE{120, 100};
 constexpr Vector2 CLOSE_SIZE{120, 120};
-constexpr Vector2 CLOSE_POS{-30, -30};
+constexpr Vector2 CLOSE_POS{-64, -64};
 constexpr int STATE_FONT = 44;
 
 struct SwitchRow {
@@ -57,7 +57,7 @@ SwitchRow BuildSwitchRow(const SceneNode& panel, const char* rowName, const char
 // The close button and both switch rows, wired into the dialog.
 void BuildSwitches(const SceneNode& panel, SwitchDialog* dialog, float soundY, float vibrateY) {
   dialog->ButtonClose = menu::IconButton(panel.Child("Corner").Anchor({1, 1}).Size(0, 0), "ButtonClose", "Icon/close",
-                                         CLOSE_POS, CLOSE_SIZE);
+                                         CLOSE_POS, CLOSE_SIZE, menu::INK);
   SwitchRow sound = BuildSwitchRow(panel, "RowSound", "Icon/sound", "SOUND", "ButtonSound", "TextOnOffSound", soundY);
   SwitchRow vibrate =
       BuildSwitchRow(panel, "RowVibrate", "Icon/vibrate", "VIBRATE", "ButtonVibrate", "TextOnOffVibrate", vibrateY);

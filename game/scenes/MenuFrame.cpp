@@ -46,9 +46,9 @@ engine::ui::Button* SlicedButton(const SceneNode& parent, const std::string& nam
 }
 
 engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name, const char* sprite, Vector2 position,
-                               Vector2 size) {
+                               Vector2 size, engine::Color color) {
   SceneNode node = parent.Child(name).Pos(position.x, position.y).Size(size.x, size.y);
-  node.Picture(sprite)->SetPreserveAspect(true);
+  node.Picture(sprite, color)->SetPreserveAspect(true);
   auto* button = node.Tappable();
   node.Add<AdditionButton>();
   return button;

@@ -41,9 +41,10 @@ void WirePopup(Popup* popup, const Frame& frame);
 // press effect; `label` (if not empty) centred on it.
 engine::ui::Button* SlicedButton(const engine::ui::SceneNode& parent, const std::string& name, const char* sprite,
                                  engine::Vector2 position, engine::Vector2 size, const std::string& label = "");
-// A button that is just a picture.
+// A button that is just a picture, tinted `color`.
 engine::ui::Button* IconButton(const engine::ui::SceneNode& parent, const std::string& name, const char* sprite,
-                               engine::Vector2 position, engine::Vector2 size);
+                               engine::Vector2 position, engine::Vector2 size,
+                               engine::Color color = engine::Color::white());
 // A white panel with a ribbon title across its top.
 engine::ui::SceneNode TitledPanel(const engine::ui::SceneNode& group, const std::string& title, engine::Vector2 size);
 

@@ -31,9 +31,9 @@ constexpr Color LABEL_OFF{1, 1, 1, 0.6f};
 constexpr float HEADER_HEIGHT = 200, HEADER_TOP = 30;
 constexpr Vector2 HOME_SIZE{130, 130};
 constexpr float HOME_X = 110;
-constexpr Vector2 TITLE_SIZE{520, 150};
-constexpr Vector2 COIN_BAR{300, 96};
-constexpr float COIN_BAR_X = -190;
+constexpr Vector2 TITLE_SIZE{440, 150};
+constexpr Vector2 COIN_BAR{250, 96};
+constexpr float COIN_BAR_X = -150;
 constexpr Vector2 COIN_ICON{104, 104};
 constexpr int COIN_FONT = 50;
 
@@ -69,6 +69,7 @@ constexpr int CAPTION_FONT = 40, VALUE_FONT = 58;
 constexpr Vector2 BUTTON_COIN{64, 64};
 constexpr Vector2 VIDEO_ICON{90, 90};
 constexpr Vector2 TIME_BADGE{210, 72};
+constexpr Vector2 SHINE{130, 130};
 constexpr int TIME_FONT = 40;
 
 // "prefix" + id + "suffix", put together without the temporary strings that upset GCC 12's
@@ -185,7 +186,8 @@ void BuildButtons(const SceneNode& group, DialogShop* shop) {
   shop->ButtonAds = menu::SlicedButton(bar, "ButtonAds", "UI/button_orange", {BIG_BUTTON_X, 0}, BIG_BUTTON);
   shop->ImageBkgAds = shop->ButtonAds->image();
   SceneNode ads(shop->ButtonAds->gameObject());
-  shop->FlashEffect = ads.Child("FlashEffect").Stretch(12).Sliced("UI/shine", Color{1, 1, 1, 0.55f});
+  shop->FlashEffect =
+      ads.Child("FlashEffect").Anchor({1, 1}).Pos(-SHINE.x / 3, -SHINE.y / 3).Size(SHINE.x, SHINE.y).Picture("Effect/sparkle");
   ads.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x, 60).Label("FREE", CAPTION_FONT);
   ads.Child("Video").Pos(-80, BUTTON_VALUE_Y).Size(VIDEO_ICON.x, VIDEO_ICON.y).Picture("Icon/video");
   ads.Child("Reward").Pos(50, BUTTON_VALUE_Y).Size(200, 80).Label(Numbered("+", DialogShop::REWARD_COINS), VALUE_FONT);

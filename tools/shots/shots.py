@@ -4,10 +4,12 @@
 Usage: tools/shots/shots.py GAME_BINARY SHOTS_DIR OUT_DIR
 
 A script may start with `# record: <xml>`: that text is stored as the saved record before the
-game starts, so a script can begin on any level. Each script gets a fresh data folder; its
-screenshots (relative paths) land in OUT_DIR.
+game starts, so a script can begin on any level. A line `# args: ...` adds options to the game's
+command line (a simulated phone: `--screen 1080x2400 --safe-area 0,96,1080,2208 --mobile`).
+Each script gets a fresh data folder; its screenshots (relative paths) land in OUT_DIR.
 """
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -16,12 +18,20 @@ import tempfile
 RECORD_KEY = "tindaloquorvex"
 
 
-def record_of(script):
+def header_of(script, key):
     with open(script) as f:
         for line in f:
-            if line.startswith("# record:"):
-                return line[len("# record:"):].strip()
+            if line.startswith(key):
+                return line[len(key):].strip()
     return None
+
+
+def record_of(script):
+    return header_of(script, "# record:")
+
+
+def args_of(script):
+    return shlex.split(header_of(script, "# args:") or "")
 
 
 def run(binary, script, out_dir):
@@ -32,6 +42,7 @@ def run(binary, script, out_dir):
             with open(os.path.join(data, RECORD_KEY), "w") as f:
                 f.write(record)
         cmd = [binary, "--driver", "--seed", "1", "--data-dir", data, "--script", os.path.abspath(script)]
+        cmd += args_of(script)
         if not os.environ.get("DISPLAY"):
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
         done = subprocess.run(cmd, cwd=out_dir, capture_output=True, text=True, timeout=300)
