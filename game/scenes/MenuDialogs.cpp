@@ -76,12 +76,26 @@ engine::ui::Button* WideButton(const SceneNode& panel, const std::string& name, 
   return button;
 }
 
-engine::GameObject* BuildDialogOption(engine::Transform* parent) {
-  menu::Frame frame = menu::BuildFrame("DialogOption", parent);
-  auto* dialog = frame.root.Add<DialogOption>();
+// A dialog of type D named `name`: its frame, its titled panel and its switches.
+struct SwitchPanel {
+  float soundY, vibrateY;
+  Vector2 size;
+};
+template <class D>
+D* BuildSwitchDialog(const char* name, engine::Transform* parent, const std::string& title, SwitchPanel layout,
+                     SceneNode& panel) {
+  menu::Frame frame = menu::BuildFrame(name, parent);
+  auto* dialog = frame.root.Add<D>();
   menu::WirePopup(dialog, frame);
-  SceneNode panel = menu::TitledPanel(frame.group, "OPTIONS", OPTION_PANEL);
-  BuildSwitches(panel, dialog, OPTION_SOUND_Y, OPTION_VIBRATE_Y);
+  panel = menu::TitledPanel(frame.group, title, layout.size);
+  BuildSwitches(panel, dialog, layout.soundY, layout.vibrateY);
+  return dialog;
+}
+
+engine::GameObject* BuildDialogOption(engine::Transform* parent) {
+  SceneNode panel(nullptr);
+  auto* dialog = BuildSwitchDialog<DialogOption>("DialogOption", parent, "OPTIONS",
+                                                 {OPTION_SOUND_Y, OPTION_VIBRATE_Y, OPTION_PANEL}, panel);
   dialog->ButtonSetting = WideButton(panel, "ButtonSetting", "UI/button_blue", "Icon/menu", "SETTINGS", SETTING_BUTTON_Y);
   dialog->ButtonShop = WideButton(panel, "ButtonShop", "UI/button_orange", "Icon/shop", "SHOP", SHOP_BUTTON_Y);
   dialog->ButtonRate = WideButton(panel, "ButtonRate", "UI/button_green", "Icon/rate", "RATE US", RATE_BUTTON_Y);
@@ -92,16 +106,14 @@ engine::GameObject* BuildDialogOption(engine::Transform* parent) {
                              .Size(WARNING_SIZE.x, WARNING_SIZE.y)
                              .Picture("Icon/warning");
   dialog->ImageWarning->gameObject()->SetActive(false);
-  return frame.root;
+  return dialog->gameObject();
 }
 
 engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
-  menu::Frame frame = menu::BuildFrame("DialogSetting", parent);
-  auto* dialog = frame.root.Add<DialogSetting>();
-  menu::WirePopup(dialog, frame);
-  SceneNode panel = menu::TitledPanel(frame.group, "SETTINGS", SETTING_PANEL);
-  BuildSwitches(panel, dialog, SETTING_SOUND_Y, SETTING_VIBRATE_Y);
-  return frame.root;
+  SceneNode panel(nullptr);
+  return BuildSwitchDialog<DialogSetting>("DialogSetting", parent, "SETTINGS",
+                                          {SETTING_SOUND_Y, SETTING_VIBRATE_Y, SETTING_PANEL}, panel)
+      ->gameObject();
 }
 
 }  // namespace
