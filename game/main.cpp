@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
   engine::Resources::SetRoot(opt.assets);
   StartServices({opt.config, opt.remoteConfig, dataDir});
   if (opt.notifications) return PrintNotifications(std::cout);
-  if (opt.seed >= 0) engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
+  // A player's run draws a fresh sequence each launch; --seed fixes it for tests and the driver.
+  engine::Random::InitState(opt.seed >= 0 ? static_cast<std::uint32_t>(opt.seed) : std::random_device{}());
   engine::InstallModules();
   RegisterScenes();
   opt.phone.Apply(opt.headless);
