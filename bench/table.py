@@ -1,12 +1,50 @@
 #!/usr/bin/env python3
-"""Runs every benchmark program under a build folder and prints one table of medians.
+"""Runs every benchmark program under a build folder and prints one table of their medians against
+the targets in bench/targets.txt; the same table goes to build/bench.md as Markdown.
 
-Usage: bench/table.py BUILD/bench [filter]
+Usage: bench/table.py BUILD/bench [filter] [--targets FILE] [--markdown FILE]
 """
+import argparse
+import fnmatch
 import json
 import os
 import subprocess
 import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+EXTRA_SKIPPED = {"name", "run_name", "run_type", "repetitions", "repetition_index", "threads", "iterations",
+                 "real_time", "cpu_time", "time_unit", "aggregate_name", "aggregate_unit", "family_index",
+                 "per_family_instance_index", "items_per_second", "bytes_per_second", "error_occurred",
+                 "error_message"}
+
+
+class Target:
+    def __init__(self, pattern, measure, op, limit, unit, line):
+        self.pattern, self.measure, self.op, self.limit, self.unit, self.line = pattern, measure, op, limit, unit, line
+
+    def text(self):
+        return f"{self.op} {self.limit:g} {self.unit}".strip() if self.measure == "time" else \
+            f"{self.measure} {self.op} {self.limit:g}"
+
+    def met(self, value):
+        return value <= self.limit if self.op == "<=" else value >= self.limit
+
+
+def read_targets(path):
+    targets = []
+    with open(path) as f:
+        for number, raw in enumerate(f, 1):
+            line = raw.split("#", 1)[0].split()
+            if not line:
+                continue
+            if len(line) not in (4, 5) or line[2] not in ("<=", ">="):
+                sys.exit(f"{path}:{number}: expected PATTERN MEASURE <=|>= LIMIT [UNIT], got: {raw.strip()}")
+            unit = line[4] if len(line) == 5 else ""
+            if line[1] == "time" and unit not in UNITS:
+                sys.exit(f"{path}:{number}: a time target needs a unit of {', '.join(UNITS)}")
+            targets.append(Target(line[0], line[1], line[2], float(line[3]), unit, number))
+    return targets
 
 
 def programs(root):
@@ -25,33 +63,91 @@ def run(path, pattern):
     out = subprocess.run(args, capture_output=True, text=True)
     if out.returncode != 0:
         print(f"{os.path.basename(path)}: failed\n{out.stderr}", file=sys.stderr)
-        return []
-    return json.loads(out.stdout).get("benchmarks", [])
+        return None
+    if not out.stdout.strip():
+        return []  # nothing matched the filter
+    try:
+        return json.loads(out.stdout).get("benchmarks", [])
+    except json.JSONDecodeError:
+        print(f"{os.path.basename(path)}: printed no benchmark report\n{out.stderr}", file=sys.stderr)
+        return None
+
+
+def seconds(value, unit):
+    return value * UNITS.get(unit, 1.0)
+
+
+def format_time(value, unit):
+    return f"{value:.3f} {unit}"
+
+
+def verdicts(bench, targets):
+    """Every target of this benchmark as (target, value, met); the first match per measure counts."""
+    found, seen = [], set()
+    for t in targets:
+        if t.measure in seen or not fnmatch.fnmatchcase(bench["run_name"], t.pattern):
+            continue
+        seen.add(t.measure)
+        if t.measure == "time":
+            value = seconds(bench["real_time"], bench["time_unit"]) / UNITS[t.unit]
+        elif isinstance(bench.get(t.measure), (int, float)):
+            value = bench[t.measure]
+        else:
+            continue
+        found.append((t, value, t.met(value)))
+    return found
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 64
-    pattern = sys.argv[2] if len(sys.argv) > 2 else ""
-    rows = []
-    for path in programs(sys.argv[1]):
-        for b in run(path, pattern):
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build")
+    parser.add_argument("filter", nargs="?", default="")
+    parser.add_argument("--targets", default=os.path.join(HERE, "targets.txt"))
+    parser.add_argument("--markdown", default=os.path.join(HERE, "..", "build", "bench.md"))
+    opts = parser.parse_args()
+    targets = read_targets(opts.targets)
+
+    rows, failed, used = [], [], set()
+    for path in programs(opts.build):
+        results = run(path, opts.filter)
+        if results is None:
+            failed.append(os.path.basename(path))
+            continue
+        for b in results:
             if b.get("aggregate_name") != "median":
                 continue
-            extra = ", ".join(f"{k}={v:.3g}" for k, v in b.items()
-                              if k not in ("name", "run_name", "run_type", "repetitions", "repetition_index",
-                                           "threads", "iterations", "real_time", "cpu_time", "time_unit",
-                                           "aggregate_name", "aggregate_unit", "family_index",
-                                           "per_family_instance_index", "items_per_second", "bytes_per_second",
-                                           "error_occurred", "error_message")
-                              and isinstance(v, (int, float)))
-            rows.append((os.path.basename(path), b["run_name"], b["real_time"], b["time_unit"], extra))
-    width = max((len(r[1]) for r in rows), default=10)
-    print(f"{'program':<16} {'benchmark':<{width}} {'median':>12}  extra")
-    for prog, name, t, unit, extra in rows:
-        print(f"{prog:<16} {name:<{width}} {t:>10.3f} {unit:<2}  {extra}")
-    return 0
+            extra = ", ".join(f"{k}={v:.3g}" for k, v in b.items() if k not in EXTRA_SKIPPED and isinstance(v, (int, float)))
+            checks = verdicts(b, targets)
+            used.update(t.line for t, _, _ in checks)
+            target = "; ".join(t.text() for t, _, _ in checks) or "-"
+            verdict = "-" if not checks else ("pass" if all(m for _, _, m in checks) else
+                                               "FAIL (" + ", ".join(f"{v:.3g}" for t, v, m in checks if not m) + ")")
+            rows.append((os.path.basename(path), b["run_name"], format_time(b["real_time"], b["time_unit"]), target,
+                         verdict, extra))
+    if not opts.filter:
+        for t in targets:
+            if t.line not in used and not any(fnmatch.fnmatchcase(r[1], t.pattern) for r in rows):
+                rows.append(("", t.pattern, "not run", t.text(), "missing", ""))
+
+    header = ("program", "benchmark", "median", "target", "result", "extra")
+    widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
+    for r in [header] + rows:
+        print("  ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip())
+    checked = [r for r in rows if r[4] != "-"]
+    met = sum(1 for r in checked if r[4] == "pass")
+    summary = f"{met} of {len(checked)} targets met; {len(rows)} benchmarks"
+    if failed:
+        summary += f"; programs that failed: {', '.join(failed)}"
+    print(summary)
+
+    os.makedirs(os.path.dirname(os.path.abspath(opts.markdown)), exist_ok=True)
+    with open(opts.markdown, "w") as md:
+        md.write("| " + " | ".join(header) + " |\n|" + "---|" * len(header) + "\n")
+        for r in rows:
+            md.write("| " + " | ".join(str(c).replace("|", "\\|") for c in r) + " |\n")
+        md.write(f"\n{summary}\n")
+    print(f"written: {os.path.relpath(opts.markdown)}", file=sys.stderr)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

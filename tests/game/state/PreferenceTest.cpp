@@ -139,14 +139,14 @@ TEST_F(PreferenceTest, BackupsNeverReplaceAnOlderOneAndAreNotRepeated) {
 TEST_F(PreferenceTest, WhenEveryBackupKeyIsTakenTheOldestMakesRoomForTheNewest) {
   for (int i = 1; i <= Preference::MAX_BACKUPS + 2; ++i) LoadFrom("broken text " + std::to_string(i));
   const int most = Preference::MAX_BACKUPS;
-  Preference& p = *Preference::Instance();
-  EXPECT_EQ(Stored(p.BackupKey(1)), "broken text 3") << "the two oldest were dropped";
-  EXPECT_EQ(Stored(p.BackupKey(most - 1)), "broken text " + std::to_string(most + 1));
-  EXPECT_EQ(Stored(p.BackupKey(most)), "broken text " + std::to_string(most + 2)) << "the newest is never lost";
-  EXPECT_FALSE(Stored(p.BackupKey(most + 1)));
+  auto backup = [](int index) { return Stored(Preference::Instance()->BackupKey(index)); };
+  EXPECT_EQ(backup(1), "broken text 3") << "the two oldest were dropped";
+  EXPECT_EQ(backup(most - 1), "broken text " + std::to_string(most + 1));
+  EXPECT_EQ(backup(most), "broken text " + std::to_string(most + 2)) << "the newest is never lost";
+  EXPECT_FALSE(backup(most + 1));
   EXPECT_NE(warnings.back().find("oldest"), std::string::npos) << warnings.back();
   LoadFrom("broken text 50");
-  EXPECT_EQ(Stored(p.BackupKey(most)), "broken text " + std::to_string(most + 2)) << "a kept text is not kept twice";
+  EXPECT_EQ(backup(most), "broken text " + std::to_string(most + 2)) << "a kept text is not kept twice";
 }
 
 TEST_F(PreferenceTest, ANegativeLevelIndexIsKeptAsideAndTheRestStays) {
