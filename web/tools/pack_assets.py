@@ -5,8 +5,10 @@ pictures re-encoded as palette PNGs by pngquant where that makes them smaller, s
 visit stays within its download budget. Stencil masks keep their exact shape and stay as drawn.
 
 usage: pack_assets.py --from DIR [--from DIR ...] --out DIR --stamp FILE
-Later --from folders override files of earlier ones."""
+Later --from folders override files of earlier ones. When the inputs hold the same bytes as at the
+last run (the stamp keeps their digest), nothing is rewritten, so the program is not linked again."""
 import argparse
+import hashlib
 import os
 import shutil
 import subprocess
@@ -52,6 +54,18 @@ def main():
     files = collect(args.sources)
     if "Sprites/manifest.json" not in files:
         sys.exit("pack_assets: no generated sprites in " + ", ".join(args.sources))
+    digest = hashlib.sha256(open(__file__, "rb").read())
+    for relative, source in sorted(files.items()):
+        digest.update(relative.encode() + b"\0")
+        with open(source, "rb") as f:
+            digest.update(f.read())
+    digest = digest.hexdigest()
+    try:
+        with open(args.stamp) as stamp:
+            if stamp.read().split()[0] == digest and os.path.isdir(args.out):
+                return
+    except (OSError, IndexError):
+        pass
     if os.path.isdir(args.out):
         shutil.rmtree(args.out)
     before = after = 0
@@ -65,7 +79,7 @@ def main():
         after += os.path.getsize(target)
     print(f"pack_assets: {len(files)} files, {before} bytes drawn, {after} bytes packed")
     with open(args.stamp, "w") as stamp:
-        stamp.write(f"{len(files)} {after}\n")
+        stamp.write(f"{digest} {len(files)} {after}\n")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,75 @@
+// A new version of the site replaces the installed one on the next visit, whole: the page that is
+// open keeps the version it started with, the new one fills its own cache beside it and takes
+// over once no page of the old one is left, and the old cache is then gone.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launch, newPhone, serve, copySite, openGame, root, watchConsole } from './harness.mjs';
+
+// Writes a second version of the site in place: the same program, a page with a marker in it.
+function publishNewVersion(site, marker) {
+  const shell = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-shell-'));
+  const icons = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-icons-'));
+  for (const name of fs.readdirSync(path.join(root, 'web', 'shell')))
+    fs.copyFileSync(path.join(root, 'web', 'shell', name), path.join(shell, name));
+  for (const name of fs.readdirSync(site).filter((n) => n.startsWith('icon-')))
+    fs.copyFileSync(path.join(site, name), path.join(icons, name));
+  const page = path.join(shell, 'index.html');
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', `<!-- ${marker} -->\n</body>`));
+  execFileSync('python3', [path.join(root, 'web', 'tools', 'site.py'), '--shell', shell, '--icons', icons, '--site', site]);
+  return fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+const hasMarker = (page, marker) => page.evaluate((m) => document.documentElement.outerHTML.includes(m), marker);
+
+test('a new version takes over on the next visit, never mixed with the old one', async () => {
+  const site = copySite();
+  const oldVersion = fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
+  const server = await serve(site);
+  const browser = await launch();
+  try {
+    const context = await newPhone(browser);
+    let page = await context.newPage();
+    const consoleLog = watchConsole(page);
+    await openGame(page, server.address);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
+    assert.deepEqual(await cacheNames(page), [`tindalo-${oldVersion}`]);
+    await page.close();
+
+    const marker = 'second version';
+    const newVersion = publishNewVersion(site, marker);
+    assert.notEqual(newVersion, oldVersion);
+
+    // A visit while the old version is installed: the old page, whole; the new one waits.
+    page = await context.newPage();
+    await openGame(page, server.address);
+    assert.equal(await hasMarker(page, marker), false, 'the open page is all of the old version');
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null,
+      { timeout: 20000, polling: 200 });
+    assert.deepEqual((await cacheNames(page)).sort(), [`tindalo-${newVersion}`, `tindalo-${oldVersion}`].sort());
+    await page.close();
+
+    // The next visit: the new version, and the old cache is gone.
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    page = await context.newPage();
+    await openGame(page, server.address);
+    assert.equal(await hasMarker(page, marker), true, 'the next visit gets the new version');
+    await page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === 'tindalo-' + v),
+      newVersion, { timeout: 10000, polling: 200 });
+    const cached = await page.evaluate((v) => caches.open('tindalo-' + v)
+      .then((c) => Promise.all(['index.html', 'tindalo.js', 'tindalo.wasm', 'tindalo.data'].map((f) => c.match(f))))
+      .then((hits) => hits.map((h) => !!h)), newVersion);
+    assert.deepEqual(cached, [true, true, true, true]);
+    assert.deepEqual(consoleLog.errors, []);
+    await context.close();
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+});
