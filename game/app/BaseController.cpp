@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameController.h"
 #include "game/util/FormatUtil.h"
@@ -50,9 +51,10 @@ engine::ui::Image* BaseController::CreateImage(std::string_view path, engine::Tr
 }
 
 engine::ui::Image* BaseController::CreateImage(const engine::Sprite* sprite, engine::Transform* parent) {
-  auto* object = engine::GameObject::CreateWith<engine::ui::RectTransform>(sprite ? sprite->name : "Image");
-  auto* image = object->AddComponent<engine::ui::Image>();
-  object->transform()->SetParent(parent, false);
+  engine::ui::SceneNode node = engine::ui::SceneNode::Root(sprite ? sprite->name : "Image");
+  auto* image = node.Add<engine::ui::Image>();
+  node.transform()->SetParent(parent, false);
+  engine::GameObject* object = node;
   image->SetSprite(sprite);
   image->SetNativeSize();
   object->transform()->SetLocalScale({1, 1, 1});

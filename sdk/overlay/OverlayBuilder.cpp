@@ -7,32 +7,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
 
 namespace sdk {
 namespace {
 
-using engine::ui::RectTransform;
+using engine::ui::SceneNode;
 
-RectTransform* Rect(engine::GameObject* object) { return RectTransform::Of(object->transform()); }
-
-RectTransform* Centered(engine::GameObject* object, engine::Vector2 center, engine::Vector2 size) {
-  RectTransform* rt = Rect(object);
-  rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rt->SetPivot({0.5f, 0.5f});
-  rt->SetAnchoredPosition(center);
-  rt->SetSizeDelta(size);
-  return rt;
-}
+SceneNode Under(const std::string& name, engine::Transform* parent) { return SceneNode(parent->gameObject()).Child(name); }
 
 }  // namespace
 
 engine::GameObject* OverlayBuilder::Canvas(const std::string& name, int sortingOrder) {
-  engine::GameObject* root = engine::GameObject::CreateWith<RectTransform>(name);
-  auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
-  scaler->SetReferenceResolution({1080, 1920});
-  auto* canvas = root->AddComponent<engine::ui::Canvas>();
+  SceneNode root = SceneNode::Root(name);
+  root.Add<engine::ui::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+  auto* canvas = root.Add<engine::ui::Canvas>();
   canvas->SetSortingOrder(sortingOrder);
   canvas->Refresh();
   engine::Object::DontDestroyOnLoad(root);
@@ -42,28 +32,17 @@ engine::GameObject* OverlayBuilder::Canvas(const std::string& name, int sortingO
 engine::GameObject* OverlayBuilder::Panel(const std::string& name, engine::Transform* parent,
                                           engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Color color,
                                           float inset) {
-  engine::GameObject* panel = engine::GameObject::CreateWith<RectTransform>(name, parent);
-  RectTransform* rt = Rect(panel);
-  rt->SetAnchors(anchorMin, anchorMax);
-  rt->SetPivot({0.5f, 0.5f});
-  rt->SetOffsetMin({inset, inset});
-  rt->SetOffsetMax({-inset, -inset});
-  panel->AddComponent<engine::ui::Image>()->SetColor(color);
+  SceneNode panel = Under(name, parent).Anchors(anchorMin, anchorMax);
+  panel.rect()->SetOffsetMin({inset, inset});
+  panel.rect()->SetOffsetMax({-inset, -inset});
+  panel.Fill(color, true);
   return panel;
 }
 
 engine::ui::Text* OverlayBuilder::Label(const std::string& name, engine::Transform* parent, const std::string& text,
                                         int fontSize, engine::Vector2 center, engine::Vector2 size,
                                         engine::Color color) {
-  engine::GameObject* object = engine::GameObject::CreateWith<RectTransform>(name, parent);
-  Centered(object, center, size);
-  auto* label = object->AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->SetFontSize(fontSize);
-  label->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  label->SetColor(color);
-  label->SetRaycastTarget(false);
-  return label;
+  return Under(name, parent).Pos(center.x, center.y).Size(size.x, size.y).Label(text, fontSize, color);
 }
 
 engine::ui::Button* OverlayBuilder::Button(const std::string& name, engine::Transform* parent, const std::string& label,
@@ -80,10 +59,9 @@ engine::ui::Button* OverlayBuilder::Button(const std::string& name, engine::Tran
 engine::ui::Button* OverlayBuilder::IconButton(const std::string& name, engine::Transform* parent,
                                                const std::string& sprite, engine::Vector2 center, engine::Vector2 size,
                                                std::function<void()> onClick) {
-  engine::GameObject* object = engine::GameObject::CreateWith<RectTransform>(name, parent);
-  Centered(object, center, size);
-  object->AddComponent<engine::ui::Image>()->SetSprite(engine::SpriteRegistry::Find(sprite));
-  auto* button = object->AddComponent<engine::ui::Button>();
+  SceneNode node = Under(name, parent).Pos(center.x, center.y).Size(size.x, size.y);
+  node.Fill(engine::Color::white(), true)->SetSprite(engine::SpriteRegistry::Find(sprite));
+  auto* button = node.Tappable();
   button->onClick().AddListener(std::move(onClick));
   return button;
 }
