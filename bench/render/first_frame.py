@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Time from process start to the first frame on screen, under Xvfb.
+"""Time from process start to the first frame on screen, under Xvfb, against a bare window.
 
-Usage: bench/render/first_frame.py BUILD/game/tindalo [runs]
+Usage: bench/render/first_frame.py BUILD/game/tindalo [runs] [floor]
 
-Starts one virtual display, then launches the program RUNS times (default 15) with
-TINDALO_REPORT_FIRST_FRAME=1; the clock runs from just before the launch to the moment the
-program reports its first buffer swap on standard error. Prints the median and the spread.
+Starts one virtual display, then launches the program and the floor (a bare GLFW program that
+opens the same window with an OpenGL ES 2 context, clears and swaps once; by default
+BUILD/bench/render/first_frame_floor) alternately, RUNS times each (default 15), with
+TINDALO_REPORT_FIRST_FRAME=1. The clock runs from just before a launch to the moment the
+process reports its first buffer swap on standard error. Prints both medians, their spread and
+the ratio of the medians.
 """
 import os
 import statistics
@@ -30,11 +33,10 @@ def start_display():
     return xvfb, ":" + number.decode().strip()
 
 
-def one_run(program, display, data_dir):
+def one_run(command, display):
     env = dict(os.environ, DISPLAY=display, TINDALO_REPORT_FIRST_FRAME="1")
     start = time.monotonic()
-    proc = subprocess.Popen([program, "--data-dir", data_dir], env=env, stderr=subprocess.PIPE,
-                            stdout=subprocess.DEVNULL)
+    proc = subprocess.Popen(command, env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL)
     elapsed = None
     for line in proc.stderr:
         if b"first frame on screen" in line:
@@ -45,26 +47,44 @@ def one_run(program, display, data_dir):
     return elapsed
 
 
+def summary(name, times):
+    ms = sorted(t * 1000 for t in times)
+    return statistics.median(ms), f"{name}: median {statistics.median(ms):.1f} ms (min {ms[0]:.1f}, max {ms[-1]:.1f})"
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 64
     program = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    build = os.path.dirname(os.path.dirname(program))
+    floor = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else os.path.join(build, "bench", "render", "first_frame_floor")
+    if not os.access(floor, os.X_OK):
+        print(f"no floor program at {floor}: build the first_frame_floor target", file=sys.stderr)
+        return 1
     xvfb, display = start_display()
+    game_times, floor_times = [], []
     try:
         with tempfile.TemporaryDirectory() as data_dir:
-            one_run(program, display, data_dir)   # warm the file cache
-            times = [one_run(program, display, data_dir) for _ in range(runs)]
+            game = [program, "--data-dir", data_dir]
+            one_run(game, display)   # warm the file cache
+            one_run([floor], display)
+            for _ in range(runs):
+                game_times.append(one_run(game, display))
+                floor_times.append(one_run([floor], display))
     finally:
         xvfb.terminate()
         xvfb.wait()
-    if any(t is None for t in times):
-        print("the program never reported its first frame", file=sys.stderr)
+    if any(t is None for t in game_times + floor_times):
+        print("a program never reported its first frame", file=sys.stderr)
         return 1
-    ms = sorted(t * 1000 for t in times)
-    print(f"first frame on screen: median {statistics.median(ms):.1f} ms "
-          f"(min {ms[0]:.1f}, max {ms[-1]:.1f}, {runs} runs)")
+    game_median, game_line = summary("program", game_times)
+    floor_median, floor_line = summary("bare window", floor_times)
+    print(f"first frame on screen, {runs} interleaved runs each")
+    print("  " + game_line)
+    print("  " + floor_line)
+    print(f"  ratio of the medians: {game_median / floor_median:.2f}")
     return 0
 
 

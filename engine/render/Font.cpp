@@ -1,9 +1,11 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <stb/stb_truetype.h>
 
@@ -167,36 +169,75 @@ void Font::GrowAtlas() {
   atlasSize_ = bigger;
 }
 
+// A glyph's distance field as stb_truetype draws it; the bitmap is freed by Insert.
+struct Font::Raster {
+  char32_t codepoint = 0;
+  unsigned char* sdf = nullptr;
+  int w = 0, h = 0, xoff = 0, yoff = 0;
+};
+
+Font::Raster Font::Rasterize(char32_t codepoint) const {
+  Raster r;
+  r.codepoint = codepoint;
+  if (!info_) return r;
+  float scale = emScale_ * kAtlasPixelsPerEm;
+  r.sdf = stbtt_GetCodepointSDF(&info_->font, scale, static_cast<int>(codepoint), kSdfPadding, 128,
+                                kSdfPixelDistScale, &r.w, &r.h, &r.xoff, &r.yoff);
+  return r;
+}
+
+const Glyph& Font::Insert(const Raster& r) {
+  Glyph glyph;
+  glyph.advance = Advance(r.codepoint);
+  if (r.sdf && r.w > 0 && r.h > 0) {
+    int x = 0, y = 0;
+    while (!Pack(r.w, r.h, x, y) && atlasSize_ < 4096) GrowAtlas();
+    if (x + r.w <= atlasSize_ && y + r.h <= atlasSize_) {
+      for (int row = 0; row < r.h; ++row)
+        std::memcpy(&atlas_[static_cast<std::size_t>(y + row) * atlasSize_ + x], r.sdf + row * r.w, r.w);
+      glyph.atlasX = x;
+      glyph.atlasY = y;
+      glyph.atlasW = r.w;
+      glyph.atlasH = r.h;
+      // Bitmap rows run downwards from yoff (pixels, y down); flip into em units, y up.
+      glyph.x0 = r.xoff / kAtlasPixelsPerEm;
+      glyph.x1 = (r.xoff + r.w) / kAtlasPixelsPerEm;
+      glyph.y1 = -r.yoff / kAtlasPixelsPerEm;
+      glyph.y0 = -(r.yoff + r.h) / kAtlasPixelsPerEm;
+      ++atlasVersion_;
+    }
+  }
+  if (r.sdf) stbtt_FreeSDF(r.sdf, nullptr);
+  return glyphs_.emplace(r.codepoint, glyph).first->second;
+}
+
 const Glyph& Font::GetGlyph(char32_t codepoint) {
   if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
-  Glyph glyph;
-  glyph.advance = Advance(codepoint);
-  if (info_) {
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    float scale = emScale_ * kAtlasPixelsPerEm;
-    unsigned char* sdf = stbtt_GetCodepointSDF(&info_->font, scale, static_cast<int>(codepoint), kSdfPadding, 128,
-                                               kSdfPixelDistScale, &w, &h, &xoff, &yoff);
-    if (sdf && w > 0 && h > 0) {
-      int x = 0, y = 0;
-      while (!Pack(w, h, x, y) && atlasSize_ < 4096) GrowAtlas();
-      if (x + w <= atlasSize_ && y + h <= atlasSize_) {
-        for (int row = 0; row < h; ++row)
-          std::memcpy(&atlas_[static_cast<std::size_t>(y + row) * atlasSize_ + x], sdf + row * w, w);
-        glyph.atlasX = x;
-        glyph.atlasY = y;
-        glyph.atlasW = w;
-        glyph.atlasH = h;
-        // Bitmap rows run downwards from yoff (pixels, y down); flip into em units, y up.
-        glyph.x0 = xoff / kAtlasPixelsPerEm;
-        glyph.x1 = (xoff + w) / kAtlasPixelsPerEm;
-        glyph.y1 = -yoff / kAtlasPixelsPerEm;
-        glyph.y0 = -(yoff + h) / kAtlasPixelsPerEm;
-        ++atlasVersion_;
-      }
-    }
-    if (sdf) stbtt_FreeSDF(sdf, nullptr);
-  }
-  return glyphs_.emplace(codepoint, glyph).first->second;
+  return Insert(Rasterize(codepoint));
+}
+
+void Font::PrepareGlyphs(const std::vector<char32_t>& codepoints) {
+  std::vector<char32_t> missing;
+  for (char32_t cp : codepoints)
+    if (!HasGlyph(cp) && std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
+  std::vector<Raster> rasters(missing.size());
+#ifdef __EMSCRIPTEN__
+  for (std::size_t i = 0; i < missing.size(); ++i) rasters[i] = Rasterize(missing[i]);
+#else
+  // Drawing a distance field reads the font only, so glyphs are drawn side by side; they join
+  // the atlas afterwards, in order, on this thread.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < missing.size(); i = next++) rasters[i] = Rasterize(missing[i]);
+  };
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(missing.size() / 2, 1)));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+#endif
+  for (const Raster& r : rasters) Insert(r);
 }
 
 }  // namespace engine

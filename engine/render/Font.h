@@ -50,6 +50,10 @@ class Font {
 
   // The glyph with its atlas place, rasterised on first use. The atlas grows as needed.
   const Glyph& GetGlyph(char32_t codepoint);
+  bool HasGlyph(char32_t codepoint) const { return glyphs_.count(codepoint) != 0; }
+  // Rasterises the glyphs of the list that are not in the atlas yet, several at a time on the
+  // desktop (a new screen asks for many at once); GetGlyph then finds them.
+  void PrepareGlyphs(const std::vector<char32_t>& codepoints);
 
   // The glyph atlas: one byte per texel (distance to the outline, 128 on the edge), square.
   int atlasSize() const { return atlasSize_; }
@@ -63,7 +67,10 @@ class Font {
   static constexpr float kSdfPixelDistScale = 128.0f / kSdfPadding;
 
  private:
+  struct Raster;
   Font(std::string ttf, std::string name);
+  Raster Rasterize(char32_t codepoint) const;
+  const Glyph& Insert(const Raster& raster);
   bool Pack(int w, int h, int& x, int& y);
   void GrowAtlas();
 

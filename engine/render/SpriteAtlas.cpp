@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstring>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include <stb/stb_rect_pack.h>
 
@@ -56,65 +58,118 @@ struct SpriteAtlas::Packer {
   }
 };
 
+namespace {
+
+// One picture read and decoded, or why it could not be.
+struct Decoded {
+  std::optional<Bitmap> picture;
+  std::string problem;
+};
+
+Decoded DecodeSprite(const std::string& name) {
+  std::string path = "Sprites/" + name;
+  auto bytes = Resources::IsSafePath(path) ? Resources::LoadBytes(path, {".png"}) : std::nullopt;
+  if (!bytes) return {std::nullopt, "cannot read " + path + ".png"};
+  std::string error;
+  Decoded decoded{Bitmap::DecodePng(*bytes, error), {}};
+  if (!decoded.picture) decoded.problem = path + ".png is unreadable (" + error + ")";
+  return decoded;
+}
+
+// Decoding dominates start-up, so on the desktop the pictures are decoded on several threads.
+std::vector<Decoded> DecodeAll(const std::vector<std::string>& names) {
+  std::vector<Decoded> decoded(names.size());
+#ifdef __EMSCRIPTEN__
+  for (std::size_t i = 0; i < names.size(); ++i) decoded[i] = DecodeSprite(names[i]);
+#else
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < names.size(); i = next++) decoded[i] = DecodeSprite(names[i]);
+  };
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(names.size() / 4, 1)));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+#endif
+  return decoded;
+}
+
+}  // namespace
+
+// Pictures decoded in the background since Prefetch, by sprite name; each is taken out when
+// its sprite is packed.
+struct SpriteAtlas::Prefetched {
+  std::vector<std::string> names;
+  std::unordered_map<std::string, std::size_t> byName;
+  std::vector<Decoded> decoded;
+  std::thread worker;
+};
+
 SpriteAtlas::SpriteAtlas() = default;
-SpriteAtlas::~SpriteAtlas() { delete packer_; }
+SpriteAtlas::~SpriteAtlas() {
+  if (prefetched_ && prefetched_->worker.joinable()) prefetched_->worker.join();
+  delete packer_;
+}
 
 void SpriteAtlas::SetImage(const std::string& spriteName, Bitmap picture) {
   images_[spriteName] = std::move(picture);
 }
 
-std::optional<Bitmap> SpriteAtlas::LoadPicture(Sprite& sprite) {
-  if (auto it = images_.find(sprite.name); it != images_.end() && it->second.width > 0) return it->second;
-  std::string path = "Sprites/" + sprite.name;
-  auto bytes = Resources::IsSafePath(path) ? Resources::LoadBytes(path, {".png"}) : std::nullopt;
-  if (!bytes) {
-    Debug::LogWarning("sprite '" + sprite.name + "': cannot read " + path + ".png; drawing the placeholder");
-    return std::nullopt;
-  }
-  std::string error;
-  auto picture = Bitmap::DecodePng(*bytes, error);
-  if (!picture) Debug::LogWarning("sprite '" + sprite.name + "': " + path + ".png is unreadable (" + error +
-                                  "); drawing the placeholder");
-  return picture;
+void SpriteAtlas::Prefetch() {
+#ifndef __EMSCRIPTEN__
+  if (prefetched_) return;
+  auto prefetched = std::make_unique<Prefetched>();
+  for (Sprite* sprite : SpriteRegistry::All())
+    if (!images_.count(sprite->name) && !entries_.count(sprite)) {
+      prefetched->byName.emplace(sprite->name, prefetched->names.size());
+      prefetched->names.push_back(sprite->name);
+    }
+  Prefetched* p = prefetched.get();
+  p->worker = std::thread([p] { p->decoded = DecodeAll(p->names); });
+  prefetched_ = std::move(prefetched);
+#endif
 }
 
-// Decoding dominates start-up, so on the desktop the pictures are decoded on several threads.
-// Log lines are written afterwards, in order, from this thread.
+// The prefetched picture of that name (waiting for the prefetch to finish), once.
+bool SpriteAtlas::TakePrefetched(const std::string& name, std::optional<Bitmap>& picture, std::string& problem) {
+  if (!prefetched_) return false;
+  if (prefetched_->worker.joinable()) prefetched_->worker.join();
+  auto it = prefetched_->byName.find(name);
+  if (it == prefetched_->byName.end()) return false;
+  Decoded& decoded = prefetched_->decoded[it->second];
+  picture = std::move(decoded.picture);
+  problem = std::move(decoded.problem);
+  prefetched_->byName.erase(it);
+  if (prefetched_->byName.empty()) prefetched_.reset();
+  return true;
+}
+
+// Stand-in images first, then prefetched pictures, then the files. Log lines are written
+// afterwards, in order, from this thread.
 std::vector<std::optional<Bitmap>> SpriteAtlas::LoadPictures(const std::vector<Sprite*>& sprites) {
   std::vector<std::optional<Bitmap>> pictures(sprites.size());
-#ifdef __EMSCRIPTEN__
-  for (std::size_t i = 0; i < sprites.size(); ++i) pictures[i] = LoadPicture(*sprites[i]);
-#else
   std::vector<std::string> problems(sprites.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < sprites.size(); i = next++) {
-      const Sprite& sprite = *sprites[i];
-      if (auto it = images_.find(sprite.name); it != images_.end() && it->second.width > 0) {
-        pictures[i] = it->second;
-        continue;
-      }
-      std::string path = "Sprites/" + sprite.name;
-      auto bytes = Resources::IsSafePath(path) ? Resources::LoadBytes(path, {".png"}) : std::nullopt;
-      if (!bytes) {
-        problems[i] = "cannot read " + path + ".png";
-        continue;
-      }
-      std::string error;
-      pictures[i] = Bitmap::DecodePng(*bytes, error);
-      if (!pictures[i]) problems[i] = path + ".png is unreadable (" + error + ")";
+  std::vector<std::string> names;
+  std::vector<std::size_t> where;
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const std::string& name = sprites[i]->name;
+    if (auto it = images_.find(name); it != images_.end() && it->second.width > 0) {
+      pictures[i] = it->second;
+    } else if (!TakePrefetched(name, pictures[i], problems[i])) {
+      names.push_back(name);
+      where.push_back(i);
     }
-  };
-  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(sprites.size() / 4, 1)));
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
+  }
+  std::vector<Decoded> decoded = DecodeAll(names);
+  for (std::size_t k = 0; k < where.size(); ++k) {
+    pictures[where[k]] = std::move(decoded[k].picture);
+    problems[where[k]] = std::move(decoded[k].problem);
+  }
   for (std::size_t i = 0; i < sprites.size(); ++i)
     if (!problems[i].empty())
       Debug::LogWarning("sprite '" + sprites[i]->name + "': " + problems[i] + "; drawing the placeholder");
-#endif
   return pictures;
 }
 
@@ -154,7 +209,8 @@ void SpriteAtlas::UpdateAllUv() {
 
 // Writes the picture premultiplied into its place, its edge repeated into the padding ring so
 // that filtering at the picture's border never reads a neighbour.
-void SpriteAtlas::Store(const Entry& entry, const Bitmap& picture) {
+void SpriteAtlas::Store(Entry& entry, const Bitmap& picture) {
+  entry.stored = true;
   int left = entry.x + kPadding, top = entry.y + kPadding;
   std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
   for (int row = 0; row < picture.height; ++row) {
@@ -177,116 +233,140 @@ void SpriteAtlas::Store(const Entry& entry, const Bitmap& picture) {
   }
 }
 
-// The white and magenta patches (the first two entries) go in first, so they always find room.
-bool SpriteAtlas::PackInto(int width, int height, std::vector<Entry*>& entries) {
+// Starts the texture at the smallest size with room for `area` texels, the white and magenta
+// patches packed and stored first so that they always find room.
+void SpriteAtlas::StartTexture(long long area) {
+  white_ = Entry{nullptr, 4 + 2 * kPadding, 4 + 2 * kPadding, 0, 0};
+  magenta_ = white_;
+  int width = 0, height = 0;
+  SizeFor(area + 2LL * white_.w * white_.h, maxSize_, width, height);
   delete packer_;
   packer_ = new Packer(width, height);
-  std::vector<Entry*> patches(entries.begin(), entries.begin() + 2);
-  std::vector<Entry*> rest(entries.begin() + 2, entries.end());
-  bool patchesFit = packer_->Pack(patches);
-  return packer_->Pack(rest) && patchesFit;
+  std::vector<Entry*> patches = {&white_, &magenta_};
+  packer_->Pack(patches);
+  pixels_ = Bitmap(width, height);
+  Store(white_, Bitmap(4, 4, 0xFFFFFFFF));
+  Store(magenta_, Bitmap(4, 4, 0xFF00FFFF));
+}
+
+// Packs the patches and every packed sprite into a new texture of that size, moving the pixels
+// of the pictures already stored; false, with nothing changed, when they do not all fit.
+bool SpriteAtlas::Repack(int width, int height) {
+  std::vector<Entry*> patches = {&white_, &magenta_};
+  std::vector<Entry*> rest;
+  for (auto& [sprite, entry] : entries_)
+    if (entry.w > 0) rest.push_back(&entry);
+  std::vector<std::pair<int, int>> oldPlaces;
+  for (Entry* e : patches) oldPlaces.emplace_back(e->x, e->y);
+  for (Entry* e : rest) oldPlaces.emplace_back(e->x, e->y);
+  auto* packer = new Packer(width, height);
+  bool patchesFit = packer->Pack(patches);
+  if (!packer->Pack(rest) || !patchesFit) {
+    std::size_t i = 0;
+    for (Entry* e : patches) std::tie(e->x, e->y) = oldPlaces[i++];
+    for (Entry* e : rest) std::tie(e->x, e->y) = oldPlaces[i++];
+    delete packer;
+    return false;
+  }
+  Bitmap grown(width, height);
+  std::size_t i = 0;
+  for (Entry* e : patches) CopyStored(*e, oldPlaces[i++], grown);
+  for (Entry* e : rest) CopyStored(*e, oldPlaces[i++], grown);
+  pixels_ = std::move(grown);
+  delete packer_;
+  packer_ = packer;
+  return true;
+}
+
+void SpriteAtlas::CopyStored(const Entry& entry, std::pair<int, int> from, Bitmap& to) const {
+  if (!entry.stored) return;
+  for (int row = 0; row < entry.h; ++row)
+    std::memcpy(to.at(entry.x, entry.y + row), pixels_.at(from.first, from.second + row),
+                static_cast<std::size_t>(entry.w) * 4);
+}
+
+// Grows the texture (one side at a time, the shorter first) until everything fits or the
+// largest size has been tried.
+bool SpriteAtlas::GrowToFit() {
+  int width = pixels_.width, height = pixels_.height;
+  while (width < maxSize_ || height < maxSize_) {
+    if (height < width && height < maxSize_)
+      height *= 2;
+    else if (width < maxSize_)
+      width *= 2;
+    else
+      height *= 2;
+    if (Repack(width, height)) return true;
+  }
+  return false;
+}
+
+// The sprites of the list that have no place yet, each once; those already packed get their uv
+// back (a sprite registered again under its name).
+std::vector<Sprite*> SpriteAtlas::Unpacked(const std::vector<Sprite*>& sprites) {
+  std::vector<Sprite*> fresh;
+  for (Sprite* sprite : sprites) {
+    if (!sprite) continue;
+    if (auto it = entries_.find(sprite); it != entries_.end()) {
+      const Entry& entry = it->second;
+      if (!std::equal(entry.uv, entry.uv + 4, sprite->uv) || sprite->placeholder != (entry.w == 0)) {
+        std::copy_n(entry.uv, 4, sprite->uv);
+        sprite->placeholder = entry.w == 0;
+      }
+      continue;
+    }
+    if (std::find(fresh.begin(), fresh.end(), sprite) == fresh.end()) fresh.push_back(sprite);
+  }
+  return fresh;
 }
 
 void SpriteAtlas::Build() {
   entries_.clear();
-  white_ = Entry{nullptr, 4 + 2 * kPadding, 4 + 2 * kPadding, 0, 0};
-  magenta_ = white_;
+  pixels_ = Bitmap();
   std::vector<Sprite*> sprites = SpriteRegistry::All();
   std::sort(sprites.begin(), sprites.end(), [](Sprite* a, Sprite* b) { return a->name < b->name; });
-  std::vector<std::optional<Bitmap>> pictures = LoadPictures(sprites);
-  std::vector<Entry*> packed = {&white_, &magenta_};
-  long long area = 2LL * white_.w * white_.h;
-  for (std::size_t i = 0; i < sprites.size(); ++i) {
-    Entry& entry = entries_[sprites[i]] = Entry{sprites[i], 0, 0, 0, 0};
-    if (!pictures[i]) continue;
-    entry.w = pictures[i]->width + 2 * kPadding;
-    entry.h = pictures[i]->height + 2 * kPadding;
-    area += static_cast<long long>(entry.w) * entry.h;
-    packed.push_back(&entry);
+  EnsureAll(sprites);
+  if (pixels_.width == 0) {  // no sprites at all: the patches still need their place
+    StartTexture(0);
+    UpdateAllUv();
+    ++version_;
   }
-  int width = 0, height = 0;
-  SizeFor(area, maxSize_, width, height);
-  while (!PackInto(width, height, packed) && (width < maxSize_ || height < maxSize_)) {
-    if (height < width)
-      height *= 2;
-    else
-      width *= 2;
-  }
-  pixels_ = Bitmap(width, height);
-  Store(white_, Bitmap(4, 4, 0xFFFFFFFF));
-  Store(magenta_, Bitmap(4, 4, 0xFF00FFFF));
-  for (std::size_t i = 0; i < sprites.size(); ++i) {
-    Entry& entry = entries_[sprites[i]];
-    if (!pictures[i]) continue;
-    if (entry.x >= 0) {
-      Store(entry, *pictures[i]);
-      continue;
-    }
-    Debug::LogWarning("sprite '" + entry.sprite->name + "' does not fit the " + std::to_string(width) + "x" +
-                      std::to_string(height) + " atlas; drawing the placeholder");
-    entry.w = entry.h = 0;
-  }
-  UpdateAllUv();
-  ++version_;
-}
-
-bool SpriteAtlas::Grow() {
-  int width = pixels_.width, height = pixels_.height;
-  if (height < width && height < maxSize_)
-    height *= 2;
-  else if (width < maxSize_)
-    width *= 2;
-  else if (height < maxSize_)
-    height *= 2;
-  else
-    return false;
-  std::vector<Entry*> all = {&white_, &magenta_};
-  std::vector<std::pair<int, int>> oldPlaces = {{white_.x, white_.y}, {magenta_.x, magenta_.y}};
-  for (auto& [sprite, entry] : entries_)
-    if (entry.w > 0) {
-      all.push_back(&entry);
-      oldPlaces.emplace_back(entry.x, entry.y);
-    }
-  if (!PackInto(width, height, all)) return false;
-  Bitmap grown(width, height);
-  for (std::size_t i = 0; i < all.size(); ++i)
-    for (int row = 0; row < all[i]->h; ++row)
-      std::memcpy(grown.at(all[i]->x, all[i]->y + row), pixels_.at(oldPlaces[i].first, oldPlaces[i].second + row),
-                  static_cast<std::size_t>(all[i]->w) * 4);
-  pixels_ = std::move(grown);
-  return true;
 }
 
 void SpriteAtlas::Ensure(Sprite* sprite) {
   if (!sprite) return;
-  if (auto it = entries_.find(sprite); it != entries_.end()) {
-    const Entry& entry = it->second;
-    if (!std::equal(entry.uv, entry.uv + 4, sprite->uv) || sprite->placeholder != (entry.w == 0)) {
-      std::copy_n(entry.uv, 4, sprite->uv);
-      sprite->placeholder = entry.w == 0;
+  EnsureAll({sprite});
+}
+
+void SpriteAtlas::EnsureAll(const std::vector<Sprite*>& sprites) {
+  std::vector<Sprite*> fresh = Unpacked(sprites);
+  if (fresh.empty()) return;
+  std::vector<std::optional<Bitmap>> pictures = LoadPictures(fresh);
+  std::vector<std::pair<Entry*, const Bitmap*>> pending;
+  long long area = 0;
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    if (!pictures[i]) {
+      MarkPlaceholder(*fresh[i]);
+      continue;
     }
-    return;
+    Entry& entry = entries_[fresh[i]] =
+        Entry{fresh[i], pictures[i]->width + 2 * kPadding, pictures[i]->height + 2 * kPadding, -1, -1};
+    area += static_cast<long long>(entry.w) * entry.h;
+    pending.emplace_back(&entry, &*pictures[i]);
   }
-  if (pixels_.width == 0) {
-    Build();
-    if (entries_.count(sprite)) return;
+  if (pixels_.width == 0) StartTexture(area);
+  std::vector<Entry*> toPack;
+  for (auto& [entry, picture] : pending) toPack.push_back(entry);
+  if (!packer_->Pack(toPack)) GrowToFit();
+  for (auto& [entry, picture] : pending) {
+    if (entry->x >= 0) {
+      Store(*entry, *picture);
+      continue;
+    }
+    Debug::LogWarning("sprite '" + entry->sprite->name + "' does not fit the " + std::to_string(pixels_.width) +
+                      "x" + std::to_string(pixels_.height) + " atlas; drawing the placeholder");
+    entry->w = entry->h = 0;
   }
-  auto picture = LoadPicture(*sprite);
-  if (!picture) {
-    MarkPlaceholder(*sprite);
-    return;
-  }
-  Entry entry{sprite, picture->width + 2 * kPadding, picture->height + 2 * kPadding, 0, 0};
-  std::vector<Entry*> one = {&entry};
-  bool placed = packer_->Pack(one);
-  while (!placed && Grow()) placed = packer_->Pack(one);
-  if (!placed) {
-    Debug::LogWarning("sprite '" + sprite->name + "' does not fit the atlas; drawing the placeholder");
-    MarkPlaceholder(*sprite);
-    return;
-  }
-  Store(entry, *picture);
-  entries_[sprite] = entry;
   UpdateAllUv();
   ++version_;
 }

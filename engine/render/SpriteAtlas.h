@@ -1,12 +1,15 @@
 // The one texture every sprite is drawn from: each sprite's PNG ("Sprites/<name>.png" under the
 // resource root) decoded, premultiplied and packed with stb_rect_pack, with a white patch for plain
-// colour and a magenta patch for missing or unreadable pictures. Builds on the CPU; the GL
-// backend uploads `pixels()` whenever `version()` changes.
+// colour and a magenta patch for missing or unreadable pictures. Sprites are decoded and packed
+// when first drawn (or all at once with Build); the texture grows as needed. Builds on the CPU;
+// the GL backend uploads `pixels()` whenever `version()` changes.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -29,6 +32,12 @@ class SpriteAtlas {
   // Packs one more sprite on first use; sprites already packed return at once (a sprite that was
   // registered again under its name gets its place back).
   void Ensure(Sprite* sprite);
+  // Starts decoding every known sprite's picture in the background (on the desktop; elsewhere it
+  // does nothing), so that the sprites of the first frames are packed without decoding.
+  void Prefetch();
+  // Ensure for several sprites at once: their pictures are decoded side by side and packed
+  // together, and the texture changes (and is uploaded again) once.
+  void EnsureAll(const std::vector<Sprite*>& sprites);
   bool Contains(const Sprite* sprite) const { return entries_.count(sprite) != 0; }
   // Stands in for `Sprites/<name>.png` (tests, generated pictures); straight alpha.
   void SetImage(const std::string& spriteName, Bitmap picture);
@@ -48,15 +57,20 @@ class SpriteAtlas {
     int w = 0, h = 0;           // padded size; 0 for a sprite drawn as the placeholder
     int x = 0, y = 0;
     float uv[4] = {0, 0, 0, 0};   // what the sprite was given, restored if it is re-registered
+    bool stored = false;          // its picture is in the texture
   };
   struct Packer;
+  struct Prefetched;
 
-  std::optional<Bitmap> LoadPicture(Sprite& sprite);
+  bool TakePrefetched(const std::string& name, std::optional<Bitmap>& picture, std::string& problem);
   std::vector<std::optional<Bitmap>> LoadPictures(const std::vector<Sprite*>& sprites);
   void MarkPlaceholder(Sprite& sprite);
-  bool PackInto(int width, int height, std::vector<Entry*>& entries);
-  bool Grow();
-  void Store(const Entry& entry, const Bitmap& picture);
+  std::vector<Sprite*> Unpacked(const std::vector<Sprite*>& sprites);
+  void StartTexture(long long area);
+  bool Repack(int width, int height);
+  bool GrowToFit();
+  void CopyStored(const Entry& entry, std::pair<int, int> from, Bitmap& to) const;
+  void Store(Entry& entry, const Bitmap& picture);
   void UpdateUv(const Entry& entry, float* uv) const;
   void UpdateAllUv();
 
@@ -64,6 +78,7 @@ class SpriteAtlas {
   Bitmap pixels_;
   unsigned version_ = 0;
   Packer* packer_ = nullptr;
+  std::unique_ptr<Prefetched> prefetched_;
   Entry white_, magenta_;
   std::unordered_map<const Sprite*, Entry> entries_;
   std::unordered_map<std::string, Bitmap> images_;

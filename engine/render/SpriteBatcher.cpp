@@ -72,6 +72,30 @@ Stops SliceStops(float uv0, float uv1, float lowBorder, float highBorder, float 
 
 }  // namespace
 
+// Sprites drawn for the first time are decoded and packed together, before any quad is made.
+void SpriteBatcher::PackNewSprites(const DrawList& list) {
+  fresh_.clear();
+  for (const DrawItem& item : list.items) {
+    const Sprite* sprite = item.sprite;
+    if (!sprite || item.kind == DrawKind::Text || sprite == SpriteRegistry::Placeholder()) continue;
+    if (!atlas_->Contains(sprite)) fresh_.push_back(const_cast<Sprite*>(sprite));
+  }
+  if (!fresh_.empty()) atlas_->EnsureAll(fresh_);
+}
+
+// Glyphs shown for the first time are rasterised together, before any quad is made.
+void SpriteBatcher::PrepareNewGlyphs(const DrawList& list) {
+  newGlyphs_.clear();
+  for (const DrawItem& item : list.items) {
+    if (item.kind != DrawKind::Text) continue;
+    for (std::size_t pos = 0; pos < item.text.size();) {
+      char32_t cp = NextCodepoint(item.text, pos);
+      if (!font_->HasGlyph(cp)) newGlyphs_.push_back(cp);
+    }
+  }
+  if (!newGlyphs_.empty()) font_->PrepareGlyphs(newGlyphs_);
+}
+
 const float* SpriteBatcher::UvOf(const Sprite* sprite) {
   if (!sprite) return atlas_ ? atlas_->whiteUv() : kNoUv;
   if (!atlas_) return sprite->uv;
@@ -244,6 +268,8 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
   pieces_.clear();
   maskStack_.clear();
   out.clearColor = list.clearColor;
+  if (atlas_) PackNewSprites(list);
+  PrepareNewGlyphs(list);
   int depth = 0;
   for (int index = 0; index < static_cast<int>(list.items.size()); ++index) {
     const DrawItem& item = list.items[index];

@@ -85,6 +85,8 @@ class SpriteBatcher {
   void FinishPiece(std::uint32_t key, int firstQuad);
   void AssignDepths();
   void Emit(BatchFrame& out);
+  void PackNewSprites(const DrawList& list);
+  void PrepareNewGlyphs(const DrawList& list);
   const float* UvOf(const Sprite* sprite);
 
   SpriteAtlas* atlas_ = nullptr;
@@ -95,6 +97,8 @@ class SpriteBatcher {
   std::vector<std::uint64_t> order_;   // layer, state and index of each piece, in draw order
   std::vector<Cell> grid_;
   std::vector<OpenMask> maskStack_;
+  std::vector<Sprite*> fresh_;          // sprites of this frame not in the atlas yet
+  std::vector<char32_t> newGlyphs_;     // codepoints of this frame not in the font yet
 };
 
 }  // namespace engine

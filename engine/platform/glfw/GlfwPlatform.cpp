@@ -189,7 +189,6 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
 #endif
   font_ = Font::Default();
   atlas_.SetMaxSize(renderer_.maxTextureSize());
-  atlas_.Build();
   batcher_.SetAtlas(&atlas_);
   batcher_.SetFont(font_);
   UpdateScreen();

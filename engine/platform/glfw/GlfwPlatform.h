@@ -54,7 +54,7 @@ class GlfwPlatform {
 
   // Whether a window can be opened at all; otherwise `why` says what is missing.
   static bool DisplayAvailable(std::string& why);
-  // Opens the window, the GL context and the renderer; loads the sprite atlas.
+  // Opens the window, the GL context and the renderer. Sprites join the atlas when first drawn.
   bool Open(GlfwOptions options, std::string& error);
   void Close();
 

@@ -104,6 +104,54 @@ TEST_F(Atlas, GrowsForLateSpritesWithoutLosingEarlierOnes) {
   EXPECT_EQ(Texel(atlas, SpriteRegistry::Find("late11"), 0.1f, 0.9f)[0], 255);
 }
 
+TEST_F(Atlas, SpritesArePackedTogetherWhenFirstAskedForAndStayIntact) {
+  SpriteAtlas atlas;
+  std::vector<Sprite*> sprites;
+  const std::uint32_t colours[] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF};
+  for (int i = 0; i < 3; ++i) {
+    Sprite s;
+    s.name = "s" + std::to_string(i);
+    s.width = s.height = 200;
+    atlas.SetImage(s.name, Bitmap(200, 200, colours[i]));
+    sprites.push_back(SpriteRegistry::Register(s));
+  }
+  atlas.EnsureAll({sprites[0], sprites[1], sprites[0]});
+  EXPECT_TRUE(atlas.Contains(sprites[0]) && atlas.Contains(sprites[1]));
+  EXPECT_FALSE(atlas.Contains(sprites[2])) << "nothing is packed before it is asked for";
+  EXPECT_EQ(atlas.version(), 1u) << "one change for the whole list";
+  int area = atlas.width() * atlas.height();
+  atlas.Ensure(sprites[2]);
+  EXPECT_GT(atlas.width() * atlas.height(), area) << "the texture grew for the late sprite";
+  for (int i = 0; i < 3; ++i) {
+    const std::uint8_t* t = Texel(atlas, sprites[i], 0.5f, 0.5f);
+    EXPECT_EQ(t[0], i == 0 ? 255 : 0) << i;
+    EXPECT_EQ(t[1], i == 1 ? 255 : 0) << i;
+    EXPECT_EQ(t[2], i == 2 ? 255 : 0) << i;
+  }
+  const float* white = atlas.whiteUv();
+  EXPECT_EQ(atlas.pixels().at(static_cast<int>(white[0] * atlas.width()), static_cast<int>(white[1] * atlas.height()))[1], 255);
+}
+
+TEST_F(Atlas, PrefetchedPicturesAreUsedAndBadFilesStillFallBackWithOneLine) {
+  Write("Sprites/green.png", Bitmap(6, 6, 0x00FF00FF).EncodePng());
+  Write("Sprites/broken.png", "not a png");
+  Write("Sprites/manifest.json", R"({"green": {"w": 6, "h": 6}, "broken": {"w": 4, "h": 4}})");
+  SpriteAtlas atlas;
+  atlas.Prefetch();
+  Sprite* green = const_cast<Sprite*>(SpriteRegistry::Find("green"));
+  Sprite* broken = const_cast<Sprite*>(SpriteRegistry::Find("broken"));
+  ASSERT_TRUE(green && broken);
+  atlas.Ensure(green);
+  EXPECT_FALSE(green->placeholder);
+  EXPECT_EQ(Texel(atlas, green, 0.5f, 0.5f)[1], 255);
+  atlas.Ensure(broken);
+  EXPECT_TRUE(broken->placeholder);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("broken.png is unreadable"), std::string::npos) << log[0];
+  SpriteAtlas unused;
+  unused.Prefetch();   // destroyed while (or after) decoding: it waits for its worker
+}
+
 TEST(Bitmap, PngRoundTripAndCorruptInput) {
   Bitmap b(3, 2, 0x11223344);
   b.at(2, 1)[0] = 200;

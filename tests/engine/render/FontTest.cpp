@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -79,6 +83,33 @@ TEST(Font, AtlasGrowsWithoutMovingGlyphs) {
   for (int x = 0; x < a.atlasW; ++x)
     inside += real->atlasPixels()[(a.atlasY + a.atlasH * 2 / 3) * real->atlasSize() + a.atlasX + x] > 128;
   EXPECT_GT(inside, 0);
+}
+
+// Glyphs drawn side by side land exactly where drawing them one by one puts them.
+TEST(Font, PreparedGlyphsMatchGlyphsDrawnOneByOne) {
+  std::ifstream in("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", std::ios::binary);
+  if (!in) GTEST_SKIP() << "fonts-quicksand is not installed";
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  auto together = Font::FromBytes(bytes.str(), "together");
+  auto oneByOne = Font::FromBytes(bytes.str(), "one by one");
+  ASSERT_TRUE(together->loaded());
+  std::u32string text = U"Level 12: pour, pour again! \u00E9\u00E9";
+  together->PrepareGlyphs(std::vector<char32_t>(text.begin(), text.end()));
+  unsigned version = together->atlasVersion();
+  for (char32_t cp : text) {
+    EXPECT_TRUE(together->HasGlyph(cp));
+    oneByOne->GetGlyph(cp);
+  }
+  together->PrepareGlyphs({U'L', U'e'});
+  EXPECT_EQ(together->atlasVersion(), version) << "glyphs already there are not drawn again";
+  EXPECT_EQ(together->atlasPixels(), oneByOne->atlasPixels());
+  for (char32_t cp : text) {
+    const Glyph& a = together->GetGlyph(cp);
+    const Glyph& b = oneByOne->GetGlyph(cp);
+    EXPECT_EQ(std::tie(a.atlasX, a.atlasY, a.atlasW, a.atlasH), std::tie(b.atlasX, b.atlasY, b.atlasW, b.atlasH));
+    EXPECT_FLOAT_EQ(a.advance, b.advance);
+  }
 }
 
 }  // namespace

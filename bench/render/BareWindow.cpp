@@ -1,0 +1,40 @@
+// The floor of the first-frame measurement: a bare GLFW program that opens the game's window
+// (same size and hints, an OpenGL ES 2 context), clears it once, swaps, says so on standard
+// error and then idles until it is closed or terminated.
+#include <GLES2/gl2.h>
+#include <GLFW/glfw3.h>
+
+#include <cstdio>
+
+namespace {
+
+GLFWwindow* OpenWindow(int contextApi) {
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, contextApi);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_STENCIL_BITS, 8);
+  glfwWindowHint(GLFW_DEPTH_BITS, 0);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+  return glfwCreateWindow(540, 960, "Tindalo", nullptr, nullptr);
+}
+
+}  // namespace
+
+int main() {
+  if (!glfwInit()) return 1;
+  GLFWwindow* window = OpenWindow(GLFW_NATIVE_CONTEXT_API);
+  if (!window) window = OpenWindow(GLFW_EGL_CONTEXT_API);
+  if (!window) return 1;
+  glfwMakeContextCurrent(window);
+  glClearColor(0.1f, 0.1f, 0.1f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glfwSwapBuffers(window);
+  std::fprintf(stderr, "bare window: first frame on screen\n");
+  std::fflush(stderr);
+  while (!glfwWindowShouldClose(window)) glfwWaitEventsTimeout(0.1);
+  glfwTerminate();
+  return 0;
+}
