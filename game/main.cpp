@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <random>
 
 #ifndef __EMSCRIPTEN__
 #include <CLI/CLI.hpp>
