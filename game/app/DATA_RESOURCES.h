@@ -20,6 +20,7 @@ struct DATA_RESOURCES {
     static constexpr const char* EFFECT_WATER = "Audios/Effect/water";
     static constexpr const char* EFFECT_COIN_FLY = "Audios/Effect/coin_fly";
     static constexpr const char* EFFECT_COIN_BONUS = "Audios/Effect/coins_bonus";
+    static constexpr const char* MUSIC_BACKGROUND = "Audios/Music/background";
   };
 
   struct DATA {

@@ -21,6 +21,7 @@
 #include "game/services/FacebookHelper.h"
 #include "game/services/FireBaseRemoteController.h"
 #include "game/services/MaxModule.h"
+#include "game/services/MusicPlayer.h"
 #include "game/services/NotificationController.h"
 #include "game/state/DataGame.h"
 #include "game/ui/DialogManager.h"
@@ -76,6 +77,9 @@ engine::GameObject* BuildServiceTree() {
   GameObject* audio = GameObject::Create("AudioController", root->transform());
   audio->AddComponent<engine::AudioPlayer>();
   audio->AddComponent<AudioController>();
+  GameObject* music = GameObject::Create("Music", audio->transform());
+  music->AddComponent<engine::AudioPlayer>();
+  audio->AddComponent<MusicPlayer>()->Music = music->AddComponent<AudioController>();
   GameObject::Create("AnalyticsController", root->transform())->AddComponent<AnalyticsController>();
   Prefabs(root, dialogs);
   GameObject::Create("FireBaseRemoteController", root->transform())->AddComponent<FireBaseRemoteController>();
