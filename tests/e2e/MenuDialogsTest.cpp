@@ -1,6 +1,7 @@
 // The options and settings dialogs on the running game: the switches and their round trip into
 // the saved record, the ways on to the settings, the shop and the store page, and the badge of a
 // free-coins ad waiting in the shop.
+#include "engine/core/Screen.h"
 #include "tests/e2e/MenuFixture.h"
 
 namespace e2e {
@@ -78,6 +79,26 @@ TEST_F(MenuDialogsTest, TheBadgeFollowsTheNinetySecondRule) {
   GameController::TimeWarning = 100;
   Step(2);
   EXPECT_FALSE(Shown(Option()->ImageWarning)) << "not while the cool-down runs";
+}
+
+TEST_F(MenuDialogsTest, TheDialogsSitInsideANotchedPhonesSafeArea) {
+  struct ScreenReset {
+    ~ScreenReset() { engine::Screen::Reset(); }
+  } screenReset;
+  engine::Screen::SetSize(1080, 2400);
+  engine::Screen::SetSafeArea(engine::Rect(0, 96, 1080, 2208));
+  Start();
+  StartToBoard();
+  OpenOptions();
+  OpenShop();
+  for (Popup* dialog : std::vector<Popup*>{Option(), Shop()}) {
+    engine::GameObject* panel = engine::Driver::FindPath(dialog->gameObject()->name() + "/SafeArea");
+    auto* safeArea = engine::ui::RectTransform::Of(panel->transform());
+    EXPECT_NEAR(safeArea->anchorMin().y, 0.04f, 1e-6f);
+    EXPECT_NEAR(safeArea->anchorMax().y, 0.96f, 1e-6f);
+    EXPECT_EQ(safeArea->anchorMin().x, 0);
+    EXPECT_EQ(safeArea->anchorMax().x, 1);
+  }
 }
 
 }  // namespace
