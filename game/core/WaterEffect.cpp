@@ -37,9 +37,13 @@ void WaterEffect::SetColor(engine::Color color) {
   if (ImageWave2) ImageWave2->SetColor(color);
 }
 
+// A fade still running from the last Hide would hide the surface in the middle of the new flow:
+// showing stops it.
 void WaterEffect::Show() {
   gameObject()->SetActive(true);
   if (!ImageWave1) return;
+  engine::tween::KillAll(ImageWave1);
+  if (ImageWave2) engine::tween::KillAll(ImageWave2);
   engine::Color c = ImageWave1->color();
   ImageWave1->SetColor({c.r, c.g, c.b, 1});
   if (ImageWave2) ImageWave2->SetColor({c.r, c.g, c.b, 1});
