@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
+#include "game/app/CanvasHelper.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
@@ -29,6 +30,10 @@ namespace {
 
 constexpr float kBoardWidth = 1080 / kBoardScale;
 constexpr float kBoardHeight = kRows * kRowHeight + (kRows - 1) * kRowSpacing;
+
+engine::ui::RectTransform* RectTransform(engine::Component* component) {
+  return engine::ui::RectTransform::Of(component->transform());
+}
 
 SceneNode Canvas() {
   SceneNode canvas = SceneNode::Root("PlayCanvas");
@@ -118,6 +123,7 @@ void BuildPlayScene() {
   Board(canvas, play);
   playNode.transform()->SetAsLastSibling();
   UIPlay* ui = Hud(canvas);
+  canvas.Add<CanvasHelper>()->SafeAreaTransform = RectTransform(ui);
   ui->ImageBackground = background;
   ui->PlayController = play;
   play->UiPlay = ui;
