@@ -22,7 +22,7 @@ inline constexpr float kSurfaceHeight = 44;
 // The board: three rows of five slots, scaled to leave room for the lift and the controls.
 inline constexpr float kBoardScale = 0.9f;
 inline constexpr float kBoardTop = 270, kBoardBottom = 360;
-inline constexpr float kRowHeight = 460, kRowSpacing = 40;
+inline constexpr float kRowHeight = 455, kRowSpacing = 30, kColumnSpacing = 40;
 inline constexpr int kRows = 3, kSlotsPerRow = 5;
 
 // The heads-up controls.

@@ -56,7 +56,7 @@ void Board(const SceneNode& canvas, PlayController* play) {
   for (int r = 0; r < kRows; ++r) {
     SceneNode row = board.Child("HorizontalLayoutGroups" + std::to_string(r));
     auto* group = row.Add<engine::ui::HorizontalLayoutGroup>();
-    group->SetSpacing(kRowSpacing);
+    group->SetSpacing(kColumnSpacing);
     group->SetChildAlignment(engine::TextAlign::MiddleCenter);
     play->HorizontalLayoutGroups.push_back(group);
     for (int c = 0; c < kSlotsPerRow; ++c) {
