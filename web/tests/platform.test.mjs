@@ -40,9 +40,25 @@ test('the first visit shows the cover, then the game, within the budgets', async
   const gz = (name) => zlib.gzipSync(fs.readFileSync(path.join(builtSite, name)), { level: 9 }).length;
   const code = gz('tindalo.js') + gz('tindalo.wasm');
   await screenshot(page, 'start.png');
+  // Start-up again, from the offline copy as a returning player has it, and cold in fresh
+  // contexts: the medians of three each.
+  const starts = { warm: [], cold: [] };
+  for (let i = 0; i < 3; i++) {
+    await page.reload();
+    await page.waitForFunction(() => window.tindaloFirstFrame !== undefined, null, { timeout: 30000 });
+    starts.warm.push(await page.evaluate(() => window.tindaloFirstFrame));
+    const fresh = await newPhone(browser);
+    const other = await fresh.newPage();
+    const t = await openGame(other, server.address);
+    starts.cold.push(t.firstFrame);
+    await fresh.close();
+  }
+  const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
   report({
     coverMs: Math.round(timings.cover - navigation),
     firstFrameMs: Math.round(timings.firstFrame - navigation),
+    firstFrameColdMedianMs: Math.round(median(starts.cold)),
+    firstFrameOfflineCopyMedianMs: Math.round(median(starts.warm)),
     codeGzipBytes: code,
     firstVisitBytes: transfer.bytes,
     firstVisitRequests: transfer.requests,
@@ -226,3 +242,20 @@ for (const [what, file, body, expected] of [
     await context.close();
   });
 }
+
+test('an unreadable record is kept aside and the game starts afresh, as on desktop', async () => {
+  const context = await newPhone(browser);
+  await context.addInitScript(() => {
+    if (sessionStorage.getItem('planted')) return;
+    sessionStorage.setItem('planted', '1');
+    localStorage.setItem('tindalo.tindaloquorvex', '<DataGame><CurrentLevel>3<');
+  });
+  const page = await context.newPage();
+  const consoleLog = watchConsole(page);
+  await openGame(page, server.address);
+  const s = await state(page);
+  assert.equal(s.data.CurrentLevel, 0);
+  assert.equal(await page.evaluate(() => localStorage.getItem('tindalo.tindaloquorvex_backup')), '<DataGame><CurrentLevel>3<');
+  assert.deepEqual(consoleLog.errors, []);
+  await context.close();
+});
