@@ -167,3 +167,41 @@ TEST_F(TapRoadTest, DialogOpening) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A new layout mid-pour (replay) restarts the level at once and nothing of the old pour acts on
+// it; the extra bottle mid-pour moves no unit.
+TEST_F(TapRoadTest, ReplayAndExtraBottleDuringAPour) {
+  Data().CurrentLevel = 3;
+  Play()->StartGame();
+  const Json start = State()["bottles"];
+  Board({{1, 1, 2, 2}, {2, -1, -1, -1}, {-1, -1, -1, -1}}, 2);
+  Do("bottle 0");
+  Do("bottle 1");
+  Wait(0.6f);
+  ASSERT_TRUE(Play()->HasRunningPours());
+  Do("tap ButtonReplay");
+  EXPECT_FALSE(Play()->HasRunningPours());
+  EXPECT_EQ(State()["bottles"], start);
+  Wait(3);
+  EXPECT_EQ(State()["bottles"], start) << "the abandoned pour's late steps do nothing";
+  if (State()["ads"]["showing"] == "interstitial") Do("ads close");
+  Step(2);
+
+  Board({{1, 1, 2, 2}, {2, -1, -1, -1}}, 2);
+  Do("bottle 0");
+  Do("bottle 1");
+  Wait(0.5f);
+  Play()->AddMoreBottle();
+  Settle();
+  Json s = State();
+  EXPECT_EQ(s["bottles"][0]["ids"], Json::array({1, 1, -1, -1}));
+  EXPECT_EQ(s["bottles"][1]["ids"], Json::array({2, 2, 2, -1}));
+  EXPECT_EQ(s["bottles"][2]["ids"], Json::array({-1, -1, -1, -1}));
+  EXPECT_TRUE(s["bottles"][2]["shown"]);
+}
+
+}  // namespace
+}  // namespace e2e
