@@ -1,15 +1,14 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <stb/stb_truetype.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/core/Resources.h"
 
 #ifndef TINDALO_SYSTEM_FONT_DIR
@@ -220,23 +219,10 @@ void Font::PrepareGlyphs(const std::vector<char32_t>& codepoints) {
   std::vector<char32_t> missing;
   for (char32_t cp : codepoints)
     if (!HasGlyph(cp) && std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
-  std::vector<Raster> rasters(missing.size());
-#ifdef __EMSCRIPTEN__
-  for (std::size_t i = 0; i < missing.size(); ++i) rasters[i] = Rasterize(missing[i]);
-#else
-  // Drawing a distance field reads the font only, so glyphs are drawn side by side; they join
+  // Drawing a distance field only reads the font, so glyphs are drawn side by side; they join
   // the atlas afterwards, in order, on this thread.
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < missing.size(); i = next++) rasters[i] = Rasterize(missing[i]);
-  };
-  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(missing.size() / 2, 1)));
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
-#endif
+  std::vector<Raster> rasters(missing.size());
+  ParallelFor(missing.size(), 2, [&](std::size_t i) { rasters[i] = Rasterize(missing[i]); });
   for (const Raster& r : rasters) Insert(r);
 }
 

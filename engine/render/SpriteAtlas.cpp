@@ -1,7 +1,6 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <thread>
 #include <tuple>
@@ -10,6 +9,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 
@@ -79,20 +79,7 @@ Decoded DecodeSprite(const std::string& name) {
 // Decoding dominates start-up, so on the desktop the pictures are decoded on several threads.
 std::vector<Decoded> DecodeAll(const std::vector<std::string>& names) {
   std::vector<Decoded> decoded(names.size());
-#ifdef __EMSCRIPTEN__
-  for (std::size_t i = 0; i < names.size(); ++i) decoded[i] = DecodeSprite(names[i]);
-#else
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < names.size(); i = next++) decoded[i] = DecodeSprite(names[i]);
-  };
-  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(names.size() / 4, 1)));
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
-#endif
+  ParallelFor(names.size(), 4, [&](std::size_t i) { decoded[i] = DecodeSprite(names[i]); });
   return decoded;
 }
 
