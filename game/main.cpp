@@ -193,6 +193,8 @@ void AddWhereCommand(engine::Driver& driver, engine::GlfwPlatform& window) {
                                     {"pixelRatio", engine::WebPage::PixelRatio()},
                                     {"paused", engine::Application::isPaused()},
                                     {"contextLost", engine::WebPage::contextLost()},
+                                    {"mobile", engine::Application::isMobilePlatform()},
+                                    {"orientation", static_cast<int>(engine::Screen::orientation())},
                                     {"frame", engine::Time::frameCount()}});
   });
 }

@@ -87,6 +87,9 @@ test('the canvas fills the portrait page at the device pixel ratio', async () =>
   assert.equal(canvas.scrollable, false);
   assert.equal(canvas.touchAction, 'none');
   assert.equal(canvas.select, 'none');
+  const portrait = await driver(page, 'page');
+  assert.equal(portrait.mobile, true, 'a page driven by touch is a phone');
+  assert.equal(portrait.orientation, 0);
   // A landscape screen: the game keeps its portrait shape between bars.
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForFunction(() => document.getElementById('canvas').width === 844 * 3, null, { timeout: 5000 });
@@ -96,6 +99,7 @@ test('the canvas fills the portrait page at the device pixel ratio', async () =>
   const [, , w, h] = landscape.viewport;
   assert.equal(h, 390 * 3);
   assert.ok(w / h <= 9 / 16 + 0.01, `the game is ${w} × ${h} on a landscape page`);
+  assert.ok(landscape.orientation === 2 || landscape.orientation === 3, `orientation ${landscape.orientation}`);
   await screenshot(page, 'landscape.png');
   await context.close();
 });

@@ -261,7 +261,7 @@ void GlfwPlatform::PollEvents() {
 #ifdef __EMSCRIPTEN__
   WebPage::FitCanvas(window_);
   UpdateScreen();
-  WebPage::ApplySafeArea(viewport_, framebufferWidth_, framebufferHeight_);
+  WebPage::ApplyScreen(viewport_, framebufferWidth_, framebufferHeight_);
 #else
   UpdateScreen();
 #endif

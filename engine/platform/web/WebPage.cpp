@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -98,12 +99,20 @@ EM_JS(void, tindalo_page_install, (), {
   if (document.visibilityState !== 'visible') _tindalo_page_visible(0);
 });
 
-// Insets in CSS pixels: top, right, bottom, left.
-EM_JS(void, tindalo_page_insets, (double* out), {
+// Insets in CSS pixels (top, right, bottom, left), then the orientation: 0 portrait, 1 portrait
+// upside down, 2 landscape left, 3 landscape right.
+EM_JS(void, tindalo_page_screen, (double* out), {
   var probe = Module['tindaloSafeAreaProbe'];
   var s = probe ? getComputedStyle(probe) : null;
   var v = s ? [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft] : [0, 0, 0, 0];
   for (var i = 0; i < 4; i++) HEAPF64[(out >> 3) + i] = parseFloat(v[i]) || 0;
+  var type = (screen.orientation && screen.orientation.type) || (innerWidth > innerHeight ? 'landscape-primary' : 'portrait-primary');
+  HEAPF64[(out >> 3) + 4] = ['portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary'].indexOf(type);
+});
+
+// A phone or a tablet: the main pointer is a finger.
+EM_JS(int, tindalo_page_touch_first, (), {
+  return (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0 ? 1 : 0;
 });
 
 EM_JS(void, tindalo_page_problem, (const char* message), {
@@ -154,6 +163,7 @@ void WebPage::Attach(WebPageHooks hooks) {
   if (attached) return;
   attached = true;
   tindalo_page_install();
+  Application::SetMobilePlatform(tindalo_page_touch_first() != 0);
 }
 
 float WebPage::PixelRatio() {
@@ -172,9 +182,13 @@ void WebPage::FitCanvas(GLFWwindow* window) {
   if (current != width || currentHeight != height) glfwSetWindowSize(window, width, height);
 }
 
-void WebPage::ApplySafeArea(const Viewport& viewport, int framebufferWidth, int framebufferHeight) {
-  double insets[4] = {0, 0, 0, 0};
-  tindalo_page_insets(insets);
+void WebPage::ApplyScreen(const Viewport& viewport, int framebufferWidth, int framebufferHeight) {
+  double insets[5] = {0, 0, 0, 0, 0};
+  tindalo_page_screen(insets);
+  static const ScreenOrientation kOrientations[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
+                                                    ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
+  int orientation = static_cast<int>(insets[4]);
+  if (orientation >= 0 && orientation < 4) Screen::SetOrientation(kOrientations[orientation]);
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
   double sx = cssWidth > 0 ? framebufferWidth / cssWidth : 1.0, sy = cssHeight > 0 ? framebufferHeight / cssHeight : 1.0;

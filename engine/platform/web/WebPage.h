@@ -24,12 +24,14 @@ struct WebPageHooks {
 
 class WebPage {
  public:
-  // Hooks the page's events once; later calls only replace the hooks.
+  // Hooks the page's events once (later calls only replace the hooks); a page whose main pointer
+  // is a finger makes the application a mobile one.
   static void Attach(WebPageHooks hooks);
   // Gives the canvas as many pixels as its box shows at the device pixel ratio (a GLFW resize).
   static void FitCanvas(GLFWwindow* window);
-  // The page's safe area as a rectangle of `viewport` (pixels from its lower-left corner).
-  static void ApplySafeArea(const Viewport& viewport, int framebufferWidth, int framebufferHeight);
+  // The page's safe area as a rectangle of `viewport` (pixels from its lower-left corner), and the
+  // screen's orientation.
+  static void ApplyScreen(const Viewport& viewport, int framebufferWidth, int framebufferHeight);
   // The device pixel ratio: display pixels per CSS pixel.
   static float PixelRatio();
   // While the context is lost nothing can be drawn; the game goes on.
