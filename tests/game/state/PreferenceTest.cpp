@@ -149,28 +149,29 @@ TEST_F(PreferenceTest, WhenEveryBackupKeyIsTakenTheOldestMakesRoomForTheNewest) 
   EXPECT_EQ(backup(most), "broken text " + std::to_string(most + 2)) << "a kept text is not kept twice";
 }
 
-TEST_F(PreferenceTest, ANegativeLevelIndexIsKeptAsideAndTheRestStays) {
-  std::string text = NewRecordText();
-  text.replace(text.find("<Coin>0"), 7, "<Coin>77");
-  text.replace(text.find("<CurrentLevel>0"), 15, "<CurrentLevel>-5");
-  DataGame& d = LoadFrom(text);
-  EXPECT_EQ(d.CurrentLevel, 0);
-  EXPECT_EQ(d.Coin, 77);
-  EXPECT_EQ(Stored("tindaloquorvex_backup"), text);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("CurrentLevel"), std::string::npos) << warnings[0];
-}
-
+// A value that cannot be read (a negative level index among them) keeps its default; the rest
+// of the record stays and the stored text is kept aside.
 TEST_F(PreferenceTest, UnreadableValuesKeepTheRestAndBackUpTheText) {
-  std::string text = NewRecordText();
-  text.replace(text.find("<Coin>0"), 7, "<Coin>zz");
-  text.replace(text.find("<CurrentLevel>0"), 15, "<CurrentLevel>41");
-  DataGame& d = LoadFrom(text);
-  EXPECT_EQ(d.CurrentLevel, 41);
-  EXPECT_EQ(d.Coin, 0);
-  EXPECT_EQ(Stored("tindaloquorvex_backup"), text);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("Coin"), std::string::npos) << warnings[0];
+  struct Case {
+    const char* coin;
+    const char* level;
+    int expectCoin, expectLevel;
+    const char* unreadable;
+  };
+  for (Case c : {Case{"zz", "41", 0, 41, "Coin"}, Case{"77", "-5", 77, 0, "CurrentLevel"}}) {
+    SCOPED_TRACE(c.unreadable);
+    warnings.clear();
+    store().DeleteKey("tindaloquorvex_backup");
+    std::string text = NewRecordText();
+    text.replace(text.find("<Coin>0"), 7, std::string("<Coin>") + c.coin);
+    text.replace(text.find("<CurrentLevel>0"), 15, std::string("<CurrentLevel>") + c.level);
+    DataGame& d = LoadFrom(text);
+    EXPECT_EQ(d.CurrentLevel, c.expectLevel);
+    EXPECT_EQ(d.Coin, c.expectCoin);
+    EXPECT_EQ(Stored("tindaloquorvex_backup"), text);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(c.unreadable), std::string::npos) << warnings[0];
+  }
 }
 
 // Whatever damage the stored text suffers, the live record is one that every reader can use.
