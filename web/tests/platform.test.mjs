@@ -263,3 +263,23 @@ test('an unreadable record is kept aside and the game starts afresh, as on deskt
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });
+
+test('the page can be installed to the home screen: manifest, icons and service worker', async () => {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const manifest = await (await page.request.get(server.address + 'manifest.webmanifest')).json();
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.orientation, 'portrait');
+  assert.ok(manifest.theme_color);
+  for (const icon of manifest.icons) {
+    const reply = await page.request.get(server.address + icon.src);
+    assert.equal(reply.headers()['content-type'], 'image/png', icon.src);
+  }
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  // A test's context is always an incognito one, which the browser never installs from.
+  assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+  await context.close();
+});
