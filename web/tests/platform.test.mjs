@@ -163,12 +163,32 @@ for (const [what, script, message] of [
   });
 }
 
+// A few pixels of the frame just drawn, read back right after it within the same task.
+const samplePixels = (page) => page.evaluate(() => new Promise((resolve) => {
+  const previous = Module.postMainLoop;
+  Module.postMainLoop = function () {
+    previous();
+    Module.postMainLoop = previous;
+    const gl = Module.canvas.getContext('webgl');
+    const out = [];
+    for (const [fx, fy] of [[0.1, 0.3], [0.5, 0.5], [0.9, 0.7], [0.2, 0.85], [0.8, 0.15]]) {
+      const px = new Uint8Array(4);
+      gl.readPixels(Math.floor(fx * gl.drawingBufferWidth), Math.floor(fy * gl.drawingBufferHeight), 1, 1, gl.RGBA,
+        gl.UNSIGNED_BYTE, px);
+      out.push([...px.slice(0, 3)]);
+    }
+    resolve(out);
+  };
+}));
+
 test('a lost WebGL context comes back and the game draws again', async () => {
   const context = await newPhone(browser);
   const page = await context.newPage();
   const consoleLog = watchConsole(page);
   await openGame(page, server.address);
-  await page.waitForTimeout(500);
+  await page.waitForTimeout(3000);
+  const before = await samplePixels(page);
+  assert.ok(before.some((p) => p.some((c) => c > 16)), 'the frame before the loss is a picture');
   await page.evaluate(() => { window.tindaloLose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context'); window.tindaloLose.loseContext(); });
   await page.waitForFunction(() => Module.canvas.getContext('webgl').isContextLost());
   assert.equal((await driver(page, 'page')).contextLost, true);
@@ -179,8 +199,12 @@ test('a lost WebGL context comes back and the game draws again', async () => {
   await page.waitForFunction(() => !Module.canvas.getContext('webgl').isContextLost());
   await page.waitForTimeout(500);
   assert.equal((await driver(page, 'page')).contextLost, false);
-  const shot = await screenshot(page, 'context-restored.png');
-  assert.ok(fs.statSync(shot).size > 20000, 'the restored frame is a picture, not a blank canvas');
+  await screenshot(page, 'context-restored.png');
+  const afterRestore = await samplePixels(page);
+  for (let i = 0; i < before.length; i++)
+    for (let c = 0; c < 3; c++)
+      assert.ok(Math.abs(before[i][c] - afterRestore[i][c]) <= 12,
+        `pixel ${i} was ${before[i]} before the loss and is ${afterRestore[i]} after the restore`);
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });
