@@ -6,6 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import http from 'node:http';
 import zlib from 'node:zlib';
 import {
   launch, newPhone, serve, copySite, openGame, driver, state, stored, setHidden, screenshot, report,
@@ -306,4 +307,29 @@ test('the page can be installed to the home screen: manifest, icons and service 
   // A test's context is always an incognito one, which the browser never installs from.
   assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
   await context.close();
+});
+
+test('remote configuration over http: a source that never answers times out and the game goes on', async () => {
+  const silent = http.createServer(() => {});
+  await new Promise((resolve) => silent.listen(0, '127.0.0.1', resolve));
+  try {
+    const context = await newPhone(browser);
+    await context.addInitScript((address) => { window.tindaloArguments = ['--remote-config', address]; },
+      `http://127.0.0.1:${silent.address().port}/remote.json`);
+    const page = await context.newPage();
+    const consoleLog = watchConsole(page);
+    await openGame(page, server.address);
+    const startFrame = (await driver(page, 'page')).frame;
+    // The services config gives the fetch 10 s.
+    await page.waitForTimeout(11000);
+    assert.ok((await driver(page, 'page')).frame > startFrame + 60, 'frames went on while the fetch waited');
+    const config = (await state(page)).data.GameConfig;
+    assert.equal(config.TimeCanWatchAds, 45);
+    assert.equal(config.ShowAdResumeGame, true);
+    assert.deepEqual(consoleLog.errors, []);
+    await context.close();
+  } finally {
+    silent.closeAllConnections?.();
+    silent.close();
+  }
 });
