@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "sdk/ads/AdCards.h"
 
 namespace layout {
 
 // The bottom strip kept free for the banner.
-inline constexpr float kBannerHeight = 150;
+inline constexpr float kBannerHeight = sdk::AdCards::BannerHeight;
 
 // A bottle slot and its body: the tube's picture size; the pivot is the mouth, at the top.
 inline constexpr float kBottleWidth = 150, kBottleHeight = 450;

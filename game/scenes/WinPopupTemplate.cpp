@@ -1,12 +1,14 @@
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
+#include "game/ui/FlashEfffect.h"
 #include "game/ui/WinPopup.h"
 
 using engine::ui::SceneNode;
@@ -24,6 +26,15 @@ engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const c
   node.Add<AdditionButton>();
   node.Child("Text").Pos(0, 6).Size(360, 120).Label(caption, 64);
   return button;
+}
+
+// A shine sweeping across the button again and again, clipped to its face.
+void Shine(const SceneNode& button) {
+  button.Add<engine::ui::Mask>();
+  auto* flash = button.Add<FlashEfffect>();
+  flash->Image = button.object()->GetComponent<engine::ui::Image>();
+  flash->Flash = button.Child("Flash").Size(90, 150).Picture("UI/shine", {1, 1, 1, 0.55f});
+  flash->Flash->transform()->SetAsFirstSibling();
 }
 
 // The victory popup: a dark backdrop, the panel with its header, the gift box over turning rays,
@@ -61,6 +72,7 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -270);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
   popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "NEXT", 0, -430);
+  Shine(SceneNode(popup->ButtonNext->gameObject()));
   return root;
 }
 

@@ -68,6 +68,17 @@ TEST_F(VictoryTest, GiftAtTheTenthWinThenClaimAndNextAdvanceTwoLevels) {
   EXPECT_EQ(Play()->UiPlay->TextLevel->text(), std::to_string(level + 3));
 }
 
+TEST_F(VictoryTest, TheTutorialHintShowsOnTheSecondLevelOnlyAndGoesAtTheWin) {
+  for (int level : {0, 1, 2}) {
+    Data().CurrentLevel = level;
+    Play()->StartGame();
+    EXPECT_EQ(Play()->UiPlay->TextTut->gameObject()->activeSelf(), level == 1) << level;
+  }
+  Data().CurrentLevel = 1;
+  WinOnePour();
+  EXPECT_FALSE(Play()->UiPlay->TextTut->gameObject()->activeSelf());
+}
+
 TEST_F(VictoryTest, ThirdWinShowsThirtyPercent) {
   Data().WinCount = 2;
   WinOnePour();
