@@ -112,7 +112,9 @@ TEST_F(ShopTest, TheFreeCoinsCoolDownCountsDownFromThreeMinutes) {
     const std::string now = Shop()->TextTime->text();
     if (now == last) continue;
     EXPECT_LT(now, last) << "the badge only counts down";
-    if (lastChange >= 0) EXPECT_GE(engine::Time::frameCount() - lastChange, 60) << "at most one change a second";
+    if (lastChange >= 0) {
+      EXPECT_GE(engine::Time::frameCount() - lastChange, 60) << "at most one change a second";
+    }
     last = now;
     lastChange = engine::Time::frameCount();
     ++changes;
