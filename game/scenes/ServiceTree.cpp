@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/SceneBuilder.h"
+#include "game/app/CanvasHelper.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
 #include "game/scenes/Layout.h"
@@ -54,6 +55,7 @@ DialogManager* Dialogs(GameObject* root) {
   SceneNode canvas(GameObject::CreateWith<engine::ui::RectTransform>("DialogCanvas", root->transform()));
   canvas.Add<engine::ui::Canvas>()->SetSortingOrder(layout::kDialogCanvasOrder);
   canvas.Add<engine::ui::CanvasScaler>()->SetMatchWidthOrHeight(0);
+  canvas.Add<CanvasHelper>();
   SceneNode parent = canvas.Child("ParentDialog").Stretch();
   auto* dialogs = GameObject::Create("DialogManager", root->transform())->AddComponent<DialogManager>();
   dialogs->ParentDialog = parent.rect();

@@ -41,10 +41,11 @@ T* DialogManager::Get(engine::Ref<T>& cache, const engine::PrefabRef& prefab) {
 ::DialogOption* DialogManager::DialogOption() { return Get(_dialogOption, OptionPrefab); }
 
 Popup* DialogManager::createDialog(const engine::PrefabRef& prefab) {
-  engine::GameObject* copy = engine::Prefab::Instantiate(prefab, nullptr);
+  // Built straight under its parent, so a template whose root has a canvas is never laid out as
+  // a root canvas first; the result is the copy, hidden, attached with its local placement.
+  engine::GameObject* copy = engine::Prefab::Instantiate(prefab, ParentDialog);
   if (!copy) return nullptr;
   copy->SetActive(false);
-  if (ParentDialog) copy->transform()->SetParent(ParentDialog, false);
   auto* popup = copy->GetComponent<Popup>();
   if (!popup) {
     engine::Debug::LogWarning("dialog template '" + prefab.path + "' has no dialog component");
