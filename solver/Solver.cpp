@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace solver {
 namespace {
@@ -203,27 +204,39 @@ std::vector<Pour> Solver::Replay(const Bottles& start, std::uint32_t goal, int c
 }
 
 SolveResult Solver::Solve(const Bottles& bottles, const SolveOptions& options) {
+  Begin(bottles, options);
+  return *Continue(std::numeric_limits<double>::infinity());
+}
+
+SolveResult Solver::Finish(Verdict verdict) {
+  _run.active = false;
+  _run.result.verdict = verdict;
+  _run.result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _run.began).count();
+  return _run.result;
+}
+
+void Solver::Begin(const Bottles& bottles, const SolveOptions& options) {
   // The packed-bottle table is built once per process, on first use: not part of any one search.
   PackedBottle::Table();
-  auto begin = std::chrono::steady_clock::now();
-  SolveResult result;
-  auto finish = [&](Verdict verdict) {
-    result.verdict = verdict;
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    return result;
-  };
+  _run = Run{};
+  _run.began = std::chrono::steady_clock::now();
+  _run.active = true;
+  _run.start = bottles;
+  _run.options = options;
   if (std::string error = CheckBoard(bottles); !error.empty()) {
-    result.reason = error;
-    return finish(Verdict::Invalid);
+    _run.result.reason = error;
+    _run.early = Verdict::Invalid;
+    return;
   }
   if (std::string error = CheckColours(bottles); !error.empty()) {
-    result.reason = error;
-    return finish(Verdict::Unsolvable);
+    _run.result.reason = error;
+    _run.early = Verdict::Unsolvable;
+    return;
   }
 
-  const int count = static_cast<int>(bottles.size());
-  const int weight10 = std::max(10, static_cast<int>(std::lround(options.weight * 10)));
-  const bool optimal = weight10 == 10;
+  _run.count = static_cast<int>(bottles.size());
+  _run.weight10 = std::max(10, static_cast<int>(std::lround(options.weight * 10)));
+  _run.optimal = _run.weight10 == 10;
   _states.clear();
   _parent.clear();
   _g.clear();
@@ -233,16 +246,37 @@ SolveResult Solver::Solve(const Bottles& bottles, const SolveOptions& options) {
   _table.Clear();
 
   State start = Canonical(bottles);
-  int startH = LowerBound(start, count);
-  result.lowerBound = startH;
+  int startH = LowerBound(start, _run.count);
+  _run.result.lowerBound = startH;
   std::uint32_t root = AddNode(start, StateTable::Hash(start), StateTable::kNone, 0, startH);
-  std::uint32_t goal = StateTable::kNone;
-  if (startH == 0) goal = root;
-  Push(root, weight10 * startH);
+  if (startH == 0) _run.goal = root;
+  Push(root, _run.weight10 * startH);
+}
 
+std::optional<SolveResult> Solver::Continue(double seconds) {
+  if (!_run.active) return std::nullopt;
+  if (_run.early) return Finish(*_run.early);
+  auto now = std::chrono::steady_clock::now();
+  auto deadline = std::isinf(seconds) ? std::chrono::steady_clock::time_point::max()
+                                      : now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(seconds));
+  if (!Search(deadline)) return std::nullopt;
+  _run.result.stored = _states.size();
+  if (_run.goal == StateTable::kNone)
+    return Finish(_states.size() >= _run.options.maxStates ? Verdict::GaveUp : Verdict::Unsolvable);
+  _run.result.pours = Replay(_run.start, _run.goal, _run.count, &_run.result.branching);
+  return Finish(Verdict::Solved);
+}
+
+bool Solver::Search(std::chrono::steady_clock::time_point deadline) {
+  // The clock is read every few turns: a slice overruns its deadline by a few expansions at most.
+  constexpr std::uint64_t kExpansionsPerClockRead = 32;
+  const int count = _run.count, weight10 = _run.weight10;
+  std::size_t& f = _run.f;
+  std::uint32_t& goal = _run.goal;
   Child children[kMaxChildren];
-  std::size_t f = 0;
-  while (goal == StateTable::kNone) {
+  for (std::uint64_t turn = 0; goal == StateTable::kNone; ++turn) {
+    if (turn % kExpansionsPerClockRead == 0 && std::chrono::steady_clock::now() >= deadline) return false;
     while (f < _open.size() && _open[f].empty()) ++f;
     if (f >= _open.size()) break;
     std::uint32_t node = _open[f].back();
@@ -254,7 +288,7 @@ SolveResult Solver::Solve(const Bottles& bottles, const SolveOptions& options) {
       goal = node;
       break;
     }
-    ++result.expanded;
+    ++_run.result.expanded;
     int g = _g[node] + 1;
     State state = _states[node];
     int n = Children(state, count, children);
@@ -273,7 +307,7 @@ SolveResult Solver::Solve(const Bottles& bottles, const SolveOptions& options) {
       }
       int h = LowerBound(child, count);
       std::uint32_t added = AddNode(child, hash, node, g, h);
-      if (h == 0 && !optimal) {
+      if (h == 0 && !_run.optimal) {
         goal = added;
         break;
       }
@@ -281,15 +315,9 @@ SolveResult Solver::Solve(const Bottles& bottles, const SolveOptions& options) {
       Push(added, childF);
       if (static_cast<std::size_t>(childF) < f) f = static_cast<std::size_t>(childF);
     }
-    if (_states.size() >= options.maxStates && goal == StateTable::kNone) {
-      result.stored = _states.size();
-      return finish(Verdict::GaveUp);
-    }
+    if (_states.size() >= _run.options.maxStates && goal == StateTable::kNone) return true;
   }
-  result.stored = _states.size();
-  if (goal == StateTable::kNone) return finish(Verdict::Unsolvable);
-  result.pours = Replay(bottles, goal, count, &result.branching);
-  return finish(Verdict::Solved);
+  return true;
 }
 
 }  // namespace solver

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,11 @@ class Solver {
  public:
   SolveResult Solve(const Bottles& bottles, const SolveOptions& options = {});
 
+  // The same search in pieces, for a caller that may not block: Begin sets it up, each Continue
+  // searches for about `seconds` and returns the result once there is one. Begin again restarts.
+  void Begin(const Bottles& bottles, const SolveOptions& options = {});
+  std::optional<SolveResult> Continue(double seconds);
+
   // The lower bound on the pours still needed: every run above the bottom of its bottle must move,
   // and of the bottles that share a bottom colour all but one must be emptied.
   static int LowerBound(const State& state, int count);
@@ -71,6 +78,25 @@ class Solver {
   std::uint32_t AddNode(const State& state, std::uint64_t hash, std::uint32_t parent, int g, int h);
   void Push(std::uint32_t node, int f);
   std::vector<Pour> Replay(const Bottles& start, std::uint32_t goal, int count, double* branching) const;
+  SolveResult Finish(Verdict verdict);
+  // Expands open nodes until a goal, an empty open list or the state limit; false if `deadline` came first.
+  bool Search(std::chrono::steady_clock::time_point deadline);
+
+  // The search under way between Begin and its result.
+  struct Run {
+    Bottles start;
+    SolveOptions options;
+    SolveResult result;
+    std::chrono::steady_clock::time_point began;
+    int count = 0;
+    int weight10 = 10;
+    bool optimal = true;
+    std::size_t f = 0;
+    std::uint32_t goal = StateTable::kNone;
+    std::optional<Verdict> early;  // decided before any search
+    bool active = false;
+  };
+  Run _run;
 
   std::vector<State> _states;
   std::vector<std::uint32_t> _parent;
