@@ -111,6 +111,7 @@ test('the safe-area insets of the page become the engine\'s safe area', async ()
   await openGame(page, server.address);
   // A notch of 47 CSS pixels and a home bar of 34, as an iPhone reports them.
   await page.addStyleTag({ content: '#tindalo-safe-area { padding: 47px 0 34px 0 !important; }' });
+  await page.evaluate(() => window.dispatchEvent(new Event('resize')));
   await page.waitForTimeout(300);
   const reply = await driver(page, 'page');
   assert.deepEqual(reply.safeArea, [0, 34 * 3, 390 * 3, (844 - 47 - 34) * 3]);

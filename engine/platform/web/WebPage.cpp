@@ -96,18 +96,27 @@ EM_JS(void, tindalo_page_install, (), {
     'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
   document.body.appendChild(probe);
   Module['tindaloSafeAreaProbe'] = probe;
+  function screenChanged() { Module['tindaloScreen'] = null; }
+  window.addEventListener('resize', screenChanged);
+  window.addEventListener('orientationchange', screenChanged);
+  if (screen.orientation) screen.orientation.addEventListener('change', screenChanged);
   if (document.visibilityState !== 'visible') _tindalo_page_visible(0);
 });
 
 // Insets in CSS pixels (top, right, bottom, left), then the orientation: 0 portrait, 1 portrait
-// upside down, 2 landscape left, 3 landscape right.
+// upside down, 2 landscape left, 3 landscape right. Read again only when the page's size or
+// orientation changes (that is when the insets change), so a frame costs no style query.
 EM_JS(void, tindalo_page_screen, (double* out), {
-  var probe = Module['tindaloSafeAreaProbe'];
-  var s = probe ? getComputedStyle(probe) : null;
-  var v = s ? [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft] : [0, 0, 0, 0];
-  for (var i = 0; i < 4; i++) HEAPF64[(out >> 3) + i] = parseFloat(v[i]) || 0;
-  var type = (screen.orientation && screen.orientation.type) || (innerWidth > innerHeight ? 'landscape-primary' : 'portrait-primary');
-  HEAPF64[(out >> 3) + 4] = ['portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary'].indexOf(type);
+  if (!Module['tindaloScreen']) {
+    var probe = Module['tindaloSafeAreaProbe'];
+    var s = probe ? getComputedStyle(probe) : null;
+    var v = s ? [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft] : [0, 0, 0, 0];
+    var type = (screen.orientation && screen.orientation.type) ||
+               (innerWidth > innerHeight ? 'landscape-primary' : 'portrait-primary');
+    Module['tindaloScreen'] = v.map(function(x) { return parseFloat(x) || 0; })
+      .concat([['portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary'].indexOf(type)]);
+  }
+  for (var i = 0; i < 5; i++) HEAPF64[(out >> 3) + i] = Module['tindaloScreen'][i];
 });
 
 // A phone or a tablet: the main pointer is a finger.
