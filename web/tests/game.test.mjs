@@ -160,3 +160,19 @@ test('offline after the first visit, a reload starts the game and a pour plays',
   assert.deepEqual(consoleLog.errors.filter((e) => !/ERR_CONNECTION_REFUSED|Failed to load resource/.test(e)), []);
   await context.close();
 });
+
+test('in a desktop browser the mouse is the finger, in a letterboxed game', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const consoleLog = watchConsole(page);
+  await openGame(page, server.address);
+  const s = await waitForState(page, onBoard, 20000, 'the board');
+  const [from] = winningPour(s);
+  const where = await driver(page, `where Bottles${from}`);
+  await page.mouse.click(where.x, where.y);
+  await waitForState(page, (x) => x.current === from, 5000, 'the bottle lifted by a click');
+  assert.equal((await driver(page, 'page')).mobile, false);
+  await screenshot(page, 'desktop-browser.png');
+  assert.deepEqual(consoleLog.errors, []);
+  await context.close();
+});

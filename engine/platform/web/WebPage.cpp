@@ -124,6 +124,13 @@ EM_JS(int, tindalo_page_touch_first, (), {
   return (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0 ? 1 : 0;
 });
 
+// The canvas's pixels, and GLFW's window with them (its resize listener follows the canvas).
+// glfwSetWindowSize is not used: a size equal to the screen's would ask for full screen.
+EM_JS(void, tindalo_page_canvas_size, (int width, int height), {
+  var canvas = Module['canvas'];
+  if (canvas.width !== width || canvas.height !== height) Browser.setCanvasSize(width, height);
+});
+
 EM_JS(void, tindalo_page_problem, (const char* message), {
   var text = UTF8ToString(message);
   var box = document.getElementById('problem');
@@ -180,15 +187,13 @@ float WebPage::PixelRatio() {
   return ratio > 0 ? static_cast<float>(ratio) : 1.0f;
 }
 
-void WebPage::FitCanvas(GLFWwindow* window) {
+void WebPage::FitCanvas(GLFWwindow*) {
   double cssWidth = 0, cssHeight = 0;
   if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return;
   float ratio = PixelRatio();
   int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
   int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
-  int current = 0, currentHeight = 0;
-  glfwGetWindowSize(window, &current, &currentHeight);
-  if (current != width || currentHeight != height) glfwSetWindowSize(window, width, height);
+  tindalo_page_canvas_size(width, height);
 }
 
 void WebPage::ApplyScreen(const Viewport& viewport, int framebufferWidth, int framebufferHeight) {
