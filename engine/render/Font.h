@@ -50,7 +50,12 @@ class Font {
 
   // The glyph with its atlas place, rasterised on first use. The atlas grows as needed.
   const Glyph& GetGlyph(char32_t codepoint);
-  bool HasGlyph(char32_t codepoint) const { return glyphs_.count(codepoint) != 0; }
+  // The glyph when it is in the atlas already, otherwise nullptr (nothing is rasterised).
+  const Glyph* FindGlyph(char32_t codepoint) const {
+    auto it = glyphs_.find(codepoint);
+    return it == glyphs_.end() ? nullptr : &it->second;
+  }
+  bool HasGlyph(char32_t codepoint) const { return FindGlyph(codepoint) != nullptr; }
   // Rasterises the glyphs of the list that are not in the atlas yet, several at a time on the
   // desktop (a new screen asks for many at once); GetGlyph then finds them.
   void PrepareGlyphs(const std::vector<char32_t>& codepoints);

@@ -292,19 +292,21 @@ bool SpriteAtlas::GrowToFit() {
 // back (a sprite registered again under its name).
 std::vector<Sprite*> SpriteAtlas::Unpacked(const std::vector<Sprite*>& sprites) {
   std::vector<Sprite*> fresh;
-  for (Sprite* sprite : sprites) {
-    if (!sprite) continue;
-    if (auto it = entries_.find(sprite); it != entries_.end()) {
-      const Entry& entry = it->second;
-      if (!std::equal(entry.uv, entry.uv + 4, sprite->uv) || sprite->placeholder != (entry.w == 0)) {
-        std::copy_n(entry.uv, 4, sprite->uv);
-        sprite->placeholder = entry.w == 0;
-      }
-      continue;
-    }
-    if (std::find(fresh.begin(), fresh.end(), sprite) == fresh.end()) fresh.push_back(sprite);
-  }
+  for (Sprite* sprite : sprites)
+    if (sprite && !Refresh(sprite) && std::find(fresh.begin(), fresh.end(), sprite) == fresh.end())
+      fresh.push_back(sprite);
   return fresh;
+}
+
+bool SpriteAtlas::Refresh(Sprite* sprite) {
+  auto it = entries_.find(sprite);
+  if (it == entries_.end()) return false;
+  const Entry& entry = it->second;
+  if (!std::equal(entry.uv, entry.uv + 4, sprite->uv) || sprite->placeholder != (entry.w == 0)) {
+    std::copy_n(entry.uv, 4, sprite->uv);
+    sprite->placeholder = entry.w == 0;
+  }
+  return true;
 }
 
 void SpriteAtlas::Build() {
@@ -321,8 +323,7 @@ void SpriteAtlas::Build() {
 }
 
 void SpriteAtlas::Ensure(Sprite* sprite) {
-  if (!sprite) return;
-  EnsureAll({sprite});
+  if (sprite && !Refresh(sprite)) EnsureAll({sprite});
 }
 
 void SpriteAtlas::EnsureAll(const std::vector<Sprite*>& sprites) {

@@ -39,6 +39,9 @@ class SpriteAtlas {
   // together, and the texture changes (and is uploaded again) once.
   void EnsureAll(const std::vector<Sprite*>& sprites);
   bool Contains(const Sprite* sprite) const { return entries_.count(sprite) != 0; }
+  // When the sprite has a place, gives it back its uv (it may have been registered again under
+  // its name) and answers true; false for a sprite not packed yet.
+  bool Refresh(Sprite* sprite);
   // Stands in for `Sprites/<name>.png` (tests, generated pictures); straight alpha.
   void SetImage(const std::string& spriteName, Bitmap picture);
 

@@ -72,35 +72,18 @@ Stops SliceStops(float uv0, float uv1, float lowBorder, float highBorder, float 
 
 }  // namespace
 
-// Sprites drawn for the first time are decoded and packed together, before any quad is made.
-void SpriteBatcher::PackNewSprites(const DrawList& list) {
-  fresh_.clear();
-  for (const DrawItem& item : list.items) {
-    const Sprite* sprite = item.sprite;
-    if (!sprite || item.kind == DrawKind::Text || sprite == SpriteRegistry::Placeholder()) continue;
-    if (!atlas_->Contains(sprite)) fresh_.push_back(const_cast<Sprite*>(sprite));
-  }
-  if (!fresh_.empty()) atlas_->EnsureAll(fresh_);
-}
-
-// Glyphs shown for the first time are rasterised together, before any quad is made.
-void SpriteBatcher::PrepareNewGlyphs(const DrawList& list) {
-  newGlyphs_.clear();
-  for (const DrawItem& item : list.items) {
-    if (item.kind != DrawKind::Text) continue;
-    for (std::size_t pos = 0; pos < item.text.size();) {
-      char32_t cp = NextCodepoint(item.text, pos);
-      if (!font_->HasGlyph(cp)) newGlyphs_.push_back(cp);
-    }
-  }
-  if (!newGlyphs_.empty()) font_->PrepareGlyphs(newGlyphs_);
-}
-
 const float* SpriteBatcher::UvOf(const Sprite* sprite) {
   if (!sprite) return atlas_ ? atlas_->whiteUv() : kNoUv;
   if (!atlas_) return sprite->uv;
   if (sprite == SpriteRegistry::Placeholder()) return atlas_->placeholderUv();
-  atlas_->Ensure(const_cast<Sprite*>(sprite));
+  auto* known = const_cast<Sprite*>(sprite);
+  if (!atlas_->Refresh(known)) {
+    if (deferNew_) {
+      fresh_.push_back(known);
+      return atlas_->placeholderUv();
+    }
+    atlas_->Ensure(known);
+  }
   return sprite->placeholder ? atlas_->placeholderUv() : sprite->uv;
 }
 
@@ -159,7 +142,12 @@ void SpriteBatcher::AddText(const DrawItem& item) {
       char32_t cp = NextCodepoint(line.text, pos);
       if (previous) pen += font.Kerning(previous, cp) * size;
       previous = cp;
-      const Glyph& g = font.GetGlyph(cp);
+      const Glyph* known = font.FindGlyph(cp);
+      if (!known && deferNew_) {
+        newGlyphs_.push_back(cp);
+        continue;
+      }
+      const Glyph& g = known ? *known : font.GetGlyph(cp);
       if (g.atlasW > 0) {
         auto at = [&](float x, float y) { return frame.origin + ex * (pen + x * size) + ey * (line.baseline + y * size); };
         const Vector2 p[4] = {at(g.x0, g.y0), at(g.x0, g.y1), at(g.x1, g.y1), at(g.x1, g.y0)};
@@ -264,12 +252,34 @@ void SpriteBatcher::Emit(BatchFrame& out) {
 void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFrame& out) {
   if (!font_) font_ = Font::Default();
   view_ = view;
+  out.clearColor = list.clearColor;
+  // Sprites and glyphs new to this frame are skipped at first, then packed and rasterised
+  // together (pictures decode and glyphs draw side by side), and the frame is made again.
+  deferNew_ = true;
+  AddItems(list);
+  deferNew_ = false;
+  if (!fresh_.empty() || !newGlyphs_.empty()) {
+    if (!fresh_.empty()) atlas_->EnsureAll(fresh_);
+    if (!newGlyphs_.empty()) font_->PrepareGlyphs(newGlyphs_);
+    fresh_.clear();
+    newGlyphs_.clear();
+    AddItems(list);
+  }
+  // A list of one state keeps its order as it is; only mixed states need layers.
+  bool mixed = std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.key != pieces_[0].key; });
+  if (mixed) {
+    AssignDepths();
+  } else {
+    order_.resize(pieces_.size());
+    for (std::size_t i = 0; i < pieces_.size(); ++i) order_[i] = i;
+  }
+  Emit(out);
+}
+
+void SpriteBatcher::AddItems(const DrawList& list) {
   quads_.clear();
   pieces_.clear();
   maskStack_.clear();
-  out.clearColor = list.clearColor;
-  if (atlas_) PackNewSprites(list);
-  PrepareNewGlyphs(list);
   int depth = 0;
   for (int index = 0; index < static_cast<int>(list.items.size()); ++index) {
     const DrawItem& item = list.items[index];
@@ -316,15 +326,6 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
       }
     }
   }
-  // A list of one state keeps its order as it is; only mixed states need layers.
-  bool mixed = std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.key != pieces_[0].key; });
-  if (mixed) {
-    AssignDepths();
-  } else {
-    order_.resize(pieces_.size());
-    for (std::size_t i = 0; i < pieces_.size(); ++i) order_[i] = i;
-  }
-  Emit(out);
 }
 
 }  // namespace engine

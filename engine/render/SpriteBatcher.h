@@ -85,8 +85,7 @@ class SpriteBatcher {
   void FinishPiece(std::uint32_t key, int firstQuad);
   void AssignDepths();
   void Emit(BatchFrame& out);
-  void PackNewSprites(const DrawList& list);
-  void PrepareNewGlyphs(const DrawList& list);
+  void AddItems(const DrawList& list);
   const float* UvOf(const Sprite* sprite);
 
   SpriteAtlas* atlas_ = nullptr;
@@ -97,6 +96,7 @@ class SpriteBatcher {
   std::vector<std::uint64_t> order_;   // layer, state and index of each piece, in draw order
   std::vector<Cell> grid_;
   std::vector<OpenMask> maskStack_;
+  bool deferNew_ = false;               // the first pass of a frame skips what is new
   std::vector<Sprite*> fresh_;          // sprites of this frame not in the atlas yet
   std::vector<char32_t> newGlyphs_;     // codepoints of this frame not in the font yet
 };
