@@ -184,6 +184,28 @@ TEST_F(Batcher, ColoursArePremultipliedAndInvisibleItemsSkipped) {
   EXPECT_FLOAT_EQ(v.u, atlas.whiteUv()[0]);
 }
 
+// A frame that meets a sprite and glyphs for the first time packs them on the way and comes out
+// as it does once they are there.
+TEST_F(Batcher, NewSpritesAndGlyphsAreDrawnInTheFrameThatFirstShowsThem) {
+  atlas.SetImage("late", Bitmap(8, 8, 0x00FF00FF));
+  Sprite late;
+  late.name = "late";
+  late.width = late.height = 8;
+  const Sprite* added = SpriteRegistry::Register(late);
+  list.items = {Box(0, 0, 1, 1, S("tube")), Box(1, 0, 1, 1, added), Text(-1, 2, 3, 0.6f, "Qz\u00E5 new")};
+  BatchFrame first = Build();
+  EXPECT_TRUE(atlas.Contains(added));
+  EXPECT_FALSE(added->placeholder);
+  BatchFrame again = Build();
+  ASSERT_EQ(first.vertices.size(), again.vertices.size());
+  ASSERT_GT(first.vertices.size(), 8u) << "the text made quads too";
+  for (std::size_t i = 0; i < first.vertices.size(); ++i) {
+    EXPECT_EQ(first.vertices[i].u, again.vertices[i].u) << i;
+    EXPECT_EQ(first.vertices[i].x, again.vertices[i].x) << i;
+  }
+  EXPECT_EQ(first.drawCalls(), again.drawCalls());
+}
+
 TEST_F(Batcher, VeryLargeBatchesSplitToFitSixteenBitIndices) {
   for (int i = 0; i < SpriteBatcher::kMaxQuadsPerBatch + 10; ++i) list.items.push_back(Box(0, 0, 0.1f, 0.1f));
   BatchFrame frame = Build();
