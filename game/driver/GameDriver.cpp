@@ -1,9 +1,17 @@
 #include "game/driver/GameDriver.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/services/Haptics.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
+#include "game/aids/BoardAnalyst.h"
+#include "game/aids/HintController.h"
+#include "game/aids/MovesWatcher.h"
+#include "game/aids/SymbolsSetting.h"
 #include "game/driver/ServicesDriver.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
@@ -99,6 +107,37 @@ engine::Json DialogsJson() {
           {"WinPopup", win}};
 }
 
+engine::Json PourJson(const std::optional<AidPour>& pour) {
+  return pour ? engine::Json{{"from", pour->from}, {"to", pour->to}} : engine::Json(nullptr);
+}
+
+engine::Json AidsJson() {
+  auto* hint = engine::FindObjectOfType<HintController>();
+  auto* watcher = engine::FindObjectOfType<MovesWatcher>();
+  return {{"hint", hint ? PourJson(hint->Shown()) : engine::Json(nullptr)},
+          {"noMoves", watcher && watcher->Shown()},
+          {"symbols", SymbolsSetting::On()}};
+}
+
+// `hint`: the button pressed, then frames run (the search awaited before each) until its answer is
+// on screen or known to be none; at most a minute of game time.
+engine::DriverReply HintCommand(engine::Driver& driver) {
+  engine::Json answer = engine::Json::parse(driver.Execute("tap ButtonHint"), nullptr, false);
+  if (answer.is_discarded() || !answer.value("ok", false))
+    return engine::DriverReply::Error(answer.is_object() ? answer.value("error", "hint: tap failed") : "hint: tap failed");
+  auto* hint = engine::FindObjectOfType<HintController>();
+  auto* analyst = engine::FindObjectOfType<BoardAnalyst>();
+  if (!hint || !analyst) return engine::DriverReply::Error("hint: the play screen is not shown");
+  constexpr int kMaxFrames = 3600;
+  constexpr double kSearchWaitSeconds = 10;
+  for (int frame = 0; frame < kMaxFrames && hint->Waiting(); ++frame) {
+    analyst->Await(kSearchWaitSeconds);
+    driver.Step(1);
+  }
+  if (hint->Waiting()) return engine::DriverReply::Error("hint: no answer within a minute of game time");
+  return engine::DriverReply::Ok({{"hint", PourJson(hint->Shown())}});
+}
+
 void AddPlayState(engine::Driver& driver) {
   driver.AddStateField("level", [] {
     PlayController* play = Play();
@@ -139,6 +178,8 @@ void RegisterGameDriver(engine::Driver& driver) {
     return engine::DriverReply::Ok({{"hit", answer["hit"]}});
   });
   AddPlayState(driver);
+  driver.AddCommand("hint", 0, 0, "hint", [&driver](const engine::Driver::Args&) { return HintCommand(driver); });
+  driver.AddStateField("aids", [] { return AidsJson(); });
   driver.AddCommand("store", 0, 0, "store", [](const engine::Driver::Args&) {
     auto text = engine::SettingsStore::Instance().GetString(Preference::RECORD_KEY);
     return engine::DriverReply::Ok({{"text", text ? engine::Json(*text) : engine::Json(nullptr)}});
@@ -146,6 +187,13 @@ void RegisterGameDriver(engine::Driver& driver) {
   // Null until the game has first touched the record, so asking never triggers the load.
   driver.AddStateField("data", [] {
     return Preference::HasInstance() ? RecordJson(Preference::Instance()->DataGame) : engine::Json(nullptr);
+  });
+  // What the engine keeps running: a count that climbs over a long run is a leak, and a tween or
+  // routine left behind by a destroyed object would show up here.
+  driver.AddStateField("live", [] {
+    return engine::Json{{"tweens", engine::TweenManager::Get().activeCount()},
+                        {"routines", engine::Scheduler().RunningCount()},
+                        {"objects", engine::LiveObjectCount()}};
   });
   // One-shots asked for since the previous `state`, and every vibration so far.
   driver.AddStateField("audio", [] {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/SceneBuilder.h"
+#include "game/aids/ColourSymbols.h"
 #include "game/core/Bottle.h"
 #include "game/core/WaterEffect.h"
 #include "game/scenes/Layout.h"
@@ -42,6 +43,8 @@ engine::GameObject* BuildBottle(engine::Transform* parent) {
 
   SceneNode body = slot.Child("RectContent").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size(kBottleWidth, kBottleHeight);
   bottle->RectContent = body.rect();
+  auto* symbols = slot.Add<ColourSymbols>();
+  symbols->Bottle = bottle;
   SceneNode mask = body.Child("ImageMask").Stretch();
   bottle->ImageMask = mask.Picture("Tube/tube0_mask");
   mask.Add<engine::ui::Mask>()->SetShowMaskGraphic(false);
@@ -52,6 +55,9 @@ engine::GameObject* BuildBottle(engine::Transform* parent) {
     engine::ui::Image* image = band.Picture("Liquid/band");
     image->SetType(engine::ui::ImageType::Filled);
     bottle->ImageWaters[static_cast<std::size_t>(i)] = image;
+    symbols->ImageSymbols[static_cast<std::size_t>(i)] =
+        band.Child("ImageSymbols" + std::to_string(i)).Size(ColourSymbols::SYMBOL_SIZE, ColourSymbols::SYMBOL_SIZE)
+            .Active(false).Picture("Aids/symbol0");
   }
   bottle->WaterEffect = Surface(mask, "WaterEffect");
   bottle->WaterEffect2 = Surface(mask, "WaterEffect2");

@@ -11,6 +11,7 @@
 #include "game/scenes/Templates.h"
 #include "game/ui/DialogOption.h"
 #include "game/ui/DialogSetting.h"
+#include "game/aids/SymbolsSwitch.h"
 
 using engine::Vector2;
 using engine::ui::SceneNode;
@@ -29,6 +30,8 @@ constexpr Vector2 WARNING_SIZE{84, 84};
 // Settings: the two switch rows only.
 constexpr Vector2 SETTING_PANEL{880, 760};
 constexpr float SETTING_SOUND_Y = 90, SETTING_VIBRATE_Y = -100;
+// The colour symbols' row, below the other two.
+constexpr float SETTING_SYMBOLS_Y = -280;
 
 // A switch row: icon, name, switch, its ON / OFF text.
 constexpr Vector2 ROW_ICON{110, 110};
@@ -109,11 +112,22 @@ engine::GameObject* BuildDialogOption(engine::Transform* parent) {
   return dialog->gameObject();
 }
 
+void BuildSymbolsRow(const SceneNode& panel) {
+  SwitchRow row = BuildSwitchRow(panel, "RowSymbols", "Aids/symbols", "SYMBOLS", "ButtonSymbols", "TextOnOffSymbols",
+                                 SETTING_SYMBOLS_Y);
+  auto* symbols = SceneNode(row.button->transform()->parent()->gameObject()).Add<SymbolsSwitch>();
+  symbols->ButtonSymbols = row.button;
+  symbols->TextOnOffSymbols = row.state;
+  symbols->OnSprite = engine::SpriteRegistry::Get("Icon/switch_on");
+  symbols->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
+}
+
 engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
   SceneNode panel(nullptr);
-  return BuildSwitchDialog<DialogSetting>("DialogSetting", parent, "SETTINGS",
-                                          {SETTING_SOUND_Y, SETTING_VIBRATE_Y, SETTING_PANEL}, panel)
-      ->gameObject();
+  auto* dialog = BuildSwitchDialog<DialogSetting>("DialogSetting", parent, "SETTINGS",
+                                                  {SETTING_SOUND_Y, SETTING_VIBRATE_Y, SETTING_PANEL}, panel);
+  BuildSymbolsRow(panel);
+  return dialog->gameObject();
 }
 
 }  // namespace

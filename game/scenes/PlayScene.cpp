@@ -12,6 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
+#include "game/aids/BoardAnalyst.h"
+#include "game/aids/HintController.h"
+#include "game/aids/MovesWatcher.h"
 #include "game/app/CanvasHelper.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
@@ -110,6 +113,49 @@ UIPlay* Hud(const SceneNode& canvas) {
   return ui;
 }
 
+// The play aids: the hint button left of undo, the glows it lays behind two bottles, the "No moves
+// left" notice over the board and the rings that pulse on undo, extra bottle and replay.
+constexpr float kHintButtonX = -kBottomButtonX - 220;
+constexpr float kGlowMargin = 26, kPulseRingScale = 1.18f;
+constexpr engine::Color kHintFromGlow{1, 0.93f, 0.45f, 0.95f}, kHintToGlow{0.55f, 1, 0.75f, 0.85f};
+constexpr float kNoticeWidth = 720, kNoticeHeight = 170, kNoticeY = 60;
+constexpr int kNoticeFont = 64;
+
+engine::ui::Image* HintGlow(const SceneNode& aids, const std::string& name, engine::Color color) {
+  return aids.Child(name).Stretch(-kGlowMargin).Active(false).Picture("Aids/glow", color);
+}
+
+void PulseRing(MovesWatcher* watcher, engine::ui::Button* button, float size) {
+  const int index = static_cast<int>(watcher->Pulses.size());
+  SceneNode ring = SceneNode(button->gameObject()).Child("Pulses" + std::to_string(index))
+                       .Size(size * kPulseRingScale, size * kPulseRingScale).Active(false);
+  watcher->Pulses.push_back(ring.Picture("Aids/ring"));
+  watcher->PulseButtons.push_back(button);
+}
+
+void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
+  SceneNode aids = hud.Child("PlayAids").Stretch();
+  auto* analyst = aids.Add<BoardAnalyst>();
+  analyst->PlayController = play;
+  auto* hint = aids.Add<HintController>();
+  hint->PlayController = play;
+  hint->BoardAnalyst = analyst;
+  hint->ButtonHint = IconButton(hud, "ButtonHint", "Aids/bulb", {0.5f, 0}, kHintButtonX, kBottomButtonY, kBottomButtonSize);
+  hint->ImageHintFrom = HintGlow(aids, "ImageHintFrom", kHintFromGlow);
+  hint->ImageHintTo = HintGlow(aids, "ImageHintTo", kHintToGlow);
+
+  auto* watcher = aids.Add<MovesWatcher>();
+  watcher->PlayController = play;
+  watcher->BoardAnalyst = analyst;
+  SceneNode notice = aids.Child("NoMovesNotice").Pos(0, kNoticeY).Size(kNoticeWidth, kNoticeHeight).Active(false);
+  notice.Sliced("UI/panel");
+  notice.Child("TextNoMoves").Stretch().Label("No moves left", kNoticeFont, kInk);
+  watcher->NoMovesNotice = notice;
+  PulseRing(watcher, ui->ButtonUndo, kBottomButtonSize);
+  PulseRing(watcher, ui->ButtonMoreBotte, kBottomButtonSize);
+  PulseRing(watcher, ui->ButtonReplay, kTopButtonSize);
+}
+
 }  // namespace
 
 void BuildPlayScene() {
@@ -123,6 +169,7 @@ void BuildPlayScene() {
   Board(canvas, play);
   playNode.transform()->SetAsLastSibling();
   UIPlay* ui = Hud(canvas);
+  Aids(SceneNode(ui->gameObject()), ui, play);
   canvas.Add<CanvasHelper>()->SafeAreaTransform = RectTransform(ui);
   ui->ImageBackground = background;
   ui->PlayController = play;

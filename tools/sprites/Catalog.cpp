@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "tools/sprites/AidSprites.h"
 #include "tools/sprites/Backgrounds.h"
 #include "tools/sprites/Effects.h"
 #include "tools/sprites/Icons.h"
@@ -20,6 +21,7 @@ Recipes AllRecipes() {
   AddIcons(all);
   AddWidgets(all);
   AddEffects(all);
+  AddAidSprites(all);
   return all;
 }
 

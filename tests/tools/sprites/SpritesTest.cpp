@@ -38,6 +38,8 @@ std::vector<std::string> ExpectedNames() {
                         "UI/button_orange", "UI/button_grey", "UI/panel", "UI/panel_header", "UI/cell", "UI/tab_on",
                         "UI/tab_off", "UI/bar_bg", "UI/bar_fill", "UI/white", "UI/circle", "UI/shine", "Effect/sparkle"})
     names.push_back(n);
+  for (const char* n : {"Aids/bulb", "Aids/symbols", "Aids/glow", "Aids/ring"}) names.push_back(n);
+  for (int i = 0; i < 12; ++i) names.push_back("Aids/symbol" + std::to_string(i));
   return names;
 }
 

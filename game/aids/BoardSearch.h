@@ -1,0 +1,38 @@
+// One analysis of a board at rest, run in pieces: the shortest solution's first pour for the hint,
+// and whether the board is dead (no legal pour, or proven unsolvable with and without the unused
+// extra bottle). A board the search cannot settle within its state budget is neither.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/aids/BoardView.h"
+#include "solver/Solver.h"
+
+struct BoardAnalysis {
+  std::optional<AidPour> hint;  // the first pour of a shortest solution, in board slots
+  bool dead = false;            // no pour can bring the board to a win any more
+  bool gaveUp = false;          // the state budget ran out before an answer
+};
+
+class BoardSearch {
+ public:
+  // States one search may store: a few tens of megabytes at most.
+  static constexpr std::size_t kMaxStates = 400'000;
+
+  explicit BoardSearch(BoardView view);
+  // Searches for about `seconds` (infinity: to the end); the analysis once there is one.
+  std::optional<BoardAnalysis> Step(double seconds);
+  const BoardView& view() const { return _view; }
+
+ private:
+  enum class Phase { Start, AsItStands, WithExtraBottle, Done };
+  std::optional<BoardAnalysis> Begin();
+  std::optional<BoardAnalysis> AsItStands(const solver::SolveResult& result);
+  std::optional<BoardAnalysis> StartWithExtraBottle();
+  static BoardAnalysis Dead();
+
+  BoardView _view;
+  Phase _phase = Phase::Start;
+  std::unique_ptr<solver::Solver> _solver = std::make_unique<solver::Solver>();
+};

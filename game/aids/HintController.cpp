@@ -1,0 +1,86 @@
+#include "game/aids/HintController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/aids/BoardAnalyst.h"
+#include "game/app/GameController.h"
+#include "game/core/Bottle.h"
+#include "game/core/PlayController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/state/Preference.h"
+
+void HintController::Start() {
+  if (!ButtonHint) return;
+  engine::Ref<HintController> self(this);
+  ButtonHint->onClick().AddListener([self] {
+    if (self) self->Press();
+  });
+}
+
+void HintController::Press() {
+  if (!PlayController || !BoardAnalyst || PlayController->IsGameOver()) return;
+  if (_shown && BoardMoment::Of(*PlayController) == _shownAt) return;
+  Clear();
+  _waiting = true;
+}
+
+void HintController::Update() {
+  if (!PlayController || !BoardAnalyst) return;
+  if (_shown && (!BoardAnalyst->AtRest() || !(BoardMoment::Of(*PlayController) == _shownAt))) Clear();
+  if (!_waiting) return;
+  if (PlayController->IsGameOver()) {
+    _waiting = false;
+    return;
+  }
+  const BoardAnalysis* analysis = BoardAnalyst->Current();
+  if (!analysis) return;
+  _waiting = false;
+  if (analysis->hint) Show(*analysis->hint);
+}
+
+void HintController::OnDisable() {
+  _waiting = false;
+  Clear();
+}
+
+void HintController::Show(const AidPour& pour) {
+  _shown = pour;
+  _shownAt = BoardMoment::Of(*PlayController);
+  Glow(ImageHintFrom, pour.from);
+  Glow(ImageHintTo, pour.to);
+  Bottle* source = PlayController->Bottles[static_cast<std::size_t>(pour.from)];
+  if (source->RectContent && !source->IsFocus)
+    _bob = engine::tween::LocalMoveY(source->RectContent, BOB_HEIGHT, BOB_TIME)
+               .Ease(engine::Ease::InOutSine)
+               .Loops(-1, engine::LoopType::Yoyo);
+  if (GameController::AnalyticsController)
+    GameController::AnalyticsController->LogEvent("hint_used", "level",
+                                                  static_cast<float>(Preference::Instance()->DataGame.CurrentLevel + 1));
+}
+
+// The glow goes behind the bottle's body, so it bobs and tilts with it.
+void HintController::Glow(engine::ui::Image* glow, int slot) {
+  if (!glow) return;
+  Bottle* bottle = PlayController->Bottles[static_cast<std::size_t>(slot)];
+  if (!bottle->RectContent) return;
+  glow->transform()->SetParent(bottle->RectContent, false);
+  glow->transform()->SetAsFirstSibling();
+  glow->gameObject()->SetActive(true);
+}
+
+// A lift or a pour of the source has taken its body over already; otherwise it goes back in place.
+void HintController::Clear() {
+  if (ImageHintFrom) ImageHintFrom->gameObject()->SetActive(false);
+  if (ImageHintTo) ImageHintTo->gameObject()->SetActive(false);
+  if (!_shown) return;
+  _bob.Kill();
+  Bottle* source = PlayController ? PlayController->Bottles[static_cast<std::size_t>(_shown->from)] : nullptr;
+  if (source && source->RectContent && !source->IsFocus && !source->IsMove) {
+    engine::Vector3 at = source->RectContent->localPosition();
+    source->RectContent->SetLocalPosition({at.x, 0, at.z});
+  }
+  _shown.reset();
+}
