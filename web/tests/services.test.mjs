@@ -1,5 +1,5 @@
 // The phone's services as the page offers them: the screen kept awake (taken again when the tab
-// comes back), sound unlocked by the first touch, a vibration when a bottle fills, and the store
+// comes back), sound unlocked by the first touch and silent while the tab is hidden, a vibration when a bottle fills, and the store
 // page opened in a new window. The browser's own functions are stood in for, so the test sees
 // each call the game makes.
 import { test, before, after } from 'node:test';
@@ -63,6 +63,10 @@ test('wake lock, sound on the first touch, vibration and the store page', async 
   await touch(page, `Bottles${source.i}`);
   const audio = await page.evaluate(() => Object.values(window.AL?.contexts || {}).map((c) => c && c.audioCtx.state));
   assert.ok(audio.length >= 1 && audio.every((st) => st === 'running'), `sound after the first touch: ${audio}`);
+  await setHidden(page, true);
+  await page.waitForFunction(() => Object.values(window.AL.contexts).every((c) => c.audioCtx.state === 'suspended'));
+  await setHidden(page, false);
+  await page.waitForFunction(() => Object.values(window.AL.contexts).every((c) => c.audioCtx.state === 'running'));
   await touch(page, `Bottles${target.i}`);
   await waitForState(page, (x) => x.bottles[target.i].done, 10000, 'the filled bottle');
   await page.waitForFunction(() => window.tindaloCalls.vibrate.length > 0, null, { timeout: 5000 });

@@ -52,14 +52,18 @@ EM_JS(void, tindalo_page_install, (), {
   ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
     window.addEventListener(type, onTouch, {capture: true, passive: false});
   });
-  // Sound may start only after a gesture: the first one resumes OpenAL's audio contexts.
-  function unlockAudio() {
-    if (typeof AL !== 'undefined' && AL.contexts) {
-      for (var id in AL.contexts) {
-        var c = AL.contexts[id];
-        if (c && c.audioCtx && c.audioCtx.state === 'suspended') c.audioCtx.resume();
-      }
+  // Sound may start only after a gesture: the first one resumes OpenAL's audio contexts. A hidden
+  // tab is silent; shown again, it sounds again.
+  function eachAudioContext(f) {
+    if (typeof AL === 'undefined' || !AL.contexts) return;
+    for (var id in AL.contexts) {
+      var c = AL.contexts[id];
+      if (c && c.audioCtx) f(c.audioCtx);
     }
+  }
+  function unlockAudio() {
+    if (document.visibilityState !== 'visible') return;
+    eachAudioContext(function(ctx) { if (ctx.state === 'suspended') ctx.resume(); });
   }
   ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
     window.addEventListener(type, unlockAudio, {capture: true, passive: true});
@@ -75,7 +79,10 @@ EM_JS(void, tindalo_page_install, (), {
   }
   Module['tindaloWakeLock'] = function() { return wakeLock !== null; };
   document.addEventListener('visibilitychange', function() {
-    _tindalo_page_visible(document.visibilityState === 'visible' ? 1 : 0);
+    var visible = document.visibilityState === 'visible';
+    _tindalo_page_visible(visible ? 1 : 0);
+    if (visible) unlockAudio();
+    else eachAudioContext(function(ctx) { if (ctx.state === 'running') ctx.suspend(); });
     keepAwake();
   });
   window.addEventListener('pagehide', function() { _tindalo_page_quit(); });
