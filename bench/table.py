@@ -78,7 +78,11 @@ def seconds(value, unit):
 
 
 def format_time(value, unit):
-    return f"{value:.3f} {unit}"
+    """The time in the largest unit that keeps it at 1 or more, to four significant digits."""
+    t = seconds(value, unit)
+    for name in ("s", "ms", "us", "ns"):
+        if abs(t) >= UNITS[name] or name == "ns":
+            return f"{t / UNITS[name]:.4g} {name}"
 
 
 def verdicts(bench, targets):
