@@ -143,7 +143,7 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 }
 
 RoutineScheduler::Waiting RoutineScheduler::MakeWaiting(std::uint32_t slot, coro::coroutine_handle<> h) const {
-  return Waiting{slot, _slots.Generation(slot), h, Time::frameCount(), 0, false};
+  return Waiting{slot, _slots.Generation(slot), h, Time::frameCount(), false, {0.0}};
 }
 
 void RoutineScheduler::WaitFrame(std::uint32_t slot, coro::coroutine_handle<> h) {
@@ -186,8 +186,9 @@ bool RoutineScheduler::PredicateHolds(const Waiting& w) {
 }
 
 void RoutineScheduler::Resume(const Waiting& w) {
-  if (!Waits(w)) return;
+  if (!_slots.Live(w.slot, w.generation)) return;
   Slot& s = At(w.slot);
+  if (s.stopRequested) return;
   s.running = true;
   _depth++;
   coro::coroutine_handle<> h = w.handle;

@@ -44,14 +44,17 @@ class RoutineScheduler {
     bool stopRequested = false;
     bool finished = false;
   };
+  // Kept small: every waiting routine is copied from one queue to the other once a frame.
   struct Waiting {
     std::uint32_t slot;
     std::uint32_t generation;
     coro::coroutine_handle<> handle;
     int frame;          // frame on which the wait began
-    double wakeTime;    // for second waits
-    bool realtime;
-    const std::function<bool()>* predicate = nullptr;  // for predicate waits
+    bool realtime;      // second waits: on the unscaled clock
+    union {             // each queue holds one kind of wait, so reads the member it wrote
+      double wakeTime;                         // second waits
+      const std::function<bool()>* predicate;  // predicate waits
+    };
   };
 
   void Resume(const Waiting& w);
