@@ -48,4 +48,11 @@ Track Music::Background() {
   return track;
 }
 
+std::vector<std::int16_t> Music::Samples(const Track& track) {
+  const std::vector<std::int16_t> full = track.Pcm();
+  std::vector<std::int16_t> half(full.size() / 2);
+  for (std::size_t i = 0; i < half.size(); ++i) half[i] = static_cast<std::int16_t>((full[2 * i] + full[2 * i + 1]) / 2);
+  return half;
+}
+
 }  // namespace sounds
