@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The web build's resources: the desktop build's asset folder (generated sprites and sounds, the
 font, the committed levels and configs) copied into one folder for the file packager, with the
-pictures re-encoded as palette PNGs by pngquant where that makes them smaller, so the first
-visit stays within its download budget. Stencil masks keep their exact shape and stay as drawn.
+pictures re-encoded as palette PNGs by pngquant and the sounds resampled to 22.05 kHz by sox
+where that makes them smaller, so the first visit stays within its download budget. Stencil masks
+keep their exact shape and stay as drawn.
 
 usage: pack_assets.py --from DIR [--from DIR ...] --out DIR --stamp FILE
 Later --from folders override files of earlier ones. When the inputs hold the same bytes as at the
@@ -13,6 +14,7 @@ import os
 import shutil
 import subprocess
 import sys
+import wave
 
 
 def collect(sources):
@@ -45,6 +47,24 @@ def requantize(source, target):
     return False
 
 
+WEB_SAMPLE_RATE = 22050
+
+
+def resample(source, target):
+    """Writes the sound at WEB_SAMPLE_RATE (16-bit, no dither) when it is sampled faster; True if so."""
+    if not shutil.which("sox"):
+        return False
+    try:
+        with wave.open(source) as w:
+            if w.getframerate() <= WEB_SAMPLE_RATE or w.getsampwidth() != 2:
+                return False
+    except (wave.Error, EOFError):
+        return False
+    result = subprocess.run(["sox", "-D", source, "-r", str(WEB_SAMPLE_RATE), "-b", "16", target],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return result.returncode == 0 and os.path.exists(target)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--from", dest="sources", action="append", required=True)
@@ -73,7 +93,9 @@ def main():
         target = os.path.join(args.out, relative)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         size = os.path.getsize(source)
-        if not (relative.endswith(".png") and requantize(source, target)):
+        encoded = (relative.endswith(".png") and requantize(source, target)) or \
+                  (relative.endswith(".wav") and resample(source, target))
+        if not encoded:
             shutil.copyfile(source, target)
         before += size
         after += os.path.getsize(target)
