@@ -10,7 +10,7 @@ bool ProvenUnsolvable(const solver::SolveResult& result) {
 
 }  // namespace
 
-BoardSearch::BoardSearch(BoardView view) : _view(std::move(view)) {}
+BoardSearch::BoardSearch(BoardView view, std::size_t maxStates) : _view(std::move(view)), _maxStates(maxStates) {}
 
 BoardAnalysis BoardSearch::Dead() {
   BoardAnalysis analysis;
@@ -42,7 +42,7 @@ std::optional<BoardAnalysis> BoardSearch::Begin() {
     return StartWithExtraBottle();
   }
   _phase = Phase::AsItStands;
-  _solver->Begin(_view.bottles, {1.0, kMaxStates});
+  _solver->Begin(_view.bottles, {1.0, _maxStates});
   return std::nullopt;
 }
 
@@ -65,6 +65,6 @@ std::optional<BoardAnalysis> BoardSearch::AsItStands(const solver::SolveResult& 
 
 std::optional<BoardAnalysis> BoardSearch::StartWithExtraBottle() {
   _phase = Phase::WithExtraBottle;
-  _solver->Begin(_view.WithExtraBottle(), {1.0, kMaxStates});
+  _solver->Begin(_view.WithExtraBottle(), {1.0, _maxStates});
   return std::nullopt;
 }

@@ -20,7 +20,7 @@ class BoardSearch {
   // States one search may store: a few tens of megabytes at most.
   static constexpr std::size_t kMaxStates = 400'000;
 
-  explicit BoardSearch(BoardView view);
+  explicit BoardSearch(BoardView view, std::size_t maxStates = kMaxStates);
   // Searches for about `seconds` (infinity: to the end); the analysis once there is one.
   std::optional<BoardAnalysis> Step(double seconds);
   const BoardView& view() const { return _view; }
@@ -33,6 +33,7 @@ class BoardSearch {
   static BoardAnalysis Dead();
 
   BoardView _view;
+  std::size_t _maxStates;
   Phase _phase = Phase::Start;
   std::unique_ptr<solver::Solver> _solver = std::make_unique<solver::Solver>();
 };
