@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/services/Haptics.h"
 #include "engine/platform/store/SettingsStore.h"
@@ -124,7 +125,8 @@ engine::Json AidsJson() {
 engine::DriverReply HintCommand(engine::Driver& driver) {
   engine::Json answer = engine::Json::parse(driver.Execute("tap ButtonHint"), nullptr, false);
   if (answer.is_discarded() || !answer.value("ok", false))
-    return engine::DriverReply::Error(answer.is_object() ? answer.value("error", "hint: tap failed") : "hint: tap failed");
+    return engine::DriverReply::Error(answer.is_object() ? answer.value("error", "hint: tap failed")
+                                                         : "hint: tap failed");
   auto* hint = engine::FindObjectOfType<HintController>();
   auto* analyst = engine::FindObjectOfType<BoardAnalyst>();
   if (!hint || !analyst) return engine::DriverReply::Error("hint: the play screen is not shown");
@@ -188,10 +190,11 @@ void RegisterGameDriver(engine::Driver& driver) {
   driver.AddStateField("data", [] {
     return Preference::HasInstance() ? RecordJson(Preference::Instance()->DataGame) : engine::Json(nullptr);
   });
-  // What the engine keeps running: a count that climbs over a long run is a leak, and a tween or
-  // routine left behind by a destroyed object would show up here.
-  driver.AddStateField("live", [] {
-    return engine::Json{{"tweens", engine::TweenManager::Get().activeCount()},
+  // Whether the application is in the background, and what the engine keeps running: a count
+  // that climbs over a long run is a leak, as is a tween or routine a destroyed object left behind.
+  driver.AddStateField("engine", [] {
+    return engine::Json{{"paused", engine::Application::isPaused()},
+                        {"tweens", engine::TweenManager::Get().activeCount()},
                         {"routines", engine::Scheduler().RunningCount()},
                         {"objects", engine::LiveObjectCount()}};
   });

@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Kill and come back: the headless game is started on one data directory, played for a while and
+killed (SIGKILL) at a random moment, often in the middle of a save (a pause, a resume, a quit, a
+shop draw, the end of a level), then started again, over and over. Every start must find the record
+of the last save that completed, or the one that was being written when the kill came, whole.
+
+  kill.py --game build/release/game/tindalo --solver build/release/tools/solver/tindalo-solve --kills 300
+"""
+
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+
+import argparse
+import os
+import random
+import shutil
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "monkey"))
+from driven import DrivenGame, GameGone  # noqa: E402
+from planner import Planner  # noqa: E402
+from player import Player  # noqa: E402
+from record import record_of, without_remote  # noqa: E402
+
+RECORD_KEY = "tindaloquorvex"
+# Presses that spend or win something: a shop draw, the next level, the gift's ad.
+MOMENTS = ("DialogShop/ButtonRandom", "WinPopup/ButtonNext", "WinPopup/ButtonClaim")
+KILL_DELAYS = (0, 0.0002, 0.001, 0.003, 0.01, 0.05)
+# Coins from the shop's ad, the cool-down waited out, then a draw.
+SHOP_ERRAND = ("tap ButtonMenu", "step 30", "tap DialogOption/ButtonShop", "step 30", "tap DialogShop/ButtonAds",
+               "ads finish", "step 5", "tap DialogShop/ButtonRandom", "wait 185", "tap DialogShop/ButtonHome", "step 30")
+CLOSE = {"DialogShop": "tap DialogShop/ButtonHome", "DialogOption": "tap DialogOption/ButtonClose",
+         "DialogSetting": "tap DialogSetting/ButtonClose"}
+
+
+class Broken(Exception):
+    pass
+
+
+class InFlight:
+    """The command that was sent and not answered when the kill came."""
+
+    def __init__(self, line, data_before, saves):
+        self.line, self.data_before, self.saves = line, data_before, saves
+        self.answered = False
+
+
+class Life:
+    """One run of the program, from its start to the kill."""
+
+    def __init__(self, args, workdir, seed, planner):
+        self.stderr = os.path.join(workdir, "stderr.txt")
+        if os.path.exists(self.stderr):
+            os.unlink(self.stderr)
+        self.game = DrivenGame(args.game, os.path.join(workdir, "data"), seed, self.stderr)
+        self.player = Player(seed, planner, pour_weight=150)
+        self.errand = []
+        self.state = {}
+
+    def ask(self, line):
+        try:
+            reply, _ = self.game.ask(line, timeout=5.0)
+        except GameGone as gone:
+            raise Broken(f"{line}: {gone}\n{self.errors()}") from None
+        if reply is None or not reply.get("ok"):
+            raise Broken(f"{line} answered {reply}")
+        return reply
+
+    def stored(self):
+        return self.ask("store")["text"]
+
+    def look(self):
+        self.state = self.ask("state")["state"]
+        return self.state
+
+    def errors(self):
+        with open(self.stderr, errors="replace") as err:
+            return err.read()
+
+    def saves(self, line):
+        """Whether the command writes the record: a quit, or a pause or resume that changes state."""
+        paused = (self.state.get("engine") or {}).get("paused")
+        return line == "quit" or (line == "pause" and paused is False) or (line == "resume" and paused is True)
+
+    def next_line(self, rng):
+        """Mostly pours that win levels, the next level once won, a dialog closed, now and then a draw in
+        the shop or a trip to the background and back (which saves)."""
+        dialogs = self.state.get("dialogs") or {}
+        if self.errand:
+            return self.errand.pop(0)
+        for dialog, line in CLOSE.items():
+            if dialogs.get(dialog) and rng.random() < 0.5:
+                return line
+        if dialogs.get("WinPopup") and rng.random() < 0.5:
+            return "tap WinPopup/ButtonNext"
+        if not any(dialogs.values()) and rng.random() < 0.04:
+            self.errand = list(SHOP_ERRAND)
+            return self.errand.pop(0)
+        if rng.random() < 0.05:
+            self.errand = ["resume"]
+            return "pause"
+        line, _ = self.player.next(self.state, [])
+        return line if isinstance(line, str) else "step 1"
+
+
+class KillLoop:
+    def __init__(self, args):
+        self.args = args
+        self.rng = random.Random(args.seed)
+        self.planner = Planner(args.solver)
+        self.workdir = tempfile.mkdtemp(prefix="kill-", dir=args.workdir)
+        self.data_dir = os.path.join(self.workdir, "data")
+        self.latest = None      # the stored text after the last answered command
+        self.in_flight = None
+        self.counts = {"kills": 0, "in flight": 0, "during a save": 0, "saves found on return": 0,
+                       "records loaded": 0, "damaged": 0, "lost": 0}
+        self.levels = set()
+
+    def run(self):
+        try:
+            for kill in range(self.args.kills):
+                self.life(kill)
+        finally:
+            shutil.rmtree(self.workdir, ignore_errors=True)
+
+    def life(self, kill):
+        seed = self.rng.randrange(1 << 30)
+        life = Life(self.args, self.workdir, seed, self.planner)
+        try:
+            self.come_back(life, kill)
+            self.play_until_killed(life)
+        except Broken as broken:
+            raise Broken(f"kill {kill} (program seed {seed}): {broken}") from None
+        finally:
+            life.game.kill()
+            life.game.close()
+        self.counts["kills"] += 1
+
+    def come_back(self, life, kill):
+        text = life.stored()
+        self.check_return(text)
+        for line in ("wait 1", "wait 1"):
+            life.ask(line)
+        data = life.look().get("data")
+        if text is not None:
+            self.counts["records loaded"] += 1
+            if without_remote(data) != without_remote(record_of(text)):
+                raise Broken(f"loaded {data}, stored {record_of(text)}")
+        self.check_directory(life)
+        self.latest, self.in_flight = life.stored(), None
+        self.levels.add(data["CurrentLevel"])
+
+    def check_return(self, text):
+        """The text found at a start against what the previous run saved."""
+        if text is None:
+            if self.latest is not None:
+                self.counts["lost"] += 1
+                raise Broken("the record is gone")
+            return
+        record = record_of(text)
+        if record is None:
+            self.counts["damaged"] += 1
+            raise Broken(f"the stored record is damaged: {text[:400]!r}")
+        flight = self.in_flight
+        if text == self.latest:
+            if flight and flight.answered and flight.saves and record != flight.data_before:
+                self.counts["lost"] += 1
+                raise Broken(f"'{flight.line}' answered, but its save is not there")
+            return
+        if flight is None:
+            raise Broken(f"the record changed with no command under way: {record}")
+        if flight.saves and flight.data_before is not None and record != flight.data_before:
+            raise Broken(f"'{flight.line}' saved {record}, the live record was {flight.data_before}")
+        self.counts["saves found on return"] += 1
+
+    def check_directory(self, life):
+        names = os.listdir(self.data_dir)
+        backups = [n for n in names if n.startswith(RECORD_KEY + "_backup")]
+        if backups:
+            raise Broken(f"the start kept an unreadable record aside: {backups}\n{life.errors()}")
+        stale = [n for n in names if ".tmp-" in n and f".tmp-{life.game.pid}-" not in n]
+        if stale:
+            raise Broken(f"unfinished saves left behind: {stale}")
+
+    def play_until_killed(self, life):
+        actions = self.rng.randrange(0, self.args.max_actions)
+        for _ in range(actions):
+            self.step(life, life.next_line(self.rng))
+        self.kill(life, self.moment(life))
+
+    def step(self, life, line):
+        reply, _ = life.game.ask(line, timeout=5.0)
+        if reply is None:
+            raise Broken(f"{line} was not answered with one JSON object")
+        life.look()
+        self.latest = life.stored()
+        data = life.state.get("data")
+        if data:
+            self.levels.add(data["CurrentLevel"])
+
+    def moment(self, life):
+        """What is under way when the kill comes: a save, a draw, a level's end, or anything."""
+        roll = self.rng.random()
+        dialogs = life.state.get("dialogs") or {}
+        if roll < 0.45:
+            if (life.state.get("engine") or {}).get("paused"):
+                return "resume"
+            return self.rng.choice(("pause", "pause", "quit"))
+        if roll < 0.65:
+            for path in MOMENTS:
+                if dialogs.get(path.split("/")[0]):
+                    return "tap " + path
+            return "pause"
+        if roll < 0.8:
+            return None  # between two commands
+        return life.next_line(self.rng)
+
+    def kill(self, life, line):
+        if line is None:
+            life.game.kill()
+            return
+        saves = life.saves(line)
+        self.in_flight = InFlight(line, life.state.get("data"), saves)
+        life.game.send(line)
+        delay = self.rng.choice(KILL_DELAYS)
+        if delay:
+            time.sleep(self.rng.uniform(0, delay))
+        life.game.kill()
+        self.in_flight.answered = bool(life.game.answers_left())
+        self.counts["in flight"] += 1
+        if saves and not self.in_flight.answered:
+            self.counts["during a save"] += 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", required=True, help="the tindalo program")
+    parser.add_argument("--solver", help="tindalo-solve, for pours that win levels")
+    parser.add_argument("--kills", type=int, default=300)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--max-actions", type=int, default=60, help="most actions played before a kill")
+    parser.add_argument("--workdir", default=tempfile.gettempdir())
+    args = parser.parse_args()
+
+    loop = KillLoop(args)
+    start = time.monotonic()
+    try:
+        loop.run()
+        failure = None
+    except Broken as broken:
+        failure = broken
+    figures = ", ".join(f"{name} {count}" for name, count in loop.counts.items())
+    print(f"kill: seed {args.seed}, {figures}, levels seen {len(loop.levels)}, "
+          f"{time.monotonic() - start:.1f} s", flush=True)
+    if failure:
+        print(f"kill: FAILED at {failure}", flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Monkey play: random fingers and clocks on the headless game for a number of actions from a seed,
+every rule checked after every action (see rules.py), memory and the engine's live counts watched
+over the run. A failure prints its seed and the shortest action list found that still fails.
+
+  monkey.py --game build/release/game/tindalo --solver build/release/tools/solver/tindalo-solve \\
+            --seed 7 --actions 20000
+"""
+
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+
+import argparse
+import os
+import shutil
+import statistics
+import tempfile
+import time
+
+from driven import DrivenGame, GameGone
+from planner import Planner
+from player import Player, targets
+from rules import Rules, Violation
+
+ANSWER_SECONDS = 1.0
+# Commands that always succeed; the others may find their object gone.
+ALWAYS_OK = ("step", "wait", "pause", "resume", "remote", "tapxy", "state")
+TREE_EVERY = 20
+RSS_EVERY = 50
+# Memory is measured from the end of the warm-up: a fifth of the run, and at least until every
+# dialog (made when first shown) has been shown once. It may move by this much and no more.
+WARMUP_SHARE = 0.2
+LAZY_DIALOGS = ("DialogOption", "DialogSetting", "DialogShop", "WinPopup")
+RSS_SLACK_KIB = 6 * 1024
+# The fewest live objects, tweens and routines over a window may rise this much past the warm-up's.
+FLOOR_SLACK = {"objects": 60, "tweens": 30, "routines": 10}
+# Kinds of failure that do not hang on timing or on the whole run: they can be shrunk.
+SHRINKABLE = ("slots", "units", "coins", "unlocked", "dialogs", "live", "refused", "junk", "reply", "crash")
+
+
+def shown_as(line):
+    return line if isinstance(line, str) else repr(line[:80]) + (f"… ({len(line)} bytes)" if len(line) > 80 else "")
+
+
+class Session:
+    """One run of the game: it sends commands, checks every answer and keeps the figures."""
+
+    def __init__(self, game_binary, seed, workdir):
+        self.data_dir = tempfile.mkdtemp(prefix=f"monkey-{seed}-", dir=workdir)
+        self.game = DrivenGame(game_binary, self.data_dir, seed, os.path.join(self.data_dir, "stderr.txt"))
+        self.rules = Rules()
+        self.state = {}
+        self.on_screen = []
+        self.rss = []         # (action index, KiB)
+        self.live = []        # {"objects", "tweens", "routines"} after each action
+        self.slowest = 0.0
+        self.first_shown = {}  # dialog -> index of the first action after which it was shown
+        self._tree_signature = None
+        self._since_tree = TREE_EVERY
+
+    def ask(self, line):
+        try:
+            reply, seconds = self.game.ask(line, ANSWER_SECONDS)
+        except GameGone as gone:
+            kind = "crash" if self.game.proc.poll() is not None else "latency"
+            raise Violation(kind, f"{gone} after {shown_as(line)}") from None
+        self.slowest = max(self.slowest, seconds)
+        if seconds > ANSWER_SECONDS:
+            raise Violation("latency", f"{shown_as(line)} took {seconds:.2f} s")
+        if reply is None:
+            raise Violation("reply", f"{shown_as(line)} was not answered with one JSON object")
+        return reply
+
+    def act(self, index, line, must_refuse):
+        reply = self.ask(line)
+        if must_refuse and reply.get("ok"):
+            raise Violation("junk", f"{shown_as(line)} was accepted: {reply}")
+        word = line.split(" ", 1)[0] if isinstance(line, str) else ""
+        if not must_refuse and word in ALWAYS_OK and not reply.get("ok"):
+            raise Violation("refused", f"{line}: {reply}")
+        self.look(index, reply.get("hit"))
+
+    def look(self, index, hit=None):
+        reply = self.ask("state")
+        if not reply.get("ok"):
+            raise Violation("refused", f"state: {reply}")
+        self.state = reply["state"]
+        self.rules.check(self.state, hit)
+        if self.state.get("engine"):
+            self.live.append(self.state["engine"])
+        for name, shown in (self.state.get("dialogs") or {}).items():
+            if shown:
+                self.first_shown.setdefault(name, index)
+        if index % RSS_EVERY == 0:
+            self.rss.append((index, self.game.rss_kib()))
+        self._refresh_targets()
+
+    def _refresh_targets(self):
+        s = self.state
+        signature = (s.get("scene"), str(s.get("dialogs")), (s.get("ads") or {}).get("showing"),
+                     sum(1 for b in s.get("bottles") or [] if b["shown"]))
+        self._since_tree += 1
+        if signature == self._tree_signature and self._since_tree < TREE_EVERY:
+            return
+        reply = self.ask("tree")
+        self.on_screen = targets(reply.get("nodes") or [])
+        self._tree_signature, self._since_tree = signature, 0
+
+    def close(self):
+        self.game.close()
+        shutil.rmtree(self.data_dir, ignore_errors=True)
+
+
+def play(game_binary, seed, workdir, count=None, lines=None, planner=None):
+    """Runs `count` generated actions or the given `lines`. Answers (session, lines, violation)."""
+    session = Session(game_binary, seed, workdir)
+    player = Player(seed, planner or Planner(None))
+    played = []
+    try:
+        session.look(0)
+        total = len(lines) if lines is not None else count
+        for index in range(total):
+            if lines is not None:
+                line = lines[index]
+                must_refuse = isinstance(line, bytes)
+            else:
+                line, must_refuse = player.next(session.state, session.on_screen)
+            played.append(line)
+            session.act(index + 1, line, must_refuse)
+        return session, played, None
+    except Violation as violation:
+        return session, played, violation
+    finally:
+        session.close()
+
+
+def fails_alike(game_binary, seed, workdir, lines, kind):
+    """The prefix of `lines` that ends at the first failure of `kind`, or None."""
+    _, played, violation = play(game_binary, seed, workdir, lines=lines)
+    return played if violation and violation.kind == kind else None
+
+
+def shrink(game_binary, seed, workdir, lines, kind, budget_seconds):
+    """Removes chunks of actions, halving their size, while the run still fails the same way."""
+    deadline = time.monotonic() + budget_seconds
+    chunk = max(1, len(lines) // 2)
+    while chunk >= 1 and time.monotonic() < deadline:
+        start, removed = 0, False
+        while start < len(lines) and time.monotonic() < deadline:
+            shorter = fails_alike(game_binary, seed, workdir, lines[:start] + lines[start + chunk:], kind)
+            if shorter is not None:
+                lines, removed = shorter, True
+            else:
+                start += chunk
+        if not removed:
+            chunk //= 2
+    return lines
+
+
+def warmed_up(session, count):
+    """The index of the first action after the warm-up."""
+    return max([int(count * WARMUP_SHARE)] + [session.first_shown.get(name, 0) + 1 for name in LAZY_DIALOGS])
+
+
+def memory_growth(session, count):
+    """KiB from just after the warm-up to the end of the run (medians of a tenth each)."""
+    after = [kib for index, kib in session.rss if index >= warmed_up(session, count) and kib]
+    if len(after) < 4:
+        return 0
+    tenth = max(1, len(after) // 10)
+    return statistics.median(after[-tenth:]) - statistics.median(after[:tenth])
+
+
+def check_floors(session, count):
+    """A leak lifts the fewest live objects, tweens or routines seen in a window of actions."""
+    after = session.live[warmed_up(session, count):]
+    windows = 8
+    size = len(after) // windows
+    if size < 50:
+        return
+    floors = [{name: min(live[name] for live in after[k * size:(k + 1) * size]) for name in FLOOR_SLACK}
+              for k in range(windows)]
+    for name, slack in FLOOR_SLACK.items():
+        if floors[-1][name] > floors[0][name] + slack:
+            raise Violation("leak", f"the fewest live {name} rose from {floors[0][name]} after the warm-up to "
+                                    f"{floors[-1][name]} at the end ({[f[name] for f in floors]})")
+
+
+def report_failure(args, lines, violation):
+    print(f"monkey: seed {args.seed} failed after {len(lines)} actions: {violation}", flush=True)
+    if violation.kind in SHRINKABLE and not args.no_shrink:
+        print(f"monkey: shrinking (up to {args.shrink_seconds:g} s)…", flush=True)
+        lines = shrink(args.game, args.seed, args.workdir, lines, violation.kind, args.shrink_seconds)
+    print(f"monkey: to reproduce, seed {args.seed} and these {len(lines)} actions "
+          f"(`{args.game} --headless --seed {args.seed}`, a `state` after each):")
+    for line in lines:
+        print("  " + shown_as(line))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", required=True, help="the tindalo program")
+    parser.add_argument("--solver", help="tindalo-solve, for pours that win levels")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--actions", type=int, default=20000)
+    parser.add_argument("--workdir", default=tempfile.gettempdir())
+    parser.add_argument("--shrink-seconds", type=float, default=300)
+    parser.add_argument("--no-shrink", action="store_true")
+    args = parser.parse_args()
+
+    planner = Planner(args.solver)
+    start = time.monotonic()
+    session, lines, violation = play(args.game, args.seed, args.workdir, count=args.actions, planner=planner)
+    seconds = time.monotonic() - start
+    if violation is None:
+        try:
+            check_floors(session, args.actions)
+            growth = memory_growth(session, args.actions)
+            if growth > RSS_SLACK_KIB:
+                raise Violation("memory", f"resident memory grew {growth / 1024:.1f} MiB after the warm-up")
+        except Violation as found:
+            violation = found
+    data = session.state.get("data") or {}
+    peak = max((kib for _, kib in session.rss), default=0)
+    print(f"monkey: seed {args.seed}, {len(lines)} actions in {seconds:.1f} s ({len(lines) / seconds:.0f} actions/s), "
+          f"slowest answer {session.slowest * 1000:.0f} ms, peak memory {peak / 1024:.1f} MiB, "
+          f"memory growth after warm-up {memory_growth(session, args.actions) / 1024:+.1f} MiB, "
+          f"level reached {data.get('CurrentLevel', 0) + 1}, coins {data.get('Coin')}, solver runs {planner.solves}, "
+          f"violations {0 if violation is None else 1}", flush=True)
+    if violation is None:
+        return 0
+    report_failure(args, lines, violation)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
