@@ -176,3 +176,28 @@ test('in a desktop browser the mouse is the finger, in a letterboxed game', asyn
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });
+
+test('a notched phone: the play screen\'s controls keep inside the page\'s safe area', async () => {
+  const where = async (notched) => {
+    const context = await newPhone(browser);
+    if (notched) await context.addInitScript(() => {
+      document.addEventListener('DOMContentLoaded', () => {
+        const style = document.createElement('style');
+        style.textContent = '#tindalo-safe-area { padding: 47px 0 34px 0 !important; }';
+        document.head.appendChild(style);
+      });
+    });
+    const page = await context.newPage();
+    await openGame(page, server.address);
+    await waitForState(page, onBoard, 20000, 'the board');
+    await page.waitForTimeout(300);
+    const menu = await driver(page, 'where ButtonMenu');
+    if (notched) await screenshot(page, 'notched.png');
+    await context.close();
+    return menu;
+  };
+  const plain = await where(false);
+  const notched = await where(true);
+  assert.ok(Math.abs(notched.y - plain.y - 47) < 3, `the menu button sits at ${notched.y} with a 47 px notch, ${plain.y} without`);
+  assert.ok(Math.abs(notched.x - plain.x) < 1);
+});
