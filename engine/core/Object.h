@@ -47,9 +47,13 @@ inline ObjectPool& Objects() {
 // Looks up a live object by id; nullptr when the id is 0 or the object has been destroyed.
 // Inline: tweens and handles check their targets this way every frame.
 inline Object* ResolveObject(std::uint64_t id) {
-  Object** slot = detail::Objects().Find<Object*>(static_cast<std::uint32_t>(id & 0xffffffffu),
-                                                  static_cast<std::uint32_t>(id >> 32));
-  return slot ? *slot : nullptr;
+  auto index = static_cast<std::uint32_t>(id & 0xffffffffu);
+  const detail::ObjectPool& pool = detail::Objects();
+  if (index == 0 || index >= pool.end()) return nullptr;
+  // A live object carries the id of its slot, generation included, so comparing with it is the
+  // generation check and reads the object the caller is about to use anyway.
+  Object* object = pool.Get<Object*>(index);
+  return object && object->instanceId() == id ? object : nullptr;
 }
 // Number of live objects, for tests and leak checks.
 std::size_t LiveObjectCount();
