@@ -148,7 +148,7 @@ export async function touch(page, objectPath) {
 }
 
 export async function stored(page) {
-  return page.evaluate(() => window.localStorage.getItem('tindalo.tindaloquorvex'));
+  return page.evaluate(() => window.localStorage.getItem('tindaloquorvex'));
 }
 
 // The tab hidden (as when the phone shows another app) or shown again, as the page sees it.

@@ -278,14 +278,14 @@ test('an unreadable record is kept aside and the game starts afresh, as on deskt
   await context.addInitScript(() => {
     if (sessionStorage.getItem('planted')) return;
     sessionStorage.setItem('planted', '1');
-    localStorage.setItem('tindalo.tindaloquorvex', '<DataGame><CurrentLevel>3<');
+    localStorage.setItem('tindaloquorvex', '<DataGame><CurrentLevel>3<');
   });
   const page = await context.newPage();
   const consoleLog = watchConsole(page);
   await openGame(page, server.address);
   const s = await state(page);
   assert.equal(s.data.CurrentLevel, 0);
-  assert.equal(await page.evaluate(() => localStorage.getItem('tindalo.tindaloquorvex_backup')), '<DataGame><CurrentLevel>3<');
+  assert.equal(await page.evaluate(() => localStorage.getItem('tindaloquorvex_backup')), '<DataGame><CurrentLevel>3<');
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });

@@ -43,8 +43,6 @@ EM_JS(int, tindalo_storage_remove, (const char* key), {
   }
 });
 
-std::string FullKey(std::string_view key) { return WebSettingsStore::kPrefix + std::string(key); }
-
 }  // namespace
 
 void WebSettingsStore::ReportOnce(const std::string& why) {
@@ -58,7 +56,7 @@ void WebSettingsStore::ReportOnce(const std::string& why) {
 std::optional<std::string> WebSettingsStore::GetString(std::string_view key) {
   if (!IsValidKey(key)) return std::nullopt;
   char* text = nullptr;
-  int status = tindalo_storage_get(FullKey(key).c_str(), &text);
+  int status = tindalo_storage_get(std::string(key).c_str(), &text);
   if (status == 2) ReportOnce("localStorage is unavailable");
   if (status != 0) return std::nullopt;
   std::string value(text);
@@ -69,7 +67,7 @@ std::optional<std::string> WebSettingsStore::GetString(std::string_view key) {
 bool WebSettingsStore::SetString(std::string_view key, std::string_view value) {
   if (!IsValidKey(key)) return false;
   std::string text(value);
-  int status = tindalo_storage_set(FullKey(key).c_str(), text.c_str(), static_cast<int>(text.size()));
+  int status = tindalo_storage_set(std::string(key).c_str(), text.c_str(), static_cast<int>(text.size()));
   if (status == 0) return true;
   ReportOnce(status == 3 ? "localStorage is full" : "localStorage is unavailable");
   return false;
@@ -78,7 +76,7 @@ bool WebSettingsStore::SetString(std::string_view key, std::string_view value) {
 bool WebSettingsStore::DeleteKey(std::string_view key) {
   if (!IsValidKey(key)) return false;
   bool had = GetString(key).has_value();
-  int status = tindalo_storage_remove(FullKey(key).c_str());
+  int status = tindalo_storage_remove(std::string(key).c_str());
   if (status != 0) ReportOnce("localStorage is unavailable");
   return had && status == 0;
 }

@@ -1,8 +1,8 @@
-// The browser's settings store: each key is a localStorage entry of the same name (prefixed, so
-// other pages of the same origin cannot clash). Storage can be missing (private mode, a page
-// with storage switched off) or full (quota exceeded): a read then finds nothing, a write reports
-// false and keeps the old value; the first failure is logged once, and the game plays on with the
-// record it holds in memory.
+// The browser's settings store: each key is a localStorage entry named exactly as the key (the
+// game has its origin to itself). Storage can be missing (private mode, a page with storage
+// switched off) or full (quota exceeded): a read then finds nothing, a write reports false and
+// keeps the old value; the first failure is logged once, and the game plays on with the record
+// it holds in memory.
 #pragma once
 
 #include <string>
@@ -13,8 +13,6 @@ namespace engine {
 
 class WebSettingsStore final : public SettingsStore {
  public:
-  static constexpr const char* kPrefix = "tindalo.";
-
   std::optional<std::string> GetString(std::string_view key) override;
   bool SetString(std::string_view key, std::string_view value) override;
   bool DeleteKey(std::string_view key) override;
