@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 import argparse
+import json
 import os
 import random
 import shutil
@@ -242,6 +243,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--max-actions", type=int, default=60, help="most actions played before a kill")
     parser.add_argument("--workdir", default=tempfile.gettempdir())
+    parser.add_argument("--summary", help="also write the closing figures to this file, as JSON")
     args = parser.parse_args()
 
     loop = KillLoop(args)
@@ -251,9 +253,13 @@ def main():
         failure = None
     except Broken as broken:
         failure = broken
+    seconds = time.monotonic() - start
     figures = ", ".join(f"{name} {count}" for name, count in loop.counts.items())
-    print(f"kill: seed {args.seed}, {figures}, levels seen {len(loop.levels)}, "
-          f"{time.monotonic() - start:.1f} s", flush=True)
+    print(f"kill: seed {args.seed}, {figures}, levels seen {len(loop.levels)}, {seconds:.1f} s", flush=True)
+    if args.summary:
+        with open(args.summary, "w") as out:
+            json.dump({**loop.counts, "seed": args.seed, "levels_seen": len(loop.levels), "seconds": round(seconds, 1),
+                       "failure": str(failure) if failure else None}, out)
     if failure:
         print(f"kill: FAILED at {failure}", flush=True)
         return 1

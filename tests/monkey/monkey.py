@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 import argparse
+import json
 import os
 import shutil
 import statistics
@@ -23,6 +24,7 @@ from planner import Planner
 from player import Player, targets
 from rules import Rules, Violation
 
+# The most an answer may take (a sanitizer's build is given more with --answer-seconds).
 ANSWER_SECONDS = 1.0
 # Commands that always succeed; the others may find their object gone.
 ALWAYS_OK = ("step", "wait", "pause", "resume", "remote", "tapxy", "state")
@@ -36,7 +38,7 @@ RSS_SLACK_KIB = 6 * 1024
 # The fewest live objects, tweens and routines over a window may rise this much past the warm-up's.
 FLOOR_SLACK = {"objects": 60, "tweens": 30, "routines": 10}
 # Kinds of failure that do not hang on timing or on the whole run: they can be shrunk.
-SHRINKABLE = ("slots", "units", "coins", "unlocked", "dialogs", "live", "refused", "junk", "reply", "crash")
+SHRINKABLE = ("slots", "units", "coins", "unlocked", "dialogs", "live", "refused", "junk", "reply", "crash", "exit")
 
 
 def shown_as(line):
@@ -46,7 +48,8 @@ def shown_as(line):
 class Session:
     """One run of the game: it sends commands, checks every answer and keeps the figures."""
 
-    def __init__(self, game_binary, seed, workdir):
+    def __init__(self, game_binary, seed, workdir, answer_seconds=ANSWER_SECONDS):
+        self.answer_seconds = answer_seconds
         self.data_dir = tempfile.mkdtemp(prefix=f"monkey-{seed}-", dir=workdir)
         self.game = DrivenGame(game_binary, self.data_dir, seed, os.path.join(self.data_dir, "stderr.txt"))
         self.rules = Rules()
@@ -61,12 +64,12 @@ class Session:
 
     def ask(self, line):
         try:
-            reply, seconds = self.game.ask(line, ANSWER_SECONDS)
+            reply, seconds = self.game.ask(line, self.answer_seconds)
         except GameGone as gone:
             kind = "crash" if self.game.proc.poll() is not None else "latency"
-            raise Violation(kind, f"{gone} after {shown_as(line)}") from None
+            raise Violation(kind, f"{gone} after {shown_as(line)}\n{self.errors()}") from None
         self.slowest = max(self.slowest, seconds)
-        if seconds > ANSWER_SECONDS:
+        if seconds > self.answer_seconds:
             raise Violation("latency", f"{shown_as(line)} took {seconds:.2f} s")
         if reply is None:
             raise Violation("reply", f"{shown_as(line)} was not answered with one JSON object")
@@ -107,15 +110,27 @@ class Session:
         self.on_screen = targets(reply.get("nodes") or [])
         self._tree_signature, self._since_tree = signature, 0
 
+    def errors(self, lines=12):
+        """The last lines the program wrote to its standard error."""
+        try:
+            with open(self.game.stderr_path, errors="replace") as err:
+                return "".join(err.readlines()[-lines:])
+        except OSError:
+            return ""
+
     def close(self):
-        self.game.close()
+        """Quits the program; a run that ends in a failed exit is a violation (a sanitizer's report)."""
+        status = self.game.close()
+        errors = self.errors()
         shutil.rmtree(self.data_dir, ignore_errors=True)
+        if status != 0:
+            raise Violation("exit", f"the program ended with status {status} after quit\n{errors}")
 
 
-def play(game_binary, seed, workdir, count=None, lines=None, planner=None):
+def play(args, count=None, lines=None, planner=None):
     """Runs `count` generated actions or the given `lines`. Answers (session, lines, violation)."""
-    session = Session(game_binary, seed, workdir)
-    player = Player(seed, planner or Planner(None))
+    session = Session(args.game, args.seed, args.workdir, args.answer_seconds)
+    player = Player(args.seed, planner or Planner(None))
     played = []
     try:
         session.look(0)
@@ -128,27 +143,31 @@ def play(game_binary, seed, workdir, count=None, lines=None, planner=None):
                 line, must_refuse = player.next(session.state, session.on_screen)
             played.append(line)
             session.act(index + 1, line, must_refuse)
+        session.close()
         return session, played, None
     except Violation as violation:
+        session.game.kill()
+        try:
+            session.close()
+        except Violation:
+            pass
         return session, played, violation
-    finally:
-        session.close()
 
 
-def fails_alike(game_binary, seed, workdir, lines, kind):
+def fails_alike(args, lines, kind):
     """The prefix of `lines` that ends at the first failure of `kind`, or None."""
-    _, played, violation = play(game_binary, seed, workdir, lines=lines)
+    _, played, violation = play(args, lines=lines)
     return played if violation and violation.kind == kind else None
 
 
-def shrink(game_binary, seed, workdir, lines, kind, budget_seconds):
+def shrink(args, lines, kind, budget_seconds):
     """Removes chunks of actions, halving their size, while the run still fails the same way."""
     deadline = time.monotonic() + budget_seconds
     chunk = max(1, len(lines) // 2)
     while chunk >= 1 and time.monotonic() < deadline:
         start, removed = 0, False
         while start < len(lines) and time.monotonic() < deadline:
-            shorter = fails_alike(game_binary, seed, workdir, lines[:start] + lines[start + chunk:], kind)
+            shorter = fails_alike(args, lines[:start] + lines[start + chunk:], kind)
             if shorter is not None:
                 lines, removed = shorter, True
             else:
@@ -191,11 +210,36 @@ def report_failure(args, lines, violation):
     print(f"monkey: seed {args.seed} failed after {len(lines)} actions: {violation}", flush=True)
     if violation.kind in SHRINKABLE and not args.no_shrink:
         print(f"monkey: shrinking (up to {args.shrink_seconds:g} s)…", flush=True)
-        lines = shrink(args.game, args.seed, args.workdir, lines, violation.kind, args.shrink_seconds)
+        lines = shrink(args, lines, violation.kind, args.shrink_seconds)
     print(f"monkey: to reproduce, seed {args.seed} and these {len(lines)} actions "
           f"(`{args.game} --headless --seed {args.seed}`, a `state` after each):")
     for line in lines:
         print("  " + shown_as(line))
+
+
+def closing_checks(session, count):
+    check_floors(session, count)
+    growth = memory_growth(session, count)
+    if growth > RSS_SLACK_KIB:
+        raise Violation("memory", f"resident memory grew {growth / 1024:.1f} MiB after the warm-up")
+
+
+def figures_of(args, session, lines, violation, seconds, planner):
+    data = session.state.get("data") or {}
+    return {"seed": args.seed, "actions": len(lines), "seconds": round(seconds, 1),
+            "actions_per_second": round(len(lines) / seconds, 1) if seconds else 0,
+            "slowest_answer_ms": round(session.slowest * 1000),
+            "peak_memory_mib": round(max((kib for _, kib in session.rss), default=0) / 1024, 1),
+            "memory_growth_mib": round(memory_growth(session, args.actions) / 1024, 1),
+            "level_reached": data.get("CurrentLevel", 0) + 1, "coins": data.get("Coin"), "solver_runs": planner.solves,
+            "violations": 0 if violation is None else 1, "violation": str(violation) if violation else None}
+
+
+def described(f):
+    return (f"seed {f['seed']}, {f['actions']} actions in {f['seconds']} s ({f['actions_per_second']:.0f} actions/s), "
+            f"slowest answer {f['slowest_answer_ms']} ms, peak memory {f['peak_memory_mib']} MiB, "
+            f"memory growth after warm-up {f['memory_growth_mib']:+} MiB, level reached {f['level_reached']}, "
+            f"coins {f['coins']}, solver runs {f['solver_runs']}, violations {f['violations']}")
 
 
 def main():
@@ -207,27 +251,25 @@ def main():
     parser.add_argument("--workdir", default=tempfile.gettempdir())
     parser.add_argument("--shrink-seconds", type=float, default=300)
     parser.add_argument("--no-shrink", action="store_true")
+    parser.add_argument("--answer-seconds", type=float, default=ANSWER_SECONDS,
+                        help="the most an answer may take (sanitizer builds run slower)")
+    parser.add_argument("--summary", help="also write the closing figures to this file, as JSON")
     args = parser.parse_args()
 
     planner = Planner(args.solver)
     start = time.monotonic()
-    session, lines, violation = play(args.game, args.seed, args.workdir, count=args.actions, planner=planner)
+    session, lines, violation = play(args, count=args.actions, planner=planner)
     seconds = time.monotonic() - start
     if violation is None:
         try:
-            check_floors(session, args.actions)
-            growth = memory_growth(session, args.actions)
-            if growth > RSS_SLACK_KIB:
-                raise Violation("memory", f"resident memory grew {growth / 1024:.1f} MiB after the warm-up")
+            closing_checks(session, args.actions)
         except Violation as found:
             violation = found
-    data = session.state.get("data") or {}
-    peak = max((kib for _, kib in session.rss), default=0)
-    print(f"monkey: seed {args.seed}, {len(lines)} actions in {seconds:.1f} s ({len(lines) / seconds:.0f} actions/s), "
-          f"slowest answer {session.slowest * 1000:.0f} ms, peak memory {peak / 1024:.1f} MiB, "
-          f"memory growth after warm-up {memory_growth(session, args.actions) / 1024:+.1f} MiB, "
-          f"level reached {data.get('CurrentLevel', 0) + 1}, coins {data.get('Coin')}, solver runs {planner.solves}, "
-          f"violations {0 if violation is None else 1}", flush=True)
+    figures = figures_of(args, session, lines, violation, seconds, planner)
+    print("monkey: " + described(figures), flush=True)
+    if args.summary:
+        with open(args.summary, "w") as out:
+            json.dump(figures, out)
     if violation is None:
         return 0
     report_failure(args, lines, violation)
