@@ -201,3 +201,21 @@ test('a notched phone: the play screen\'s controls keep inside the page\'s safe 
   assert.ok(Math.abs(notched.y - plain.y - 47) < 3, `the menu button sits at ${notched.y} with a 47 px notch, ${plain.y} without`);
   assert.ok(Math.abs(notched.x - plain.x) < 1);
 });
+
+test('a touch the system takes back (cancelled) lifts no bottle; a finger tap does', async () => {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  const s = await waitForState(page, onBoard, 20000, 'the board');
+  const [from] = winningPour(s);
+  const at = await driver(page, `where Bottles${from}`);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+  await page.waitForTimeout(400);
+  assert.equal((await state(page)).current, -1);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await waitForState(page, (x) => x.current === from, 5000, 'the bottle lifted by the tap');
+  await context.close();
+});

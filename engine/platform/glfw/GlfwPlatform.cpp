@@ -174,9 +174,10 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
       if (options_.pointer) options_.pointer({PointerPhase::Down, at, true});
     } else if (phase == 1) {
       if (options_.pointer) options_.pointer({PointerPhase::Move, at, buttonDown_});
-    } else if (phase == 2 && buttonDown_) {
+    } else if (phase >= 2 && buttonDown_) {
       buttonDown_ = false;
-      if (options_.pointer) options_.pointer({PointerPhase::Up, at, false});
+      Vector2 away{-1e6f, -1e6f};  // a cancelled touch lifts off nothing, so it taps nothing
+      if (options_.pointer) options_.pointer({PointerPhase::Up, phase == 3 ? away : at, false});
     }
   };
   hooks.contextRestored = [this] {

@@ -39,14 +39,14 @@ EM_JS(void, tindalo_page_install, (), {
     if (event.target !== canvas) return;
     event.preventDefault();
     event.stopPropagation();
-    var phase = event.type === 'touchstart' ? 0 : event.type === 'touchmove' ? 1 : 2;
+    var phase = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3}[event.type];
     for (var i = 0; i < event.changedTouches.length; i++) {
       var touch = event.changedTouches[i];
       if (phase === 0 && finger === null) finger = touch.identifier;
       if (touch.identifier !== finger) continue;
       var p = at(touch);
       _tindalo_page_touch(phase, p[0], p[1]);
-      if (phase === 2) finger = null;
+      if (phase >= 2) finger = null;
     }
   }
   ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {

@@ -16,7 +16,8 @@ struct GLFWwindow;
 namespace engine {
 
 struct WebPageHooks {
-  // A touch in canvas pixels (origin top-left): phase 0 down, 1 move, 2 up (or cancelled).
+  // A touch in canvas pixels (origin top-left): phase 0 down, 1 move, 2 up, 3 cancelled (the
+  // system took the finger: it ends without a tap).
   std::function<void(int phase, double x, double y)> touch;
   // The WebGL context came back after a loss: everything on the GPU must be made again.
   std::function<void()> contextRestored;
