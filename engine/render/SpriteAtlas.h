@@ -33,7 +33,8 @@ class SpriteAtlas {
   // registered again under its name gets its place back).
   void Ensure(Sprite* sprite);
   // Starts decoding every known sprite's picture in the background (on the desktop; elsewhere it
-  // does nothing), so that the sprites of the first frames are packed without decoding.
+  // does nothing), so that the sprites of the first frames are packed without decoding. The
+  // worker reads files under the resource root: set the root first and leave it while it runs.
   void Prefetch();
   // Ensure for several sprites at once: their pictures are decoded side by side and packed
   // together, and the texture changes (and is uploaded again) once.
