@@ -20,6 +20,7 @@ WebPageHooks& Hooks() {
 }
 
 bool attached = false;
+bool awakeAsked = false;
 bool lost = false;
 bool quitSent = false;
 
@@ -68,16 +69,28 @@ EM_JS(void, tindalo_page_install, (), {
   ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
     window.addEventListener(type, unlockAudio, {capture: true, passive: true});
   });
-  // The screen stays on while the game is shown; the browser drops the lock when the tab hides.
-  var wakeLock = null;
+  // While the game asks for it, the screen stays on as long as the page is shown; the browser drops
+  // the lock when the tab hides, and it is taken again when the tab comes back.
+  var wakeLock = null, wanted = false, asking = false;
   function keepAwake() {
-    if (!('wakeLock' in navigator) || document.visibilityState !== 'visible' || wakeLock) return;
+    if (!wanted || asking || wakeLock || !('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
+    asking = true;
     navigator.wakeLock.request('screen').then(function(lock) {
+      asking = false;
       wakeLock = lock;
-      lock.addEventListener('release', function() { wakeLock = null; });
-    }, function() {});
+      lock.addEventListener('release', function() { if (wakeLock === lock) wakeLock = null; });
+      if (!wanted) letSleep();
+    }, function() { asking = false; });
   }
-  Module['tindaloWakeLock'] = function() { return wakeLock !== null; };
+  function letSleep() {
+    var lock = wakeLock;
+    wakeLock = null;
+    if (lock) lock.release().catch(function() {});
+  }
+  Module['tindaloKeepAwake'] = function(on) {
+    wanted = on;
+    if (on) keepAwake(); else letSleep();
+  };
   document.addEventListener('visibilitychange', function() {
     var visible = document.visibilityState === 'visible';
     _tindalo_page_visible(visible ? 1 : 0);
@@ -88,7 +101,6 @@ EM_JS(void, tindalo_page_install, (), {
   window.addEventListener('pagehide', function() { _tindalo_page_quit(); });
   // A page brought back from the back-forward cache after its quit starts afresh.
   window.addEventListener('pageshow', function(event) { if (event.persisted) location.reload(); });
-  keepAwake();
   window.addEventListener('touchend', keepAwake, {passive: true});
   canvas.addEventListener('webglcontextlost', function(event) {
     event.preventDefault();
@@ -109,6 +121,8 @@ EM_JS(void, tindalo_page_install, (), {
   if (screen.orientation) screen.orientation.addEventListener('change', screenChanged);
   if (document.visibilityState !== 'visible') _tindalo_page_visible(0);
 });
+
+EM_JS(void, tindalo_page_keep_awake, (int on), { Module['tindaloKeepAwake'](on !== 0); });
 
 // Insets in CSS pixels (top, right, bottom, left), then the orientation: 0 portrait, 1 portrait
 // upside down, 2 landscape left, 3 landscape right. Read again only when the page's size or
@@ -208,6 +222,12 @@ void WebPage::ApplyScreen(const Viewport& viewport, int framebufferWidth, int fr
   tindalo_page_screen(insets);
   static const ScreenOrientation kOrientations[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
                                                     ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
+  // The game's "never sleep" is the page's wake lock.
+  bool awake = Screen::sleepTimeout() == Screen::NeverSleep;
+  if (awake != awakeAsked) {
+    awakeAsked = awake;
+    tindalo_page_keep_awake(awake ? 1 : 0);
+  }
   int orientation = static_cast<int>(insets[4]);
   if (orientation >= 0 && orientation < 4) Screen::SetOrientation(kOrientations[orientation]);
   double cssWidth = 0, cssHeight = 0;

@@ -1,9 +1,9 @@
 // The page around the game in the browser: the canvas sized to its box at the device pixel ratio,
 // the finger (touch events, without page scrolling, zoom or selection), the safe-area insets of
 // the page (env(safe-area-inset-*)), the tab's life (hidden → pause, shown → resume, pagehide →
-// quit), audio unlocked by the first touch, the screen kept awake while shown (Screen Wake Lock),
-// and WebGL context loss and restore. Emscripten's GLFW opens the context and runs the frame; this
-// module does what that GLFW does not.
+// quit), audio unlocked by the first touch, the screen kept awake while shown when the game asks
+// (Screen Wake Lock), and WebGL context loss and restore. Emscripten's GLFW opens the context and
+// runs the frame; this module does what that GLFW does not.
 #pragma once
 
 #include <functional>
@@ -30,8 +30,8 @@ class WebPage {
   static void Attach(WebPageHooks hooks);
   // Gives the canvas as many pixels as its box shows at the device pixel ratio (a GLFW resize).
   static void FitCanvas(GLFWwindow* window);
-  // The page's safe area as a rectangle of `viewport` (pixels from its lower-left corner), and the
-  // screen's orientation.
+  // The page's safe area as a rectangle of `viewport` (pixels from its lower-left corner), the
+  // screen's orientation, and the wake lock while the game's sleep time-out is "never".
   static void ApplyScreen(const Viewport& viewport, int framebufferWidth, int framebufferHeight);
   // The device pixel ratio: display pixels per CSS pixel.
   static float PixelRatio();
