@@ -60,7 +60,8 @@ std::vector<solver::Pour> Offered(const solver::Bottles& board) {
     for (int t = 0; t < static_cast<int>(board.size()); ++t) {
       solver::Packed target = solver::PackedBottle::Pack(board[static_cast<std::size_t>(t)]);
       int units = s == t ? 0 : solver::PackedBottle::UnitsCanPour(source, target);
-      if (units > 0 && !(facts.uniform && solver::PackedBottle::Facts(target).size == 0)) offered.push_back({s, t, units});
+      const bool pointless = facts.uniform && solver::PackedBottle::Facts(target).size == 0;
+      if (units > 0 && !pointless) offered.push_back({s, t, units});
     }
   }
   return offered;

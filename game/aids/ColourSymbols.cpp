@@ -35,7 +35,8 @@ void ColourSymbols::Place() {
 }
 
 // A band is filled from its bottom and pivoted at its top; the levelling scales it (wider, thinner)
-// while the body tilts. The symbol sits mid-way up the visible part at its own true size.
+// while the body tilts. The symbol lies in a layer above the bands and their surfaces; it is set
+// upright mid-way up the band's visible part, at its own true size.
 void ColourSymbols::PlaceOne(int slot) {
   engine::ui::Image* symbol = ImageSymbols[static_cast<std::size_t>(slot)];
   engine::ui::Image* band = Bottle->ImageWaters[static_cast<std::size_t>(slot)];
@@ -50,12 +51,13 @@ void ColourSymbols::PlaceOne(int slot) {
     height = band->rectTransform()->rect().height;
     fill = band->fillAmount();
     size = std::min(SYMBOL_SIZE, fill * height * std::fabs(bandScale.y) * BAND_SHARE);
-    visible = size >= MIN_SIZE && bandScale.x != 0 && bandScale.y != 0;
+    visible = size >= MIN_SIZE;
   }
   if (symbol->gameObject()->activeSelf() != visible) symbol->gameObject()->SetActive(visible);
   if (!visible) return;
   symbol->SetSprite(_sprites[static_cast<std::size_t>(id)]);
-  symbol->rectTransform()->SetAnchoredPosition({0, (fill - 1) * height / 2});
+  symbol->transform()->SetPosition(band->transform()->TransformPoint({0, (fill / 2 - 1) * height, 0}));
+  symbol->transform()->SetEulerAngles({0, 0, 0});
   const float shrink = size / SYMBOL_SIZE;
-  symbol->transform()->SetLocalScale({shrink / bandScale.x, shrink / bandScale.y, 1});
+  symbol->transform()->SetLocalScale({shrink, shrink, 1});
 }

@@ -56,9 +56,9 @@ void HintController::Show(const AidPour& pour) {
     _bob = engine::tween::LocalMoveY(source->RectContent, BOB_HEIGHT, BOB_TIME)
                .Ease(engine::Ease::InOutSine)
                .Loops(-1, engine::LoopType::Yoyo);
+  const int level = Preference::Instance()->DataGame.CurrentLevel + 1;
   if (GameController::AnalyticsController)
-    GameController::AnalyticsController->LogEvent("hint_used", "level",
-                                                  static_cast<float>(Preference::Instance()->DataGame.CurrentLevel + 1));
+    GameController::AnalyticsController->LogEvent("hint_used", "level", static_cast<float>(level));
 }
 
 // The glow goes behind the bottle's body, so it bobs and tilts with it.

@@ -55,12 +55,17 @@ engine::GameObject* BuildBottle(engine::Transform* parent) {
     engine::ui::Image* image = band.Picture("Liquid/band");
     image->SetType(engine::ui::ImageType::Filled);
     bottle->ImageWaters[static_cast<std::size_t>(i)] = image;
-    symbols->ImageSymbols[static_cast<std::size_t>(i)] =
-        band.Child("ImageSymbols" + std::to_string(i)).Size(ColourSymbols::SYMBOL_SIZE, ColourSymbols::SYMBOL_SIZE)
-            .Active(false).Picture("Aids/symbol0");
   }
   bottle->WaterEffect = Surface(mask, "WaterEffect");
   bottle->WaterEffect2 = Surface(mask, "WaterEffect2");
+  // The colour symbols, inside the glass over the liquid and its surfaces; ColourSymbols places them.
+  SceneNode symbolLayer = mask.Child("Symbols").Stretch();
+  for (int i = 0; i < Bottle::SLOTS; ++i)
+    symbols->ImageSymbols[static_cast<std::size_t>(i)] =
+        symbolLayer.Child("ImageSymbols" + std::to_string(i))
+            .Size(ColourSymbols::SYMBOL_SIZE, ColourSymbols::SYMBOL_SIZE)
+            .Active(false)
+            .Picture("Aids/symbol0");
   bottle->ImageOutFit = body.Child("ImageOutFit").Stretch().Picture("Tube/tube0_normal", engine::Color::white(), true);
 
   SceneNode stream = body.Child("WaterLine").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(kStreamX, kStreamY)

@@ -25,7 +25,8 @@ TEST_F(LayoutFitTest, BoardsOfFiveTenAndFifteenFitBothScreens) {
       Step();
       std::vector<Box> bottles, controls;
       for (int i = 0; i < count; ++i) bottles.push_back(RectOf(Do("tree Bottles" + std::to_string(i))["nodes"][0]));
-      for (const char* name : {"ButtonMenu", "ButtonReplay", "TextLevel", "ButtonUndo", "ButtonMoreBotte"})
+      for (const char* name :
+           {"ButtonMenu", "ButtonReplay", "TextLevel", "ButtonUndo", "ButtonMoreBotte", "ButtonHint"})
         controls.push_back(RectOf(Do(std::string("tree ") + name)["nodes"][0]));
       for (std::size_t i = 0; i < bottles.size(); ++i) {
         const Box& b = bottles[i];
