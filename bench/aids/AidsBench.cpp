@@ -5,11 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
-#include <numeric>
 #include <random>
-#include <sstream>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -24,32 +21,18 @@
 #include "game/aids/SearchRunner.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
-#include "game/core/LevelFile.h"
 #include "game/core/PlayController.h"
 #include "game/scenes/Scenes.h"
 #include "game/state/Preference.h"
 #include "sdk/config/ServicesConfig.h"
+#include "tests/game/aids/PackBoards.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using aids_test::PackStart;
 
-solver::Bottles PackStart(int number) {
-  std::ifstream in(std::string(TINDALO_SOURCE_ASSETS) + "/Levels/Lv_" + std::to_string(number) + ".json");
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto level = LevelFile::Parse(text.str());
-  return level ? level->ColorsData : solver::Bottles{};
-}
-
-BoardView ViewOf(const solver::Bottles& board) {
-  BoardView view;
-  view.bottles = board;
-  view.slots.resize(board.size());
-  std::iota(view.slots.begin(), view.slots.end(), 0);
-  view.extraBottleUnused = true;
-  return view;
-}
+BoardView ViewOf(const solver::Bottles& board) { return aids_test::ViewOf(board, true); }
 
 // The pours that change the board (no one-colour bottle poured into an empty one).
 std::vector<solver::Pour> Offered(const solver::Bottles& board) {

@@ -5,10 +5,12 @@
 
 #include "solver/PackedBottle.h"
 
+#ifndef __EMSCRIPTEN__
 namespace {
 // How long the worker searches before it looks for a newer search or a stop.
 constexpr double kWorkerSliceSeconds = 0.005;
 }  // namespace
+#endif
 
 SearchRunner::SearchRunner(Mode mode) : _mode(mode) {
 #ifndef __EMSCRIPTEN__
