@@ -11,7 +11,6 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
-import argparse
 import json
 import os
 import random
@@ -20,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "monkey"))
-from driven import DrivenGame, GameGone  # noqa: E402
+from driven import DrivenGame, GameGone, runner_arguments  # noqa: E402
 from planner import Planner  # noqa: E402
 from player import Player  # noqa: E402
 from record import record_of, without_remote  # noqa: E402
@@ -28,6 +27,8 @@ from record import record_of, without_remote  # noqa: E402
 RECORD_KEY = "tindaloquorvex"
 # Presses that spend or win something: a shop draw, the next level, the gift's ad.
 MOMENTS = ("DialogShop/ButtonRandom", "WinPopup/ButtonNext", "WinPopup/ButtonClaim")
+# Answers are awaited this long: the kill test is about what survives, not about speed.
+ANSWER_SECONDS = 30.0
 KILL_DELAYS = (0, 0.0002, 0.001, 0.003, 0.01, 0.05)
 # Coins from the shop's ad, the cool-down waited out, then a draw.
 SHOP_ERRAND = ("tap ButtonMenu", "step 30", "tap DialogOption/ButtonShop", "step 30", "tap DialogShop/ButtonAds",
@@ -60,12 +61,12 @@ class Life:
         self.errand = []
         self.state = {}
 
-    def ask(self, line):
+    def ask(self, line, must_succeed=True):
         try:
-            reply, _ = self.game.ask(line, timeout=5.0)
+            reply, _ = self.game.ask(line, timeout=ANSWER_SECONDS)
         except GameGone as gone:
             raise Broken(f"{line}: {gone}\n{self.errors()}") from None
-        if reply is None or not reply.get("ok"):
+        if reply is None or (must_succeed and not reply.get("ok")):
             raise Broken(f"{line} answered {reply}")
         return reply
 
@@ -192,9 +193,7 @@ class KillLoop:
         self.kill(life, self.moment(life))
 
     def step(self, life, line):
-        reply, _ = life.game.ask(line, timeout=5.0)
-        if reply is None:
-            raise Broken(f"{line} was not answered with one JSON object")
+        life.ask(line, must_succeed=False)
         life.look()
         self.latest = life.stored()
         data = life.state.get("data")
@@ -236,14 +235,9 @@ class KillLoop:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--game", required=True, help="the tindalo program")
-    parser.add_argument("--solver", help="tindalo-solve, for pours that win levels")
+    parser = runner_arguments(__doc__)
     parser.add_argument("--kills", type=int, default=300)
-    parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--max-actions", type=int, default=60, help="most actions played before a kill")
-    parser.add_argument("--workdir", default=tempfile.gettempdir())
-    parser.add_argument("--summary", help="also write the closing figures to this file, as JSON")
     args = parser.parse_args()
 
     loop = KillLoop(args)

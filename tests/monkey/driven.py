@@ -1,11 +1,13 @@
 """The headless game as a child process under the automation driver: one command line in, one
 JSON answer line out, every answer awaited with a deadline. Shared by the monkey and the kill test."""
 
+import argparse
 import json
 import os
 import select
 import signal
 import subprocess
+import tempfile
 import time
 
 
@@ -111,3 +113,14 @@ class DrivenGame:
                 self.kill()
         self.proc.stdout.close()
         return self.proc.returncode
+
+
+def runner_arguments(description):
+    """The options of a test that runs the program: which program, seeds, where to work and report."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", required=True, help="the tindalo program")
+    parser.add_argument("--solver", help="tindalo-solve, for pours that win levels")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--workdir", default=tempfile.gettempdir())
+    parser.add_argument("--summary", help="also write the closing figures to this file, as JSON")
+    return parser

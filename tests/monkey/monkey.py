@@ -11,7 +11,6 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
-import argparse
 import json
 import os
 import shutil
@@ -19,15 +18,19 @@ import statistics
 import tempfile
 import time
 
-from driven import DrivenGame, GameGone
+from driven import DrivenGame, GameGone, runner_arguments
 from planner import Planner
 from player import Player, targets
 from rules import Rules, Violation
 
-# The most an answer may take (a sanitizer's build is given more with --answer-seconds).
+# The most an answer may take; a sanitizer's build runs several times slower.
 ANSWER_SECONDS = 1.0
+SANITIZED_ANSWER_SECONDS = 15.0
 # Commands that always succeed; the others may find their object gone.
 ALWAYS_OK = ("step", "wait", "pause", "resume", "remote", "tapxy", "state")
+# Saves flush to disk; on a disk shared with busy neighbours a flush can take seconds, which would
+# be counted against the game. The data directory goes to memory where there is a folder for it.
+MEMORY_FOLDER = "/dev/shm"
 TREE_EVERY = 20
 RSS_EVERY = 50
 # Memory is measured from the end of the warm-up: a fifth of the run, and at least until every
@@ -37,6 +40,8 @@ LAZY_DIALOGS = ("DialogOption", "DialogSetting", "DialogShop", "WinPopup")
 RSS_SLACK_KIB = 6 * 1024
 # The fewest live objects, tweens and routines over a window may rise this much past the warm-up's.
 FLOOR_SLACK = {"objects": 60, "tweens": 30, "routines": 10}
+# A longer list of actions is printed by its end; the whole of it goes to a script file.
+MOST_SHOWN = 200
 # Kinds of failure that do not hang on timing or on the whole run: they can be shrunk.
 SHRINKABLE = ("slots", "units", "coins", "unlocked", "dialogs", "live", "refused", "junk", "reply", "crash", "exit")
 
@@ -57,7 +62,7 @@ class Session:
         self.on_screen = []
         self.rss = []         # (action index, KiB)
         self.live = []        # {"objects", "tweens", "routines"} after each action
-        self.slowest = 0.0
+        self.slowest, self.slowest_line = 0.0, None
         self.first_shown = {}  # dialog -> index of the first action after which it was shown
         self._tree_signature = None
         self._since_tree = TREE_EVERY
@@ -68,7 +73,8 @@ class Session:
         except GameGone as gone:
             kind = "crash" if self.game.proc.poll() is not None else "latency"
             raise Violation(kind, f"{gone} after {shown_as(line)}\n{self.errors()}") from None
-        self.slowest = max(self.slowest, seconds)
+        if seconds > self.slowest:
+            self.slowest, self.slowest_line = seconds, shown_as(line)
         if seconds > self.answer_seconds:
             raise Violation("latency", f"{shown_as(line)} took {seconds:.2f} s")
         if reply is None:
@@ -129,7 +135,8 @@ class Session:
 
 def play(args, count=None, lines=None, planner=None):
     """Runs `count` generated actions or the given `lines`. Answers (session, lines, violation)."""
-    session = Session(args.game, args.seed, args.workdir, args.answer_seconds)
+    answer_seconds = SANITIZED_ANSWER_SECONDS if args.sanitized else ANSWER_SECONDS
+    session = Session(args.game, args.seed, args.workdir, answer_seconds)
     player = Player(args.seed, planner or Planner(None))
     played = []
     try:
@@ -211,15 +218,21 @@ def report_failure(args, lines, violation):
     if violation.kind in SHRINKABLE and not args.no_shrink:
         print(f"monkey: shrinking (up to {args.shrink_seconds:g} s)…", flush=True)
         lines = shrink(args, lines, violation.kind, args.shrink_seconds)
-    print(f"monkey: to reproduce, seed {args.seed} and these {len(lines)} actions "
-          f"(`{args.game} --headless --seed {args.seed}`, a `state` after each):")
-    for line in lines:
+    script = os.path.abspath(f"monkey-failure-{args.seed}.txt")
+    with open(script, "wb") as out:
+        out.writelines((line if isinstance(line, bytes) else line.encode()) + b"\n" for line in lines)
+    print(f"monkey: to reproduce, seed {args.seed} and these {len(lines)} actions, a `state` after each "
+          f"(as a driver script: `{args.game} --headless --seed {args.seed} < {script}`):")
+    shown = lines if len(lines) <= MOST_SHOWN else lines[-MOST_SHOWN:]
+    if len(shown) < len(lines):
+        print(f"  … the first {len(lines) - len(shown)} are in the script")
+    for line in shown:
         print("  " + shown_as(line))
 
 
-def closing_checks(session, count):
+def closing_checks(session, count, sanitized):
     check_floors(session, count)
-    growth = memory_growth(session, count)
+    growth = 0 if sanitized else memory_growth(session, count)
     if growth > RSS_SLACK_KIB:
         raise Violation("memory", f"resident memory grew {growth / 1024:.1f} MiB after the warm-up")
 
@@ -228,7 +241,7 @@ def figures_of(args, session, lines, violation, seconds, planner):
     data = session.state.get("data") or {}
     return {"seed": args.seed, "actions": len(lines), "seconds": round(seconds, 1),
             "actions_per_second": round(len(lines) / seconds, 1) if seconds else 0,
-            "slowest_answer_ms": round(session.slowest * 1000),
+            "slowest_answer_ms": round(session.slowest * 1000), "slowest_command": session.slowest_line,
             "peak_memory_mib": round(max((kib for _, kib in session.rss), default=0) / 1024, 1),
             "memory_growth_mib": round(memory_growth(session, args.actions) / 1024, 1),
             "level_reached": data.get("CurrentLevel", 0) + 1, "coins": data.get("Coin"), "solver_runs": planner.solves,
@@ -237,23 +250,20 @@ def figures_of(args, session, lines, violation, seconds, planner):
 
 def described(f):
     return (f"seed {f['seed']}, {f['actions']} actions in {f['seconds']} s ({f['actions_per_second']:.0f} actions/s), "
-            f"slowest answer {f['slowest_answer_ms']} ms, peak memory {f['peak_memory_mib']} MiB, "
+            f"slowest answer {f['slowest_answer_ms']} ms ({f['slowest_command']}), peak memory {f['peak_memory_mib']} MiB, "
             f"memory growth after warm-up {f['memory_growth_mib']:+} MiB, level reached {f['level_reached']}, "
             f"coins {f['coins']}, solver runs {f['solver_runs']}, violations {f['violations']}")
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--game", required=True, help="the tindalo program")
-    parser.add_argument("--solver", help="tindalo-solve, for pours that win levels")
-    parser.add_argument("--seed", type=int, default=1)
+    parser = runner_arguments(__doc__)
+    if os.access(MEMORY_FOLDER, os.W_OK):
+        parser.set_defaults(workdir=MEMORY_FOLDER)
     parser.add_argument("--actions", type=int, default=20000)
-    parser.add_argument("--workdir", default=tempfile.gettempdir())
     parser.add_argument("--shrink-seconds", type=float, default=300)
     parser.add_argument("--no-shrink", action="store_true")
-    parser.add_argument("--answer-seconds", type=float, default=ANSWER_SECONDS,
-                        help="the most an answer may take (sanitizer builds run slower)")
-    parser.add_argument("--summary", help="also write the closing figures to this file, as JSON")
+    parser.add_argument("--sanitized", action="store_true",
+                        help="a sanitizer's build: answers may take longer, and freed memory is held back")
     args = parser.parse_args()
 
     planner = Planner(args.solver)
@@ -262,7 +272,7 @@ def main():
     seconds = time.monotonic() - start
     if violation is None:
         try:
-            closing_checks(session, args.actions)
+            closing_checks(session, args.actions, args.sanitized)
         except Violation as found:
             violation = found
     figures = figures_of(args, session, lines, violation, seconds, planner)

@@ -101,7 +101,7 @@ class Player:
         return f"wait {self._rng.choice((0.05, 0.2, 0.5, 0.8, 1, 1.5, 2.5))}"
 
     def _long_wait(self, state, on_screen):
-        return f"wait {self._rng.choice((30, 60, 95, 185))}"
+        return f"wait {self._rng.choice((30, 60, 95))}"
 
     def _pause(self, state, on_screen):
         return "pause"

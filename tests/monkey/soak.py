@@ -20,9 +20,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 KILL = os.path.join(HERE, "..", "kill", "kill.py")
 
 
-def start(command, log):
+def start(command, log, folder):
     with open(log, "w") as out:
-        return subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT)
+        return subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT, cwd=folder)
 
 
 def read_summary(path):
@@ -46,7 +46,8 @@ def main():
     args = parser.parse_args()
 
     os.makedirs(args.logs, exist_ok=True)
-    solver = ["--solver", args.solver] if args.solver else []
+    args.logs, args.game = os.path.abspath(args.logs), os.path.abspath(args.game)
+    solver = ["--solver", os.path.abspath(args.solver)] if args.solver else []
     print(f"soak: {args.actions} monkey actions over {args.runs} programs (seeds {args.seed} to "
           f"{args.seed + args.runs - 1}) and {args.kills} kills (seed {args.seed}); logs in {args.logs}", flush=True)
     began = time.monotonic()
@@ -56,12 +57,12 @@ def main():
         summary = os.path.join(args.logs, f"monkey-{seed}.json")
         share = args.actions // args.runs + (1 if k < args.actions % args.runs else 0)
         command = [sys.executable, os.path.join(HERE, "monkey.py"), "--game", args.game, *solver, "--seed", str(seed),
-                   "--actions", str(share), "--workdir", args.logs, "--summary", summary]
-        parts.append(("monkey", summary, start(command, os.path.join(args.logs, f"monkey-{seed}.log"))))
+                   "--actions", str(share), "--summary", summary]
+        parts.append(("monkey", summary, start(command, os.path.join(args.logs, f"monkey-{seed}.log"), args.logs)))
     summary = os.path.join(args.logs, "kill.json")
     command = [sys.executable, KILL, "--game", args.game, *solver, "--seed", str(args.seed), "--kills", str(args.kills),
                "--workdir", args.logs, "--summary", summary]
-    parts.append(("kill", summary, start(command, os.path.join(args.logs, "kill.log"))))
+    parts.append(("kill", summary, start(command, os.path.join(args.logs, "kill.log"), args.logs)))
 
     failed = 0
     monkeys, kill = [], None
