@@ -10,6 +10,8 @@ SearchRunner& BoardAnalyst::Runner() {
   return *_runner;
 }
 
+void BoardAnalyst::Awake() { Runner(); }
+
 void BoardAnalyst::UseRunner(SearchRunner::Mode mode) {
   _runner = std::make_unique<SearchRunner>(mode);
   _asked.reset();

@@ -16,6 +16,9 @@ class BoardAnalyst : public engine::Behaviour {
  public:
   ::PlayController* PlayController = nullptr;
 
+  // The runner is made with the scene, so its one-off start (a thread, or the solver's table in
+  // the browser build) is no frame's work.
+  void Awake() override;
   void Update() override;
   // No pour animating, no victory under way: the board the player sees is the board in play.
   bool AtRest() const;
