@@ -267,3 +267,33 @@ TEST_F(BottleTest, PaletteMatchesItsTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A target left of its row's centre (or at it) is poured into from its right with positive tilts;
+// one right of the centre from its left, mirrored.
+TEST_F(BottleTest, TiltSideAndAnglesFollowTheTarget) {
+  struct Case {
+    float targetX;
+    float side;
+  };
+  for (const Case& c : {Case{-200, 1}, Case{0, 1}, Case{200, -1}}) {
+    Bottle* source = MakeBottle({1, 2, 2, -1}, c.targetX + 300);
+    Bottle* target = MakeBottle({2, -1, -1, -1}, c.targetX);
+    source->PourTo(target, 2);
+    const float timePour = 0.5f * 2 + 0.1f;
+    Run(Bottle::TIME_MOVE);
+    EXPECT_NEAR(source->RectContent->worldRotationZ(), 20 * c.side, 0.5f) << c.targetX;
+    Run(Bottle::TIME_MOVE * 0.5f);
+    EXPECT_NEAR(source->RectContent->worldRotationZ(), c.side * (90 - 10 * 3), 1.5f) << c.targetX;
+    Run(timePour * 0.5f);
+    EXPECT_NEAR(source->RectContent->worldRotationZ(), c.side * (99 - 10 * (3 - 2)), 0.5f) << c.targetX;
+    EXPECT_EQ(target->PourTranform->localPosition().x > 0, c.side > 0) << c.targetX;
+    Run(2);
+    engine::Object::Destroy(source->gameObject());
+    engine::Object::Destroy(target->gameObject());
+    engine::Engine::Frame(1.0f / 60);
+  }
+}
+
+}  // namespace
