@@ -10,6 +10,9 @@ class DataGame {
  public:
   // Length of a new record's flag arrays (the shop uses only the first MaxTheme() entries).
   static constexpr int FLAG_COUNT = 20;
+  // The largest level index a stored record may hold: far beyond any player's reach, and far
+  // enough below the largest int that the level shown (index + 1) and the next ones always fit.
+  static constexpr int MAX_LEVEL = 1'000'000'000;
 
   bool IsMusic = true;
   bool IsSound = true;

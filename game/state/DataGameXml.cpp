@@ -136,10 +136,11 @@ std::optional<int> ReadInt(const Node* node) {
   return value;
 }
 
-// A level index: from 0 up; a negative one would ask the generator for a negative bottle count.
+// A level index: 0 to DataGame::MAX_LEVEL. A negative one would ask the generator for a negative
+// bottle count; one near the largest int would overflow the level shown and the next level.
 std::optional<int> ReadLevel(const Node* node) {
   auto value = ReadInt(node);
-  if (!value || *value < 0) return std::nullopt;
+  if (!value || *value < 0 || *value > DataGame::MAX_LEVEL) return std::nullopt;
   return value;
 }
 

@@ -87,13 +87,15 @@ TEST_F(ProgramRobustnessTest, RemoteSourcesThatNeverEndDoNotHoldAFrame) {
   }
 }
 
-TEST_F(ProgramRobustnessTest, SavedLevelIndexesFarOutReachTheirBoardAndNegativeOnesAreKeptAside) {
+TEST_F(ProgramRobustnessTest, SavedLevelIndexesFarOutReachTheirBoardAndOutOfRangeOnesAreKeptAside) {
   struct Case {
     const char* stored;
     int level;
     int bottles;
   };
-  for (Case c : {Case{"1000000", 1000000, 14}, Case{"2147483647", 2147483647, 14}, Case{"-5", 0, 2}}) {
+  // The largest int is no level index a record can hold: kept aside like a negative one.
+  for (Case c : {Case{"1000000", 1000000, 14}, Case{"1000000000", 1000000000, 14}, Case{"2147483647", 0, 2},
+                 Case{"-5", 0, 2}}) {
     SCOPED_TRACE(c.stored);
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");
@@ -105,8 +107,11 @@ TEST_F(ProgramRobustnessTest, SavedLevelIndexesFarOutReachTheirBoardAndNegativeO
     EXPECT_EQ(state["data"]["CurrentLevel"], c.level);
     EXPECT_EQ(state["data"]["Coin"], 9);
     EXPECT_EQ(state["level"]["NumBottle"], c.bottles) << state["level"];
-    EXPECT_EQ(fs::exists(dir / "data" / "tindaloquorvex_backup"), c.level != std::stoi(c.stored));
-    if (c.level != std::stoi(c.stored)) EXPECT_EQ(Stored("tindaloquorvex_backup"), record);
+    const bool keptAside = c.level != std::stoi(c.stored);
+    EXPECT_EQ(fs::exists(dir / "data" / "tindaloquorvex_backup"), keptAside);
+    if (keptAside) {
+      EXPECT_EQ(Stored("tindaloquorvex_backup"), record);
+    }
   }
 }
 

@@ -52,7 +52,7 @@ TEST(DataGameXml, ReadsBackWhatItWrites) {
   largest.GameConfig.TimeCanWatchAds = -std::numeric_limits<float>::max();
   DataGame tiny;
   tiny.GameConfig.TimeCanWatchAds = std::numeric_limits<float>::denorm_min();
-  tiny.CurrentLevel = std::numeric_limits<int>::max();
+  tiny.CurrentLevel = DataGame::MAX_LEVEL;
   for (const DataGame& d : {DataGame(), Played(), infinite, largest, tiny}) {
     auto result = DataGameXml::Read(Rendered(d));
     ASSERT_TRUE(result.record) << result.error;
@@ -83,7 +83,7 @@ TEST(DataGameXml, FloatsAreWrittenAsTheShortestPlainDecimalThatRoundTrips) {
   }
 }
 
-TEST(DataGameXml, ALevelIndexIsReadExactlyFromZeroUpAndANegativeOneIsUnreadable) {
+TEST(DataGameXml, ALevelIndexIsReadExactlyUpToTheLargestAndAnyOtherIsUnreadable) {
   DataGame d;
   std::string text;
   for (int level = 0; level <= 100000; level += level < 2000 ? 1 : 7) {
@@ -93,11 +93,11 @@ TEST(DataGameXml, ALevelIndexIsReadExactlyFromZeroUpAndANegativeOneIsUnreadable)
     ASSERT_TRUE(back.record && back.badValues.empty()) << level;
     ASSERT_EQ(back.record->CurrentLevel, level);
   }
-  for (int level : {100000, 1000000, std::numeric_limits<int>::max()}) {
+  for (int level : {100000, 1000000, DataGame::MAX_LEVEL}) {
     d.CurrentLevel = level;
     EXPECT_EQ(DataGameXml::Read(Rendered(d)).record->CurrentLevel, level);
   }
-  for (const char* bad : {"-1", "-2147483648", "2147483648", "-0x1", "1e3"}) {
+  for (const char* bad : {"-1", "-2147483648", "1000000001", "2147483647", "2147483648", "-0x1", "1e3"}) {
     auto back = DataGameXml::Read(std::string("<DataGame><Coin>7</Coin><CurrentLevel>") + bad + "</CurrentLevel></DataGame>");
     ASSERT_TRUE(back.record) << bad;
     EXPECT_EQ(back.badValues, std::vector<std::string>{"CurrentLevel"}) << bad;
