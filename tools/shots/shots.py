@@ -6,7 +6,9 @@ Usage: tools/shots/shots.py GAME_BINARY SHOTS_DIR OUT_DIR
 A script may start with `# record: <xml>`: that text is stored as the saved record before the
 game starts, so a script can begin on any level. A line `# args: ...` adds options to the game's
 command line (a simulated phone: `--screen 1080x2400 --safe-area 0,96,1080,2208 --mobile`).
-Each script gets a fresh data folder; its screenshots (relative paths) land in OUT_DIR.
+A line `# sheet: NAME.png` also lays the script's screenshots into that contact sheet, beside
+those of other scripts naming it. Each script gets a fresh data folder; its screenshots (relative
+paths) land in OUT_DIR.
 """
 import os
 import shlex
@@ -14,6 +16,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+import contact_sheet
 
 RECORD_KEY = "tindaloquorvex"
 
@@ -61,6 +65,7 @@ def main():
     for name in sorted(os.listdir(shots_dir)):
         if name.endswith(".txt"):
             ok &= run(os.path.abspath(binary), os.path.join(shots_dir, name), out_dir)
+    contact_sheet.build_all(shots_dir, out_dir)
     for name in sorted(os.listdir(out_dir)):
         if name.endswith(".png"):
             print(os.path.join(out_dir, name))
