@@ -33,6 +33,7 @@ KILL_DELAYS = (0, 0.0002, 0.001, 0.003, 0.01, 0.05)
 # Coins from the shop's ad, the cool-down waited out, then a draw.
 SHOP_ERRAND = ("tap ButtonMenu", "step 30", "tap DialogOption/ButtonShop", "step 30", "tap DialogShop/ButtonAds",
                "ads finish", "step 5", "tap DialogShop/ButtonRandom", "wait 185", "tap DialogShop/ButtonHome", "step 30")
+SHOP_PRICE = 500  # the cheaper page's draw
 CLOSE = {"DialogShop": "tap DialogShop/ButtonHome", "DialogOption": "tap DialogOption/ButtonClose",
          "DialogSetting": "tap DialogSetting/ButtonClose"}
 
@@ -116,8 +117,8 @@ class KillLoop:
         self.data_dir = os.path.join(self.workdir, "data")
         self.latest = None      # the stored text after the last answered command
         self.in_flight = None
-        self.counts = {"kills": 0, "in flight": 0, "during a save": 0, "saves found on return": 0,
-                       "records loaded": 0, "damaged": 0, "lost": 0}
+        self.counts = {"kills": 0, "in flight": 0, "during a save": 0, "during a draw": 0, "at a level's end": 0,
+                       "saves found on return": 0, "records loaded": 0, "damaged": 0, "lost": 0}
         self.levels = set()
 
     def run(self):
@@ -232,6 +233,11 @@ class KillLoop:
         self.counts["in flight"] += 1
         if saves and not self.in_flight.answered:
             self.counts["during a save"] += 1
+        coins = (life.state.get("data") or {}).get("Coin", 0)
+        if line.endswith("ButtonRandom") and coins >= SHOP_PRICE:
+            self.counts["during a draw"] += 1
+        if line.endswith("ButtonNext"):
+            self.counts["at a level's end"] += 1
 
 
 def main():

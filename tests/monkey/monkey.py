@@ -14,7 +14,6 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import json
 import os
 import shutil
-import statistics
 import tempfile
 import time
 
@@ -22,6 +21,7 @@ from driven import DrivenGame, GameGone, runner_arguments
 from planner import Planner
 from player import Player, targets
 from rules import Rules, Violation
+from trends import closing_checks, memory_growth
 
 # The most an answer may take; a sanitizer's build runs several times slower.
 ANSWER_SECONDS = 1.0
@@ -31,15 +31,9 @@ ALWAYS_OK = ("step", "wait", "pause", "resume", "remote", "tapxy", "state")
 # Saves flush to disk; on a disk shared with busy neighbours a flush can take seconds, which would
 # be counted against the game. The data directory goes to memory where there is a folder for it.
 MEMORY_FOLDER = "/dev/shm"
+RECORD_KEY = "tindaloquorvex"
 TREE_EVERY = 20
 RSS_EVERY = 50
-# Memory is measured from the end of the warm-up: a fifth of the run, and at least until every
-# dialog (made when first shown) has been shown once. It may move by this much and no more.
-WARMUP_SHARE = 0.2
-LAZY_DIALOGS = ("DialogOption", "DialogSetting", "DialogShop", "WinPopup")
-RSS_SLACK_KIB = 6 * 1024
-# The fewest live objects, tweens and routines over a window may rise this much past the warm-up's.
-FLOOR_SLACK = {"objects": 60, "tweens": 30, "routines": 10}
 # A longer list of actions is printed by its end; the whole of it goes to a script file.
 MOST_SHOWN = 200
 # Kinds of failure that do not hang on timing or on the whole run: they can be shrunk.
@@ -53,9 +47,13 @@ def shown_as(line):
 class Session:
     """One run of the game: it sends commands, checks every answer and keeps the figures."""
 
-    def __init__(self, game_binary, seed, workdir, answer_seconds=ANSWER_SECONDS):
+    def __init__(self, game_binary, seed, workdir, answer_seconds=ANSWER_SECONDS, start_level=0):
         self.answer_seconds = answer_seconds
         self.data_dir = tempfile.mkdtemp(prefix=f"monkey-{seed}-", dir=workdir)
+        if start_level:
+            # A record of nothing but the level: every other field keeps a new record's value.
+            with open(os.path.join(self.data_dir, RECORD_KEY), "w") as record:
+                record.write(f"<DataGame><CurrentLevel>{start_level}</CurrentLevel></DataGame>")
         self.game = DrivenGame(game_binary, self.data_dir, seed, os.path.join(self.data_dir, "stderr.txt"))
         self.rules = Rules()
         self.state = {}
@@ -136,7 +134,7 @@ class Session:
 def play(args, count=None, lines=None, planner=None):
     """Runs `count` generated actions or the given `lines`. Answers (session, lines, violation)."""
     answer_seconds = SANITIZED_ANSWER_SECONDS if args.sanitized else ANSWER_SECONDS
-    session = Session(args.game, args.seed, args.workdir, answer_seconds)
+    session = Session(args.game, args.seed, args.workdir, answer_seconds, args.start_level)
     player = Player(args.seed, planner or Planner(None))
     played = []
     try:
@@ -184,35 +182,6 @@ def shrink(args, lines, kind, budget_seconds):
     return lines
 
 
-def warmed_up(session, count):
-    """The index of the first action after the warm-up."""
-    return max([int(count * WARMUP_SHARE)] + [session.first_shown.get(name, 0) + 1 for name in LAZY_DIALOGS])
-
-
-def memory_growth(session, count):
-    """KiB from just after the warm-up to the end of the run (medians of a tenth each)."""
-    after = [kib for index, kib in session.rss if index >= warmed_up(session, count) and kib]
-    if len(after) < 4:
-        return 0
-    tenth = max(1, len(after) // 10)
-    return statistics.median(after[-tenth:]) - statistics.median(after[:tenth])
-
-
-def check_floors(session, count):
-    """A leak lifts the fewest live objects, tweens or routines seen in a window of actions."""
-    after = session.live[warmed_up(session, count):]
-    windows = 8
-    size = len(after) // windows
-    if size < 50:
-        return
-    floors = [{name: min(live[name] for live in after[k * size:(k + 1) * size]) for name in FLOOR_SLACK}
-              for k in range(windows)]
-    for name, slack in FLOOR_SLACK.items():
-        if floors[-1][name] > floors[0][name] + slack:
-            raise Violation("leak", f"the fewest live {name} rose from {floors[0][name]} after the warm-up to "
-                                    f"{floors[-1][name]} at the end ({[f[name] for f in floors]})")
-
-
 def report_failure(args, lines, violation):
     print(f"monkey: seed {args.seed} failed after {len(lines)} actions: {violation}", flush=True)
     if violation.kind in SHRINKABLE and not args.no_shrink:
@@ -228,13 +197,6 @@ def report_failure(args, lines, violation):
         print(f"  … the first {len(lines) - len(shown)} are in the script")
     for line in shown:
         print("  " + shown_as(line))
-
-
-def closing_checks(session, count, sanitized):
-    check_floors(session, count)
-    growth = 0 if sanitized else memory_growth(session, count)
-    if growth > RSS_SLACK_KIB:
-        raise Violation("memory", f"resident memory grew {growth / 1024:.1f} MiB after the warm-up")
 
 
 def figures_of(args, session, lines, violation, seconds, planner):
@@ -262,6 +224,7 @@ def main():
     parser.add_argument("--actions", type=int, default=20000)
     parser.add_argument("--shrink-seconds", type=float, default=300)
     parser.add_argument("--no-shrink", action="store_true")
+    parser.add_argument("--start-level", type=int, default=0, help="the level index the run starts at")
     parser.add_argument("--sanitized", action="store_true",
                         help="a sanitizer's build: answers may take longer, and freed memory is held back")
     args = parser.parse_args()

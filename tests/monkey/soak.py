@@ -16,6 +16,9 @@ import os
 import subprocess
 import time
 
+# Where each program starts: the first level, the last packed levels and the generator's beyond
+# them, and further out.
+START_LEVELS = (0, 990, 5000, 20000)
 HERE = os.path.dirname(os.path.abspath(__file__))
 KILL = os.path.join(HERE, "..", "kill", "kill.py")
 
@@ -57,7 +60,8 @@ def main():
         summary = os.path.join(args.logs, f"monkey-{seed}.json")
         share = args.actions // args.runs + (1 if k < args.actions % args.runs else 0)
         command = [sys.executable, os.path.join(HERE, "monkey.py"), "--game", args.game, *solver, "--seed", str(seed),
-                   "--actions", str(share), "--summary", summary]
+                   "--actions", str(share), "--start-level", str(START_LEVELS[k % len(START_LEVELS)]),
+                   "--summary", summary]
         parts.append(("monkey", summary, start(command, os.path.join(args.logs, f"monkey-{seed}.log"), args.logs)))
     summary = os.path.join(args.logs, "kill.json")
     command = [sys.executable, KILL, "--game", args.game, *solver, "--seed", str(args.seed), "--kills", str(args.kills),
@@ -84,6 +88,7 @@ def closing_figures(monkeys, kill, seconds):
     actions = sum(m.get("actions", 0) for m in monkeys)
     rate = sum(m.get("actions_per_second", 0) for m in monkeys)
     violations = sum(m.get("violations", 1) for m in monkeys) + (1 if kill.get("failure") or not kill else 0)
+    level_ends = kill.get("at a level's end", 0)
     growth = ", ".join("%+.1f MiB" % m.get("memory_growth_mib", 0) for m in monkeys)
     return "\n".join([
         f"soak: {seconds / 60:.1f} minutes",
@@ -94,7 +99,8 @@ def closing_figures(monkeys, kill, seconds):
         f"  memory growth        {growth} (after the warm-up, each program)",
         f"  slowest answer       {max((m.get('slowest_answer_ms', 0) for m in monkeys), default=0)} ms",
         f"  levels reached       {', '.join(str(m.get('level_reached')) for m in monkeys)}",
-        f"  kills                {kill.get('kills', 0)} ({kill.get('during a save', 0)} in the middle of a save; "
+        f"  kills                {kill.get('kills', 0)} ({kill.get('during a save', 0)} in the middle of a save, "
+        f"{kill.get('during a draw', 0)} of a shop draw, {level_ends} at a level's end; "
         f"{kill.get('saves found on return', 0)} starts found the save that was under way)",
         f"  records loaded       {kill.get('records loaded', 0)}, damaged {kill.get('damaged', 0)}, "
         f"lost {kill.get('lost', 0)}",
