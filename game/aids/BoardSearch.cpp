@@ -19,14 +19,17 @@ BoardAnalysis BoardSearch::Dead() {
 }
 
 std::optional<BoardAnalysis> BoardSearch::Step(double seconds) {
+  if (!_answer) _answer = Advance(seconds);
+  return _answer;
+}
+
+std::optional<BoardAnalysis> BoardSearch::Advance(double seconds) {
   if (_phase == Phase::Start) {
     if (auto early = Begin()) return early;
   }
-  if (_phase == Phase::Done) return BoardAnalysis{};
   std::optional<solver::SolveResult> result = _solver->Continue(seconds);
   if (!result) return std::nullopt;
   if (_phase == Phase::AsItStands) return AsItStands(*result);
-  _phase = Phase::Done;
   BoardAnalysis analysis;
   analysis.dead = ProvenUnsolvable(*result);
   analysis.gaveUp = result->verdict == solver::Verdict::GaveUp;
@@ -35,10 +38,7 @@ std::optional<BoardAnalysis> BoardSearch::Step(double seconds) {
 
 std::optional<BoardAnalysis> BoardSearch::Begin() {
   if (!_view.HasLegalPour()) {
-    if (!_view.extraBottleUnused) {
-      _phase = Phase::Done;
-      return Dead();
-    }
+    if (!_view.extraBottleUnused) return Dead();
     return StartWithExtraBottle();
   }
   _phase = Phase::AsItStands;
@@ -49,10 +49,8 @@ std::optional<BoardAnalysis> BoardSearch::Begin() {
 std::optional<BoardAnalysis> BoardSearch::AsItStands(const solver::SolveResult& result) {
   if (ProvenUnsolvable(result)) {
     if (_view.extraBottleUnused) return StartWithExtraBottle();
-    _phase = Phase::Done;
     return Dead();
   }
-  _phase = Phase::Done;
   BoardAnalysis analysis;
   analysis.gaveUp = result.verdict == solver::Verdict::GaveUp;
   if (result.verdict == solver::Verdict::Solved && !result.pours.empty()) {

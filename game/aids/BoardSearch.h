@@ -26,7 +26,8 @@ class BoardSearch {
   const BoardView& view() const { return _view; }
 
  private:
-  enum class Phase { Start, AsItStands, WithExtraBottle, Done };
+  enum class Phase { Start, AsItStands, WithExtraBottle };
+  std::optional<BoardAnalysis> Advance(double seconds);
   std::optional<BoardAnalysis> Begin();
   std::optional<BoardAnalysis> AsItStands(const solver::SolveResult& result);
   std::optional<BoardAnalysis> StartWithExtraBottle();
@@ -35,5 +36,6 @@ class BoardSearch {
   BoardView _view;
   std::size_t _maxStates;
   Phase _phase = Phase::Start;
+  std::optional<BoardAnalysis> _answer;
   std::unique_ptr<solver::Solver> _solver = std::make_unique<solver::Solver>();
 };
