@@ -34,16 +34,22 @@ def start_display():
 
 
 def one_run(command, display):
+    """Seconds to the first frame; None (with what the process last said) when it never came."""
     env = dict(os.environ, DISPLAY=display, TINDALO_REPORT_FIRST_FRAME="1")
     start = time.monotonic()
     proc = subprocess.Popen(command, env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL)
     elapsed = None
+    said = []
     for line in proc.stderr:
         if b"first frame on screen" in line:
             elapsed = time.monotonic() - start
             break
+        said = (said + [line.decode(errors="replace").rstrip()])[-5:]
     proc.terminate()
-    proc.wait()
+    code = proc.wait()
+    if elapsed is None:
+        print(f"{os.path.basename(command[0])} never reported its first frame (exit status {code}); "
+              f"its last lines: {said}", file=sys.stderr)
     return elapsed
 
 

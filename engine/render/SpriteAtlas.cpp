@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <tuple>
@@ -85,20 +86,42 @@ std::vector<Decoded> DecodeAll(const std::vector<std::string>& names) {
 
 }  // namespace
 
-// Pictures decoded in the background since Prefetch, by sprite name; each is taken out when
-// its sprite is packed.
+// Pictures decoded in the background since Prefetch, by sprite name. Each picture is claimed
+// once, by the worker or by the first frame that draws it, so a frame waits for no more than the
+// pictures it draws and only for those the worker is decoding right then.
 struct SpriteAtlas::Prefetched {
+  enum State : int { kWaiting, kDecoding, kDone };
   std::vector<std::string> names;
   std::unordered_map<std::string, std::size_t> byName;
   std::vector<Decoded> decoded;
+  std::unique_ptr<std::atomic<int>[]> state;
+  std::atomic<bool> stop{false};
   std::thread worker;
+
+  ~Prefetched() {
+    stop = true;
+    if (worker.joinable()) worker.join();
+  }
+  bool Claim(std::size_t i) {
+    int expected = kWaiting;
+    return state[i].compare_exchange_strong(expected, kDecoding);
+  }
+  void Run() {
+    ParallelFor(names.size(), 4, [this](std::size_t i) {
+      if (stop.load(std::memory_order_relaxed) || !Claim(i)) return;
+      decoded[i] = DecodeSprite(names[i]);
+      state[i].store(kDone, std::memory_order_release);
+    });
+  }
+  // A picture the worker has claimed, once it is decoded.
+  Decoded Take(std::size_t i) {
+    while (state[i].load(std::memory_order_acquire) != kDone) std::this_thread::yield();
+    return std::move(decoded[i]);
+  }
 };
 
 SpriteAtlas::SpriteAtlas() = default;
-SpriteAtlas::~SpriteAtlas() {
-  if (prefetched_ && prefetched_->worker.joinable()) prefetched_->worker.join();
-  delete packer_;
-}
+SpriteAtlas::~SpriteAtlas() { delete packer_; }
 
 void SpriteAtlas::SetImage(const std::string& spriteName, Bitmap picture) {
   images_[spriteName] = std::move(picture);
@@ -108,29 +131,40 @@ void SpriteAtlas::Prefetch() {
 #ifndef __EMSCRIPTEN__
   if (prefetched_) return;
   auto prefetched = std::make_unique<Prefetched>();
-  for (Sprite* sprite : SpriteRegistry::All())
+  // Largest first: full-screen backgrounds, drawn from the first frame on, take longest.
+  std::vector<Sprite*> sprites = SpriteRegistry::All();
+  std::sort(sprites.begin(), sprites.end(), [](const Sprite* a, const Sprite* b) {
+    return std::make_pair(a->width * a->height, a->name) > std::make_pair(b->width * b->height, b->name);
+  });
+  for (Sprite* sprite : sprites)
     if (!images_.count(sprite->name) && !entries_.count(sprite)) {
       prefetched->byName.emplace(sprite->name, prefetched->names.size());
       prefetched->names.push_back(sprite->name);
     }
+  prefetched->decoded.resize(prefetched->names.size());
+  prefetched->state = std::make_unique<std::atomic<int>[]>(prefetched->names.size());   // all kWaiting
   Prefetched* p = prefetched.get();
-  p->worker = std::thread([p] { p->decoded = DecodeAll(p->names); });
+  p->worker = std::thread([p] { p->Run(); });
   prefetched_ = std::move(prefetched);
 #endif
 }
 
-// The prefetched picture of that name (waiting for the prefetch to finish), once.
+// The prefetched picture of that name, once; false when it was not prefetched or the worker had
+// not started on it (the caller decodes it then).
 bool SpriteAtlas::TakePrefetched(const std::string& name, std::optional<Bitmap>& picture, std::string& problem) {
   if (!prefetched_) return false;
-  if (prefetched_->worker.joinable()) prefetched_->worker.join();
   auto it = prefetched_->byName.find(name);
   if (it == prefetched_->byName.end()) return false;
-  Decoded& decoded = prefetched_->decoded[it->second];
-  picture = std::move(decoded.picture);
-  problem = std::move(decoded.problem);
+  std::size_t i = it->second;
   prefetched_->byName.erase(it);
-  if (prefetched_->byName.empty()) prefetched_.reset();
-  return true;
+  bool taken = !prefetched_->Claim(i);
+  if (taken) {
+    Decoded decoded = prefetched_->Take(i);
+    picture = std::move(decoded.picture);
+    problem = std::move(decoded.problem);
+  }
+  if (prefetched_->byName.empty()) prefetched_.reset();   // every picture is claimed: the worker ends
+  return taken;
 }
 
 // Stand-in images first, then prefetched pictures, then the files. Log lines are written

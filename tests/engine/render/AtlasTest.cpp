@@ -152,6 +152,29 @@ TEST_F(Atlas, PrefetchedPicturesAreUsedAndBadFilesStillFallBackWithOneLine) {
   unused.Prefetch();   // destroyed while (or after) decoding: it waits for its worker
 }
 
+// The frame and the background worker race for the pictures; each is decoded once, by one of them.
+TEST_F(Atlas, PicturesAskedForWhilePrefetchingArriveWhole) {
+  std::string manifest = "{";
+  for (int i = 0; i < 40; ++i) {
+    std::uint32_t rgba = (static_cast<std::uint32_t>(i * 6) << 24) | 0x00FF00FFu;
+    Write("Sprites/p" + std::to_string(i) + ".png", Bitmap(40, 30, rgba).EncodePng());
+    manifest += (i ? "," : "") + std::string("\"p") + std::to_string(i) + R"(": {"w": 40, "h": 30})";
+  }
+  Write("Sprites/manifest.json", manifest + "}");
+  SpriteAtlas atlas;
+  atlas.Prefetch();
+  std::vector<Sprite*> all;
+  for (int i = 39; i >= 0; --i) all.push_back(const_cast<Sprite*>(SpriteRegistry::Find("p" + std::to_string(i))));
+  atlas.EnsureAll(std::vector<Sprite*>(all.begin(), all.begin() + 20));
+  atlas.EnsureAll(all);
+  for (int i = 0; i < 40; ++i) {
+    const Sprite* s = SpriteRegistry::Find("p" + std::to_string(i));
+    ASSERT_FALSE(s->placeholder) << i;
+    EXPECT_EQ(Texel(atlas, s, 0.5f, 0.5f)[0], i * 6) << i;
+  }
+  EXPECT_TRUE(log.empty());
+}
+
 TEST(Bitmap, PngRoundTripAndCorruptInput) {
   Bitmap b(3, 2, 0x11223344);
   b.at(2, 1)[0] = 200;
