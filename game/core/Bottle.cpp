@@ -19,16 +19,6 @@
 
 namespace {
 
-// How far the surface sits below a band's top per unit of missing fill, by the bottle's size.
-float WaveFactor(int size) {
-  switch (size) {
-    case 1: return -480;
-    case 2: return 320;
-    case 3: return 260;
-    default: return 200;
-  }
-}
-
 // The fill a drained band keeps until its units are given up, by the source's size.
 float DrainedFill(int size) {
   switch (size) {
@@ -39,9 +29,10 @@ float DrainedFill(int size) {
   }
 }
 
-// A level band stays as wide as the tilted glass is across and as thin as keeps its volume.
-constexpr float kMinLevelThickness = 0.12f;
-constexpr float kMaxLevelWidth = 8;
+// Below this tilt (degrees) the glass counts as upright; above it a level band is drawn this many
+// times its width, enough to reach across the turned glass, whose mask trims it.
+constexpr float kLevelTilt = 0.01f;
+constexpr float kTiltedWidth = 8;
 
 ::AudioController* Audio() { return GameController::AudioController; }
 
@@ -360,27 +351,87 @@ int Bottle::GetWaterLineSize() const {
   return size == 0 ? 395 : 452 - 78 * size;
 }
 
+// The surface rides the top band's liquid line: its top less the part of it that has drained.
 void Bottle::UpdateWavePos() {
   const int size = GetCurrentSize();
   if (!WaterEffect || size < 1) return;
   engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(size - 1)];
   if (!band) return;
-  const float y = band->transform()->localPosition().y - WaveFactor(size) * (1 - band->fillAmount());
-  WaterEffect->transform()->SetLocalPosition({0, y, 0});
+  engine::Transform* t = band->transform();
+  const engine::Vector3 top = t->position();
+  const float drained = (1 - band->fillAmount()) * band->rectTransform()->rect().height * t->lossyScale().y;
+  WaterEffect->transform()->SetPosition({top.x, top.y - drained, top.z});
+  WaterEffect->transform()->SetLocalScale({t->localScale().x, 1, 1});
 }
 
-void Bottle::LevelBand(engine::ui::Image* band, float tilt) const {
-  band->transform()->SetEulerAngles({0, 0, 0});
-  const float across = std::max(std::fabs(std::cos(tilt * engine::Mathf::Deg2Rad)), kMinLevelThickness);
-  band->transform()->SetLocalScale({std::min(1 / across, kMaxLevelWidth), across, 1});
+// Where the liquid settles at a tilt: the lowest corner of the column the bands fill (world), the
+// column's centre, world units per mask unit, and each slab's thickness as a share of a band's
+// height (a tube's horizontal cross-section is its width over |cos|, at most its length).
+struct Bottle::Settling {
+  float lowest = 0, worldPerUnit = 1, thickness = 1, width = 1;
+  engine::Vector3 centre{};
+};
+
+Bottle::Settling Bottle::SettlingAt(float tilt) const {
+  auto* mask = engine::ui::RectTransform::Of(ImageWaters[0]->transform()->parent());
+  const engine::Rect area = mask->rect();
+  const float bottom = _restTop[0] - _bandHeight, column = area.yMax() - bottom;
+  const engine::Affine toWorld = mask->localToWorld();
+  Settling s;
+  s.lowest = toWorld.Apply({area.xMin(), bottom, 0}).y;
+  for (engine::Vector3 corner : {engine::Vector3{area.xMax(), bottom, 0}, engine::Vector3{area.xMin(), area.yMax(), 0},
+                                 engine::Vector3{area.xMax(), area.yMax(), 0}})
+    s.lowest = std::min(s.lowest, toWorld.Apply(corner).y);
+  s.worldPerUnit = std::hypot(toWorld.c, toWorld.d);
+  s.thickness = std::max(std::fabs(std::cos(tilt * engine::Mathf::Deg2Rad)), area.width / column);
+  s.width = kTiltedWidth;
+  s.centre = toWorld.Apply({area.center().x, bottom + column / 2, 0});
+  return s;
+}
+
+// Band `slot` as a level slab stacked on those below it from the lowest corner.
+void Bottle::LevelBand(int slot, const Settling& s) const {
+  engine::Transform* t = ImageWaters[static_cast<std::size_t>(slot)]->transform();
+  t->SetEulerAngles({0, 0, 0});
+  t->SetLocalScale({s.width, s.thickness, 1});
+  const float top = s.lowest + _bandHeight * s.thickness * s.worldPerUnit * static_cast<float>(slot + 1);
+  t->SetPosition({s.centre.x, top, t->position().z});
+}
+
+// Upright, every band is back where the scene placed it.
+void Bottle::RestBands() const {
+  for (int i = 0; i < SLOTS; ++i) {
+    engine::Transform* t = ImageWaters[static_cast<std::size_t>(i)]->transform();
+    t->SetLocalEulerAngles({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalPosition({0, _restTop[static_cast<std::size_t>(i)], 0});
+  }
+}
+
+void Bottle::Awake() {
+  for (engine::ui::Image* band : ImageWaters)
+    if (!band || !engine::ui::RectTransform::Of(band->transform()->parent())) return;
+  for (int i = 0; i < SLOTS; ++i)
+    _restTop[static_cast<std::size_t>(i)] = ImageWaters[static_cast<std::size_t>(i)]->transform()->localPosition().y;
+  _bandHeight = ImageWaters[0]->rectTransform()->rect().height;
+  _restTaken = true;
 }
 
 void Bottle::Update() { LevelLiquid(); }
 
 void Bottle::LevelLiquid() {
   const float tilt = RectContent ? RectContent->worldRotationZ() : 0;
-  for (engine::ui::Image* band : ImageWaters)
-    if (band) LevelBand(band, tilt);
+  const bool upright = std::fabs(tilt) < kLevelTilt;
+  if (upright && _atRest) return;
+  if (_restTaken) {
+    if (upright) {
+      RestBands();
+    } else {
+      const Settling settling = SettlingAt(tilt);
+      for (int i = 0; i < SLOTS; ++i) LevelBand(i, settling);
+    }
+  }
+  _atRest = upright;
   if (WaterEffect && WaterEffect->gameObject()->activeSelf()) UpdateWavePos();
   if (WaterLine) WaterLine->transform()->SetEulerAngles({0, 0, 0});
   if (WaterEffect) WaterEffect->transform()->SetEulerAngles({0, 0, 0});

@@ -85,6 +85,7 @@ class Bottle : public BaseController {
   // The chosen tube skin's outline and mask.
   void RefreshOutFit();
 
+  void Awake() override;
   void Update() override;
   // Keeps bands, stream and surface level with the body's current tilt.
   void LevelLiquid();
@@ -92,7 +93,10 @@ class Bottle : public BaseController {
  private:
   struct Pour;
   void ShowBand(int slot, int idColor, float fill);
-  void LevelBand(engine::ui::Image* band, float tilt) const;
+  struct Settling;
+  Settling SettlingAt(float tilt) const;
+  void LevelBand(int slot, const Settling& settling) const;
+  void RestBands() const;
   engine::Tween Tilt(float degrees, float duration);
   // True while the pour started with these generations may still act.
   bool PourAlive(const Pour& pour) const;
@@ -107,4 +111,10 @@ class Bottle : public BaseController {
 
   // Bumped whenever a pour of this bottle is abandoned, so its late steps do nothing.
   std::uint32_t _generation = 1;
+  // Each band's top in its mask's frame as the scene placed it, upright.
+  std::array<float, SLOTS> _restTop{};
+  float _bandHeight = 0;
+  bool _restTaken = false;
+  // The liquid was last levelled upright, where it rests as placed.
+  bool _atRest = false;
 };

@@ -212,19 +212,27 @@ TEST_F(BottleTest, AnAbandonedPourDoesNothingMore) {
   EXPECT_FALSE(source->WaterLine->gameObject()->activeSelf());
 }
 
-// While the body tilts, every band stays level and thins so its share of the glass keeps its area.
+// While the body tilts, every band stays level and the bands stack from the glass's lowest
+// point, each as thick as keeps its share of the glass; upright again, they rest as placed.
 TEST_F(BottleTest, BandsStayLevelWhileTheBodyTilts) {
   Bottle* source = MakeBottle({1, 1, 4, -1}, 200);
   Bottle* target = MakeBottle({-1, -1, -1, -1}, -200);
+  const float restTop = source->ImageWaters[2]->transform()->localPosition().y;
   source->PourTo(target, 1);
   Run(0.5f);
   const float tilt = source->RectContent->worldRotationZ();
   ASSERT_GT(std::fabs(tilt), 40.0f);
+  float lastTop = -1e9f;
   for (auto* band : source->ImageWaters) {
     EXPECT_NEAR(band->transform()->worldRotationZ(), 0, 1e-3);
-    EXPECT_NEAR(band->transform()->localScale().y, std::fabs(std::cos(tilt * engine::Mathf::Deg2Rad)), 1e-3);
+    EXPECT_GE(band->transform()->localScale().y, std::fabs(std::cos(tilt * engine::Mathf::Deg2Rad)) - 1e-4);
+    EXPECT_GT(band->transform()->position().y, lastTop) << "each band lies on the one below it";
+    lastTop = band->transform()->position().y;
   }
   EXPECT_NEAR(source->WaterLine->transform()->worldRotationZ(), 0, 1e-3);
+  Run(2.5f);
+  EXPECT_FLOAT_EQ(source->ImageWaters[2]->transform()->localPosition().y, restTop);
+  EXPECT_FLOAT_EQ(source->ImageWaters[2]->transform()->localScale().y, 1);
 }
 
 TEST_F(BottleTest, BodilessPourFinishesAtOnce) {
