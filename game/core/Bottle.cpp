@@ -398,6 +398,31 @@ void Bottle::LevelBand(int slot, const Settling& s) const {
   t->SetPosition({s.centre.x, top, t->position().z});
 }
 
+engine::Vector3 Bottle::BandCentre(int slot) const {
+  engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(slot)];
+  const float height = band->rectTransform()->rect().height;
+  engine::Vector3 centre = band->transform()->TransformPoint({0, (band->fillAmount() / 2 - 1) * height, 0});
+  if (!_restTaken || _atRest) return centre;
+  // Tilted, the level crosses the glass off its middle: take the middle of that crossing.
+  auto* mask = engine::ui::RectTransform::Of(band->transform()->parent());
+  const engine::Rect area = mask->rect();
+  const float bottom = _restTop[0] - _bandHeight;
+  const engine::Affine toWorld = mask->localToWorld();
+  const engine::Vector3 corners[4] = {toWorld.Apply({area.xMin(), bottom, 0}), toWorld.Apply({area.xMax(), bottom, 0}),
+                                      toWorld.Apply({area.xMax(), area.yMax(), 0}),
+                                      toWorld.Apply({area.xMin(), area.yMax(), 0})};
+  float left = 1e9f, right = -1e9f;
+  for (int i = 0; i < 4; ++i) {
+    const engine::Vector3 a = corners[i], b = corners[(i + 1) % 4];
+    if (a.y == b.y || (a.y - centre.y) * (b.y - centre.y) > 0) continue;
+    const float x = a.x + (centre.y - a.y) * (b.x - a.x) / (b.y - a.y);
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  if (left <= right) centre.x = (left + right) / 2;
+  return centre;
+}
+
 // Upright, every band is back where the scene placed it.
 void Bottle::RestBands() const {
   for (int i = 0; i < SLOTS; ++i) {

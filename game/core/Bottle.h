@@ -89,6 +89,9 @@ class Bottle : public BaseController {
   void Update() override;
   // Keeps bands, stream and surface level with the body's current tilt.
   void LevelLiquid();
+  // The world point at the middle of band `slot`'s visible liquid: half-way up its filled part,
+  // and, while the body tilts, half-way across where that level meets the glass.
+  engine::Vector3 BandCentre(int slot) const;
 
  private:
   struct Pour;
