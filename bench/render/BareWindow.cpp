@@ -21,9 +21,14 @@ GLFWwindow* OpenWindow(int contextApi) {
   return glfwCreateWindow(540, 960, "Tindalo", nullptr, nullptr);
 }
 
+void ReportError(int code, const char* description) {
+  std::fprintf(stderr, "bare window: GLFW error %d: %s\n", code, description);
+}
+
 }  // namespace
 
 int main() {
+  glfwSetErrorCallback(ReportError);
   if (!glfwInit()) return 1;
   GLFWwindow* window = OpenWindow(GLFW_NATIVE_CONTEXT_API);
   if (!window) window = OpenWindow(GLFW_EGL_CONTEXT_API);

@@ -53,6 +53,15 @@ def one_run(command, display):
     return elapsed
 
 
+def timed_run(command, display):
+    """A run that fails to start (the virtual display can refuse a busy client) is tried once more."""
+    elapsed = one_run(command, display)
+    if elapsed is None:
+        print("  trying that launch once more", file=sys.stderr)
+        elapsed = one_run(command, display)
+    return elapsed
+
+
 def summary(name, times):
     ms = sorted(t * 1000 for t in times)
     return statistics.median(ms), f"{name}: median {statistics.median(ms):.1f} ms (min {ms[0]:.1f}, max {ms[-1]:.1f})"
@@ -77,8 +86,8 @@ def main():
             one_run(game, display)   # warm the file cache
             one_run([floor], display)
             for _ in range(runs):
-                game_times.append(one_run(game, display))
-                floor_times.append(one_run([floor], display))
+                game_times.append(timed_run(game, display))
+                floor_times.append(timed_run([floor], display))
     finally:
         xvfb.terminate()
         xvfb.wait()
