@@ -70,7 +70,6 @@ void Install() {
   });
 }
 
-void EnsureInstalled() { Install(); }
 
 void UpdateLayout() {
   for (auto& root : World::Get().roots()) LayOut(root.get());

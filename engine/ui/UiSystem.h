@@ -10,8 +10,6 @@ namespace engine::ui {
 
 // Joins the input, layout and draw phases (once per process; later calls do nothing).
 void Install();
-// The former name of Install, kept for callers not yet moved over.
-void EnsureInstalled();
 // Runs the layout pass now (the layout phase does this every frame).
 void UpdateLayout();
 // Builds the draw list of every active canvas, in draw order, into `out` (cleared first).
