@@ -34,30 +34,28 @@ void ColourSymbols::Place() {
   for (int i = 0; i < ::Bottle::SLOTS; ++i) PlaceOne(i);
 }
 
-// A band is filled from its bottom and pivoted at its top; the levelling scales it (wider, thinner)
-// while the body tilts. The symbol lies in a layer above the bands and their surfaces; it is set
-// upright mid-way up the band's visible part, at its own true size.
+// The levelling keeps a band upright and makes it thinner while the body tilts. The symbol lies in
+// a layer above the bands and their surfaces, upright at the middle of the band's visible liquid,
+// at its own true size and never thicker than the liquid it marks.
 void ColourSymbols::PlaceOne(int slot) {
   engine::ui::Image* symbol = ImageSymbols[static_cast<std::size_t>(slot)];
   engine::ui::Image* band = Bottle->ImageWaters[static_cast<std::size_t>(slot)];
   if (!symbol) return;
   const int id = Bottle->WaterIds[static_cast<std::size_t>(slot)];
-  bool visible = _on && band && band->gameObject()->activeSelf() && id >= 0 && id < SHAPES;
-  float size = 0;
-  engine::Vector3 bandScale{1, 1, 1};
-  float height = 0, fill = 0;
-  if (visible) {
-    bandScale = band->transform()->localScale();
-    height = band->rectTransform()->rect().height;
-    fill = band->fillAmount();
-    size = std::min(SYMBOL_SIZE, fill * height * std::fabs(bandScale.y) * BAND_SHARE);
-    visible = size >= MIN_SIZE;
-  }
+  const bool shown = _on && band && band->gameObject()->activeSelf() && id >= 0 && id < SHAPES;
+  const float size = shown ? SizeOn(*band) : 0;
+  const bool visible = size >= MIN_SIZE;
   if (symbol->gameObject()->activeSelf() != visible) symbol->gameObject()->SetActive(visible);
   if (!visible) return;
   symbol->SetSprite(_sprites[static_cast<std::size_t>(id)]);
-  symbol->transform()->SetPosition(band->transform()->TransformPoint({0, (fill / 2 - 1) * height, 0}));
+  symbol->transform()->SetPosition(Bottle->BandCentre(slot));
   symbol->transform()->SetEulerAngles({0, 0, 0});
   const float shrink = size / SYMBOL_SIZE;
   symbol->transform()->SetLocalScale({shrink, shrink, 1});
+}
+
+// The full size, or a share of the liquid's thickness (its fill of a band thinned by the tilt).
+float ColourSymbols::SizeOn(const engine::ui::Image& band) {
+  const float thickness = band.fillAmount() * band.rectTransform()->rect().height * std::fabs(band.transform()->localScale().y);
+  return std::min(SYMBOL_SIZE, thickness * BAND_SHARE);
 }

@@ -32,6 +32,7 @@ class ColourSymbols : public engine::Behaviour {
 
  private:
   void PlaceOne(int slot);
+  static float SizeOn(const engine::ui::Image& band);
 
   int _phase = -1;
   bool _on = false;

@@ -1,7 +1,8 @@
 // The colour symbols on the screen itself: the windowed program pours with the symbols on, and
-// the pixels of screenshots mid-pour (the source's body then moves above the rows) and after it
-// show each symbol's white inside its band, with the band's own colour on either side. Runs under
-// Xvfb; skips without a display.
+// the pixels of screenshots show each symbol's white inside its band, with the band's own colour
+// on either side: in the target while its new band rises, and in both bottles after the pour. (The
+// tilted source is checked against the bands' geometry in AidsSymbolsTest.) Runs under Xvfb;
+// skips without a display.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -119,13 +120,13 @@ TEST_F(AidsSymbolsPixelTest, SymbolsSitInsideTheirBandsThroughAPour) {
   const std::string mid = (dir / "mid.png").string(), after = (dir / "after.png").string();
   std::vector<Json> answers =
       Run("--driver", "wait 2.2\nbottle " + from + "\nbottle " + to + "\nwait 0.7\nscreenshot " + mid +
-                          "\ntree TempBottleTrans\ntree Bottles" + to + "\nwait 3\nscreenshot " + after +
+                          "\ntree Bottles" + to + "\nwait 3\nscreenshot " + after + "\ntree Bottles" + from +
                           "\ntree Bottles" + to + "\n");
   ASSERT_EQ(answers.size(), 10u);
   for (const Json& a : answers) ASSERT_TRUE(a.value("ok", false)) << a.dump();
   const engine::Bitmap midShot = Load("mid.png"), afterShot = Load("after.png");
-  EXPECT_GT(CheckSymbols(midShot, answers[5]["nodes"], "source mid-pour"), 0);
-  EXPECT_GT(CheckSymbols(midShot, answers[6]["nodes"], "target mid-pour"), 0);
+  EXPECT_GT(CheckSymbols(midShot, answers[5]["nodes"], "target mid-pour"), 0);
+  EXPECT_GT(CheckSymbols(afterShot, answers[8]["nodes"], "source after the pour"), 0);
   EXPECT_GT(CheckSymbols(afterShot, answers[9]["nodes"], "target after the pour"), 0);
 }
 
