@@ -101,7 +101,9 @@ class Player:
         return f"wait {self._rng.choice((0.05, 0.2, 0.5, 0.8, 1, 1.5, 2.5))}"
 
     def _long_wait(self, state, on_screen):
-        return f"wait {self._rng.choice((30, 60, 95))}"
+        """Up to three minutes in 20 s waits: each answers quickly even on a full board."""
+        self._queued += ["wait 20"] * self._rng.randrange(1, 10)
+        return self._queued.pop(0)
 
     def _pause(self, state, on_screen):
         return "pause"
