@@ -36,6 +36,7 @@
 #include "engine/render/Font.h"
 #include "game/app/PhoneSimulation.h"
 #include "game/driver/GameDriver.h"
+#include "game/scenes/FirstScreens.h"
 #include "game/scenes/Scenes.h"
 
 #ifdef TINDALO_WINDOW
@@ -100,6 +101,7 @@ int RunWindow(const Options& opt) {
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
   opt.phone.FitWindow(options.width, options.height);
   options.windowPausesApplication = !opt.driver;
+  options.prefetch = FirstScreensShow;
   const char* report = std::getenv("TINDALO_REPORT_FIRST_FRAME");
   options.reportFirstFrame = report && *report && std::string(report) != "0";
   engine::GlfwPlatform window;

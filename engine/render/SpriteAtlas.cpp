@@ -127,7 +127,7 @@ void SpriteAtlas::SetImage(const std::string& spriteName, Bitmap picture) {
   images_[spriteName] = std::move(picture);
 }
 
-void SpriteAtlas::Prefetch() {
+void SpriteAtlas::Prefetch(const std::function<bool(const std::string& name)>& wanted) {
 #ifndef __EMSCRIPTEN__
   if (prefetched_) return;
   auto prefetched = std::make_unique<Prefetched>();
@@ -137,7 +137,7 @@ void SpriteAtlas::Prefetch() {
     return std::make_pair(a->width * a->height, a->name) > std::make_pair(b->width * b->height, b->name);
   });
   for (Sprite* sprite : sprites)
-    if (!images_.count(sprite->name) && !entries_.count(sprite)) {
+    if (!images_.count(sprite->name) && !entries_.count(sprite) && (!wanted || wanted(sprite->name))) {
       prefetched->byName.emplace(sprite->name, prefetched->names.size());
       prefetched->names.push_back(sprite->name);
     }

@@ -5,6 +5,7 @@
 // the GL backend uploads `pixels()` whenever `version()` changes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,10 +33,10 @@ class SpriteAtlas {
   // Packs one more sprite on first use; sprites already packed return at once (a sprite that was
   // registered again under its name gets its place back).
   void Ensure(Sprite* sprite);
-  // Starts decoding every known sprite's picture in the background (on the desktop; elsewhere it
+  // Starts decoding every known sprite's picture (or those `wanted` names) in the background (on the desktop; elsewhere it
   // does nothing), so that the sprites of the first frames are packed without decoding. The
   // worker reads files under the resource root: set the root first and leave it while it runs.
-  void Prefetch();
+  void Prefetch(const std::function<bool(const std::string& name)>& wanted = {});
   // Ensure for several sprites at once: their pictures are decoded side by side and packed
   // together, and the texture changes (and is uploaded again) once.
   void EnsureAll(const std::vector<Sprite*>& sprites);

@@ -135,7 +135,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   int width = options_.width, height = options_.height;
   FitToMonitor(width, height);
   // The pictures decode while the window and its context come up.
-  atlas_.Prefetch();
+  atlas_.Prefetch(options_.prefetch);
   // The platform's own context API first; EGL when that cannot make an ES context.
   window_ = CreateWindow(width, height, options_.title, GLFW_NATIVE_CONTEXT_API);
   if (!window_) window_ = CreateWindow(width, height, options_.title, GLFW_EGL_CONTEXT_API);

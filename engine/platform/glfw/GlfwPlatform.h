@@ -43,6 +43,9 @@ struct GlfwOptions {
   bool windowPausesApplication = true;
   // Prints one line to standard error when the first frame is on screen.
   bool reportFirstFrame = false;
+  // The sprites decoded ahead, while the window opens; all of them when unset. Pictures decoded
+  // ahead and not drawn yet stay in memory, so a game names those its first screens show.
+  std::function<bool(const std::string& sprite)> prefetch;
 };
 
 class GlfwPlatform {
