@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "bench/common/GameLaunch.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -121,24 +122,10 @@ void BM_HintMidGameFourteenBottles(benchmark::State& state) {
 }
 BENCHMARK(BM_HintMidGameFourteenBottles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-PlayController* Play() {
-  return GameController::ScreenManager ? GameController::ScreenManager->PlayController.get() : nullptr;
-}
+using benchgame::Play;
 
 void LaunchToBoardOf(int levelIndex) {
-  engine::InstallModules();
-  engine::AudioDevice::SetOutputEnabled(false);
-  engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-  RegisterScenes();
-  engine::Engine::Reset();
-  Preference::DropInstance();
-  engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
-  engine::Resources::SetRoot(TINDALO_ASSET_DIR);
-  sdk::ServicesConfig config = sdk::ServicesConfig::LoadFile(std::string(TINDALO_ASSET_DIR) + "/services.json");
-  config.remoteConfig.source.clear();
-  sdk::ServicesConfig::Install(std::move(config));
-  engine::Random::InitState(1);
-  engine::SceneManager::LoadScene("Load");
+  benchgame::Launch();
   for (int i = 0; i < 90; ++i) engine::Engine::Frame(1.0f / 60);
   Preference::Instance()->DataGame.CurrentLevel = levelIndex;
   Play()->StartGame();

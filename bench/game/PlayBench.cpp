@@ -5,54 +5,19 @@
 
 #include <memory>
 
-#include "engine/audio/AudioDevice.h"
+#include "bench/common/GameLaunch.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
-#include "engine/modules/Modules.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/platform/store/SettingsStore.h"
-#include "game/app/GameController.h"
-#include "game/app/ScreenManager.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
-#include "game/scenes/Scenes.h"
-#include "game/state/Preference.h"
-#include "sdk/config/ServicesConfig.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-PlayController* Play() {
-  return GameController::ScreenManager ? GameController::ScreenManager->PlayController.get() : nullptr;
-}
-
-// A fresh launch of the game on an empty store, the first scene loaded and nothing run yet.
-void Launch() {
-  engine::Engine::Reset();
-  Preference::DropInstance();
-  engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
-  engine::Resources::SetRoot(TINDALO_ASSET_DIR);
-  sdk::ServicesConfig config = sdk::ServicesConfig::LoadFile(std::string(TINDALO_ASSET_DIR) + "/services.json");
-  config.remoteConfig.source.clear();
-  sdk::ServicesConfig::Install(std::move(config));
-  engine::Random::InitState(1);
-  engine::SceneManager::LoadScene("Load");
-}
-
-void Once() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::InstallModules();
-  engine::AudioDevice::SetOutputEnabled(false);
-  engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-  RegisterScenes();
-}
+using benchgame::Launch;
+using benchgame::Play;
 
 // Fifteen bottles, pairs of which can pour into each other: 0→1, 2→3, … 12→13.
 void FifteenBottles() {
@@ -78,7 +43,6 @@ void StartSevenPours() {
 }
 
 void BM_PlayFrameFifteenBottlesSevenPours(benchmark::State& state) {
-  Once();
   Launch();
   for (int i = 0; i < 90; ++i) engine::Engine::Frame(kFrame);
   FifteenBottles();
@@ -101,7 +65,7 @@ BENCHMARK(BM_PlayFrameFifteenBottlesSevenPours)->Unit(benchmark::kMillisecond);
 // From the first scene to the board of the first level, frames of 0.1 s stepping over the
 // cover's scripted waits (0.5 s to the switch, the load, the first StartGame).
 void BM_StartupToBoard(benchmark::State& state) {
-  Once();
+  benchgame::Prepare();
   for (auto _ : state) {
     Launch();
     int frames = 0;
