@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   launch, newPhone, serve, copySite, openGame, driver, state, waitForState, touch, stored, setHidden,
-  screenshot, report, watchConsole,
+  screenshot, report, watchConsole, onBoard, median,
 } from './harness.mjs';
 
 let browser, server, site;
@@ -22,13 +22,7 @@ after(async () => {
   await server?.close();
 });
 
-const onBoard = (s) => s.scene === 'Play' && s.dialogs && s.dialogs.DialogLoad === false &&
-  Array.isArray(s.bottles) && s.bottles.some((b) => b.shown);
 const shownBottles = (s) => s.bottles.filter((b) => b.shown);
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : null;
-};
 
 // The first pour that finishes a bottle: from a bottle whose top run fits on a same-coloured top
 // that then holds four; found on the board as it is.

@@ -116,6 +116,16 @@ export async function openGame(page, address, timeout = 30000) {
 }
 
 // One line of the automation driver on the live game, its JSON answer back.
+// A state whose play stage shows its board: the "Play" scene, the loading cover gone, a bottle shown.
+export const onBoard = (s) => s.scene === 'Play' && s.dialogs && s.dialogs.DialogLoad === false &&
+  Array.isArray(s.bottles) && s.bottles.some((b) => b.shown);
+
+// The middle value of a list of figures (the upper one of an even count); null for none.
+export const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.floor(sorted.length / 2)] : null;
+};
+
 export async function driver(page, line) {
   const text = await page.evaluate((l) => window.Module.ccall('tindalo_driver', 'string', ['string'], [l]), line);
   return JSON.parse(text);

@@ -10,7 +10,7 @@ import http from 'node:http';
 import zlib from 'node:zlib';
 import {
   launch, newPhone, serve, copySite, openGame, driver, state, stored, setHidden, screenshot, report,
-  watchConsole, phone, builtSite,
+  watchConsole, phone, builtSite, median,
 } from './harness.mjs';
 
 let browser, server, site;
@@ -54,7 +54,6 @@ test('the first visit shows the cover, then the game, within the budgets', async
     starts.cold.push(t.firstFrame);
     await fresh.close();
   }
-  const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
   report({
     coverMs: Math.round(timings.cover - navigation),
     firstFrameMs: Math.round(timings.firstFrame - navigation),

@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  launch, newPhone, serve, copySite, openGame, state, waitForState, touch, setHidden, watchConsole,
+  launch, newPhone, serve, copySite, openGame, state, waitForState, touch, setHidden, watchConsole, onBoard,
 } from './harness.mjs';
 
 let browser, server;
@@ -41,8 +41,6 @@ const standIns = () => {
   window.open = (url, target, features) => { window.tindaloCalls.open.push([url, target, features]); return null; };
 };
 
-const onBoard = (s) => s.scene === 'Play' && s.dialogs && s.dialogs.DialogLoad === false &&
-  Array.isArray(s.bottles) && s.bottles.some((b) => b.shown);
 
 test('wake lock, sound on the first touch, vibration and the store page', async () => {
   const context = await newPhone(browser);
