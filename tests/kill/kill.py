@@ -30,6 +30,11 @@ MOMENTS = ("DialogShop/ButtonRandom", "WinPopup/ButtonNext", "WinPopup/ButtonCla
 # Answers are awaited this long: the kill test is about what survives, not about speed.
 ANSWER_SECONDS = 30.0
 KILL_DELAYS = (0, 0.0002, 0.001, 0.003, 0.01, 0.05)
+# A share of lives plays its level to the win and is killed at the level's end: in the victory's
+# effects, or as the next level (or the gift) is taken. A level is given up after this many rounds.
+WIN_SHARE = 0.2
+WIN_ROUNDS = 12
+POUR_WAIT = "wait 2.4"  # the longest pour, three units, takes 2.35 s
 # Coins from the shop's ad, the cool-down waited out, then a draw.
 SHOP_ERRAND = ("tap ButtonMenu", "step 30", "tap DialogOption/ButtonShop", "step 30", "tap DialogShop/ButtonAds",
                "ads finish", "step 5", "tap DialogShop/ButtonRandom", "wait 185", "tap DialogShop/ButtonHome", "step 30")
@@ -191,7 +196,51 @@ class KillLoop:
         actions = self.rng.randrange(0, self.args.max_actions)
         for _ in range(actions):
             self.step(life, life.next_line(self.rng))
+        if self.rng.random() < WIN_SHARE and self.play_to_win(life):
+            self.kill(life, self.level_end(life))
+            return
         self.kill(life, self.moment(life))
+
+    def play_to_win(self, life):
+        """Pours the solver's plan until the level is won; true with the last pour still settling.
+        Pours never save, so the stored text is read only once the board is won."""
+        for _ in range(WIN_ROUNDS):
+            state = life.look()
+            dialogs = state.get("dialogs") or {}
+            if dialogs.get("WinPopup"):
+                return False
+            open_dialog = next((CLOSE[name] for name in CLOSE if dialogs.get(name)), None)
+            if open_dialog or (state.get("engine") or {}).get("paused") or state.get("current", -1) >= 0:
+                self.step(life, open_dialog or ("resume" if state["engine"]["paused"] else f"bottle {state['current']}"))
+                continue
+            shown = [b for b in state.get("bottles") or [] if b["shown"]]
+            if any(b["move"] or b["pour"] for b in shown):
+                life.ask("wait 1")
+                continue
+            if all(len(set(b["ids"])) == 1 for b in shown):
+                return True  # won already, the victory under way
+            pours = self.planner.next_pours(shown, 200)
+            if not pours:
+                return False
+            for source, target in pours:
+                for line in (f"bottle {source}", f"bottle {target}", POUR_WAIT):
+                    life.ask(line, must_succeed=False)
+            if self.planner.solved_board():
+                return True
+        return False
+
+    def level_end(self, life):
+        """The line under way when a won level's kill comes: its victory still running, or the
+        press that takes the next level (or the gift) once the popup shows."""
+        if self.rng.random() < 0.4:
+            self.counts["at a level's end"] += 1
+            return self.rng.choice(("wait 0.5", "wait 1", "wait 2"))
+        life.ask("wait 2.5")
+        life.look()
+        if not (life.state.get("dialogs") or {}).get("WinPopup"):
+            return self.moment(life)
+        self.counts["at a level's end"] += 1
+        return "tap WinPopup/ButtonClaim" if self.rng.random() < 0.3 else "tap WinPopup/ButtonNext"
 
     def step(self, life, line):
         life.ask(line, must_succeed=False)
@@ -236,8 +285,6 @@ class KillLoop:
         coins = (life.state.get("data") or {}).get("Coin", 0)
         if line.endswith("ButtonRandom") and coins >= SHOP_PRICE:
             self.counts["during a draw"] += 1
-        if line.endswith("ButtonNext"):
-            self.counts["at a level's end"] += 1
 
 
 def main():

@@ -47,6 +47,11 @@ class Planner:
         self._board = board
         return pours
 
+    def solved_board(self):
+        """Whether the plan has been followed to its end and leaves every colour complete."""
+        return not self._plan and self._board is not None and all(
+            len(set(slots)) == 1 for slots in self._board)
+
     def _solve(self, board):
         if not self._binary:
             return []
