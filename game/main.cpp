@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SystemMemory.h"
 #include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/services/OpenLink.h"
@@ -120,6 +121,7 @@ int RunWindow(const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::SystemMemory::GiveLargeBlocksBack();
   Options opt;
   CLI::App app{"Tindalo: pour the coloured liquids until every bottle holds one colour."};
   app.add_flag("--headless", opt.headless, "Run without a window under the automation driver");

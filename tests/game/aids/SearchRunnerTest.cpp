@@ -2,8 +2,15 @@
 // same answer, and a newer search replaces the one under way.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/core/SystemMemory.h"
 #include "game/aids/SearchRunner.h"
 #include "tests/game/aids/PackBoards.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TINDALO_OWN_ALLOCATOR 1
+#endif
 
 namespace {
 
@@ -56,6 +63,41 @@ TEST(SearchRunnerTest, ANewerSearchReplacesTheOneUnderWay) {
     EXPECT_TRUE(answer.dead) << "the answer is the newer board's";
     EXPECT_FALSE(answer.hint);
   }
+}
+
+// Resident memory of this process in KiB (0 where /proc is missing).
+long ResidentKib() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * 4;
+}
+
+// Two dealt-looking boards: the first stores about 314,000 states, the second about 121,000.
+const solver::Bottles kLargeSearch = {{4, 3, 10, 0}, {3, -1, -1, -1}, {4, 3, 5, 5}, {2, 9, 3, -1}, {2, 9, 1, 6},
+                                      {0, 8, 9, 7}, {1, 10, 11, 8}, {10, 11, 6, 7}, {4, 0, -1, -1}, {6, -1, -1, -1},
+                                      {1, 9, 6, 11}, {2, 0, 8, -1}, {5, 4, 10, 5}, {7, 2, 7, -1}, {11, 8, 1, -1}};
+const solver::Bottles kMediumSearch = {{8, 6, 4, 4}, {9, 10, 1, -1}, {7, -1, -1, -1}, {1, 5, 10, 9}, {3, 0, 7, 6},
+                                       {11, 7, -1, -1}, {10, 2, 8, 10}, {1, 5, 3, 11}, {8, 11, 9, 2}, {6, -1, -1, -1},
+                                       {11, 0, 7, 0}, {5, 0, 5, 4}, {2, 9, -1, -1}, {1, 4, 8, -1}, {3, 6, 3, 2}};
+
+// After a large search has been freed, a smaller one must not stay with the worker's heap: the
+// growth a long session would show, one hard board after another.
+TEST(SearchRunnerTest, HardSearchesLeaveNoLastingMemory) {
+#ifdef TINDALO_OWN_ALLOCATOR
+  GTEST_SKIP() << "a sanitizer's allocator holds freed memory back on purpose";
+#endif
+  if (ResidentKib() == 0) GTEST_SKIP() << "no /proc/self/statm here";
+  engine::SystemMemory::GiveLargeBlocksBack();
+  SearchRunner runner(SearchRunner::Mode::Thread);
+  BoardAnalysis answer;
+  runner.Start(aids_test::ViewOf(kLargeSearch));
+  ASSERT_GT(PollsUntilAnswer(runner, answer), 0);
+  const long before = ResidentKib();
+  runner.Start(aids_test::ViewOf(kMediumSearch));
+  ASSERT_GT(PollsUntilAnswer(runner, answer), 0);
+  ASSERT_TRUE(answer.hint) << "both boards are solvable within the budget";
+  EXPECT_LT(ResidentKib() - before, 3 * 1024) << "KiB kept after the second search";
 }
 
 TEST(SearchRunnerTest, DestroyedWhileSearchingEndsQuietly) {
