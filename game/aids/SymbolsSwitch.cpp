@@ -2,9 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/aids/SymbolsSetting.h"
+#include "game/ui/SwitchDialog.h"
 
 void SymbolsSwitch::Start() {
   if (!ButtonSymbols) return;
@@ -21,9 +20,4 @@ void SymbolsSwitch::Flip() {
   Draw(SymbolsSetting::On());
 }
 
-void SymbolsSwitch::Draw(bool on) {
-  if (ButtonSymbols)
-    if (auto* image = ButtonSymbols->gameObject()->GetComponentInChildren<engine::ui::Image>(true))
-      image->SetSprite(on ? OnSprite : OffSprite);
-  if (TextOnOffSymbols) TextOnOffSymbols->SetText(on ? "ON" : "OFF");
-}
+void SymbolsSwitch::Draw(bool on) { SwitchDialog::DrawSwitch(ButtonSymbols, TextOnOffSymbols, on, OnSprite, OffSprite); }

@@ -27,33 +27,30 @@ void SwitchDialog::OnClick(engine::ui::Button* button, void (SwitchDialog::*hand
 void SwitchDialog::Show() {
   Popup::Show();
   const DataGame& data = Data();
-  DrawSwitch(ButtonSound, data.IsSound);
-  DrawSwitch(ButtonVibrate, data.IsVibrate);
-  DrawLabel(TextOnOffSound, data.IsSound);
-  DrawLabel(TextOnOffVibrate, data.IsVibrate);
+  Draw(ButtonSound, TextOnOffSound, data.IsSound);
+  Draw(ButtonVibrate, TextOnOffVibrate, data.IsVibrate);
 }
 
 void SwitchDialog::OnClickSound() {
   DataGame& data = Data();
   data.IsSound = !data.IsSound;
-  DrawSwitch(ButtonSound, data.IsSound);
-  DrawLabel(TextOnOffSound, data.IsSound);
+  Draw(ButtonSound, TextOnOffSound, data.IsSound);
 }
 
 void SwitchDialog::OnClickVibrate() {
   DataGame& data = Data();
   data.IsVibrate = !data.IsVibrate;
-  DrawSwitch(ButtonVibrate, data.IsVibrate);
-  DrawLabel(TextOnOffVibrate, data.IsVibrate);
+  Draw(ButtonVibrate, TextOnOffVibrate, data.IsVibrate);
 }
 
-// The switch picture is the first image on the button's object or, failing that, beneath it.
-void SwitchDialog::DrawSwitch(engine::ui::Button* button, bool on) {
-  if (!button) return;
-  if (auto* image = button->gameObject()->GetComponentInChildren<engine::ui::Image>(true))
-    image->SetSprite(on ? OnSprite : OffSprite);
+void SwitchDialog::Draw(engine::ui::Button* button, engine::ui::Text* label, bool on) const {
+  DrawSwitch(button, label, on, OnSprite, OffSprite);
 }
 
-void SwitchDialog::DrawLabel(engine::ui::Text* text, bool on) {
-  if (text) text->SetText(on ? "ON" : "OFF");
+void SwitchDialog::DrawSwitch(engine::ui::Button* button, engine::ui::Text* label, bool on,
+                              const engine::Sprite* onSprite, const engine::Sprite* offSprite) {
+  if (button)
+    if (auto* image = button->gameObject()->GetComponentInChildren<engine::ui::Image>(true))
+      image->SetSprite(on ? onSprite : offSprite);
+  if (label) label->SetText(on ? "ON" : "OFF");
 }

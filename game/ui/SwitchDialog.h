@@ -26,6 +26,10 @@ class SwitchDialog : public Popup {
   void Start() override;
   // The base opening, then both switches drawn from the saved flags.
   void Show() override;
+  // Shows a switch as on or off: its picture (the first image on the button's object or beneath it)
+  // and "ON" / "OFF" on its label. Either may be missing.
+  static void DrawSwitch(engine::ui::Button* button, engine::ui::Text* label, bool on, const engine::Sprite* onSprite,
+                         const engine::Sprite* offSprite);
 
  protected:
   // Adds `handler` to the clicks of `button`, for as long as this dialog lives.
@@ -38,6 +42,5 @@ class SwitchDialog : public Popup {
  private:
   void OnClickSound();
   void OnClickVibrate();
-  void DrawSwitch(engine::ui::Button* button, bool on);
-  static void DrawLabel(engine::ui::Text* text, bool on);
+  void Draw(engine::ui::Button* button, engine::ui::Text* label, bool on) const;
 };

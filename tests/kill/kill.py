@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "monkey"))
 from driven import DrivenGame, GameGone, runner_arguments  # noqa: E402
-from planner import Planner  # noqa: E402
+from planner import Planner, won  # noqa: E402
 from player import Player  # noqa: E402
 from record import record_of, without_remote  # noqa: E402
 
@@ -217,7 +217,7 @@ class KillLoop:
             if any(b["move"] or b["pour"] for b in shown):
                 life.ask("wait 1")
                 continue
-            if all(len(set(b["ids"])) == 1 for b in shown):
+            if won(b["ids"] for b in shown):
                 return True  # won already, the victory under way
             pours = self.planner.next_pours(shown, 200)
             if not pours:

@@ -21,6 +21,11 @@ def poured(board, source, target, count):
     return tuple(tuple(slots) for slots in board)
 
 
+def won(board):
+    """Whether every bottle of the board (slots bottom first, -1 empty) is empty or one colour whole."""
+    return all(len(set(slots)) == 1 for slots in board)
+
+
 def level_text(board):
     """A level file: four entries a bottle, top slot first, colour + 1, 0 for an empty slot."""
     return json.dumps({"ids": [unit + 1 for slots in board for unit in reversed(slots)]})
@@ -49,8 +54,7 @@ class Planner:
 
     def solved_board(self):
         """Whether the plan has been followed to its end and leaves every colour complete."""
-        return not self._plan and self._board is not None and all(
-            len(set(slots)) == 1 for slots in self._board)
+        return not self._plan and self._board is not None and won(self._board)
 
     def _solve(self, board):
         if not self._binary:
