@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Installs the tween, UI and audio modules (once per process; later calls do nothing). The
-// program calls it before loading its first scene; test fixtures call it in their setup.
+// Installs the tween, UI, audio and platform-record modules (later calls do nothing until a
+// Shutdown). The application's boot calls it first; engine tests call it in their setup.
 void InstallModules();
 
 }  // namespace engine

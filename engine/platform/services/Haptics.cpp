@@ -21,7 +21,10 @@ EM_JS(void, tindalo_vibrate, (int ms), {
 }  // namespace
 
 void Haptics::Impact(HapticImpact impact) {
-  Log().push_back(impact);
+  std::vector<HapticImpact>& log = Log();
+  // A long run keeps only its latest impacts; the record is for counting, not a history.
+  if (log.size() >= Haptics::kKept) log.erase(log.begin(), log.begin() + static_cast<long>(log.size() / 2));
+  log.push_back(impact);
 #if defined(__EMSCRIPTEN__)
   tindalo_vibrate(impact == HapticImpact::Heavy ? 40 : 20);
 #endif

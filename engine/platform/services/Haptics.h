@@ -12,7 +12,9 @@ enum class HapticImpact { Medium, Heavy };
 class Haptics {
  public:
   static void Impact(HapticImpact impact);
-  // Every impact since the start or the last Clear, oldest first.
+  // At most this many impacts are kept; the oldest half goes when the record is full.
+  static constexpr std::size_t kKept = 4096;
+  // The impacts since the start or the last Clear (the latest kKept), oldest first.
   static const std::vector<HapticImpact>& recorded();
   static std::size_t count() { return recorded().size(); }
   static void Clear();

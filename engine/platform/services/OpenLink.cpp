@@ -93,6 +93,9 @@ bool OpenLink::Open(std::string_view address) {
     Debug::LogWarning("open link: refused an address that is not http(s)");
     return false;
   }
+  // A long run keeps only its latest addresses; the record is for the driver, not a history.
+  if (state.opened.size() >= OpenLink::kKept)
+    state.opened.erase(state.opened.begin(), state.opened.begin() + static_cast<long>(state.opened.size() / 2));
   state.opened.emplace_back(address);
   if (!state.systemOpen) return true;
   const std::string& text = state.opened.back();

@@ -15,6 +15,8 @@ class OpenLink {
   // Records the address and, when system opening is on, hands it to the system. Only http and
   // https addresses are handed over; anything else is refused with one log line.
   static bool Open(std::string_view address);
+  // The addresses asked for since the start or the last Clear (at most kKept, the latest).
+  static constexpr std::size_t kKept = 256;
   static const std::vector<std::string>& opened();
   static void Clear();
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/modules/Modules.h"
 #include "engine/platform/services/Haptics.h"
 
 using engine::OpenLink;
@@ -54,6 +56,24 @@ TEST(Haptics, ImpactsAreRecorded) {
   engine::Haptics::Impact(engine::HapticImpact::Heavy);
   EXPECT_EQ(engine::Haptics::count(), 2u);
   EXPECT_EQ(engine::Haptics::recorded().back(), engine::HapticImpact::Heavy);
+}
+
+// A reset is a fresh run: what the last one opened and how often it vibrated is gone, and a long
+// run keeps only its latest records instead of growing without end.
+TEST_F(OpenLinkTest, ResetForgetsTheRunsRecordsAndALongRunKeepsItsLatest) {
+  engine::InstallModules();
+  OpenLink::Open("https://store.example/a");
+  engine::Haptics::Impact(engine::HapticImpact::Heavy);
+  engine::Engine::Reset();
+  EXPECT_TRUE(OpenLink::opened().empty());
+  EXPECT_EQ(engine::Haptics::count(), 0u);
+
+  for (std::size_t i = 0; i < OpenLink::kKept + 10; ++i) OpenLink::Open("https://store.example/" + std::to_string(i));
+  EXPECT_LE(OpenLink::opened().size(), OpenLink::kKept);
+  EXPECT_EQ(OpenLink::opened().back(), "https://store.example/" + std::to_string(OpenLink::kKept + 9));
+  for (std::size_t i = 0; i < engine::Haptics::kKept + 1; ++i) engine::Haptics::Impact(engine::HapticImpact::Medium);
+  EXPECT_LE(engine::Haptics::count(), engine::Haptics::kKept);
+  engine::Engine::Shutdown();
 }
 
 }  // namespace
