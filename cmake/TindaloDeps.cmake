@@ -38,12 +38,26 @@ if(NOT TINDALO_WEB)
   endif()
 endif()
 
+# What the program is made of (engine, sdk, solver, game and the program) builds with warnings as
+# errors; tests, benchmarks, tools and fuzz targets only show theirs. TINDALO_WERROR=OFF lets a
+# newer compiler's new warnings through while they are mended.
+option(TINDALO_WERROR "Production code builds with warnings as errors" ON)
+function(tindalo_strict target)
+  if(TINDALO_WERROR AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 # One helper so every module folder declares its library the same way.
 function(tindalo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(where MATCHES "^(engine|sdk|solver|game)(/|$)")
+    tindalo_strict(${name})
+  endif()
 endfunction()
 
 # A GoogleTest executable registered with CTest.

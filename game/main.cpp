@@ -3,22 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <random>
 
 #ifndef __EMSCRIPTEN__
 #include <CLI/CLI.hpp>
 #endif
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemMemory.h"
-#include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
-#include "engine/platform/services/OpenLink.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
@@ -33,12 +25,10 @@
 #else
 #include "engine/platform/store/FileSettingsStore.h"
 #endif
-#include "engine/ui/UiDriver.h"
 #include "engine/render/Font.h"
 #include "game/app/PhoneSimulation.h"
-#include "game/driver/GameDriver.h"
+#include "game/boot/Boot.h"
 #include "game/scenes/FirstScreens.h"
-#include "game/scenes/Scenes.h"
 
 #ifdef TINDALO_WINDOW
 #include "engine/platform/glfw/GameWindow.h"
@@ -67,16 +57,32 @@ using Window = engine::GlfwPlatform;
 struct Window {};
 #endif
 
+// The run the command line describes (the store is opened by main, which reports its errors).
+AppDesc Describe(const Options& opt, const std::string& dataDir) {
+  AppDesc desc;
+  desc.platform = opt.headless ? AppPlatform::Headless : AppPlatform::Window;
+  desc.assets = opt.assets;
+  desc.dataDirectory = dataDir;
+  desc.servicesConfig = opt.config;
+  if (!opt.remoteConfig.empty()) desc.remoteSource = opt.remoteConfig;
+  // A player's run draws a fresh sequence each launch; --seed fixes it for tests and the driver.
+  if (opt.seed >= 0) desc.seed = static_cast<std::uint32_t>(opt.seed);
+  desc.phone = opt.phone;
+  desc.sound = !opt.headless;  // headless runs stay silent even with a sound card
+  // A player's window opens links in the browser; runs under the driver only record them.
+  desc.openLinks = !opt.headless && !opt.driver;
+  desc.firstScene.clear();  // loaded once the window (if any) is open
+  return desc;
+}
+
 // The driver on the headless clock; with a window, each frame is also drawn and shown.
 int RunDriver(const Options& opt, Window* window) {
-  engine::Driver::Options driverOptions;
-  driverOptions.frameSeconds = static_cast<float>(opt.frame);
+  std::function<void(float)> frame;
 #ifdef TINDALO_WINDOW
-  if (window) driverOptions.frame = [window](float seconds) { window->Frame(seconds); };
+  if (window) frame = [window](float seconds) { window->Frame(seconds); };
 #endif
-  engine::Driver driver(driverOptions);
-  RegisterGameDriver(driver);
-  engine::ui::RegisterDriverCommands(driver);
+  std::unique_ptr<engine::Driver> made = MakeDriver(static_cast<float>(opt.frame), frame);
+  engine::Driver& driver = *made;
 #ifdef TINDALO_WINDOW
   engine::GameWindow::AddScreenshotCommand(driver, window);
 #else
@@ -107,8 +113,6 @@ int RunWindow(const Options& opt) {
   options.reportFirstFrame = report && *report && std::string(report) != "0";
   engine::GlfwPlatform window;
   if (!window.Open(options, why)) return Fail(why, 1);
-  // A player's window opens links in the browser; runs under the driver only record them.
-  engine::OpenLink::SetSystemOpen(!opt.driver);
   if (opt.driver) return RunDriver(opt, &window);
   engine::SceneManager::LoadScene("Load");
   window.Run();
@@ -145,24 +149,12 @@ int main(int argc, char** argv) {
 
   std::string error;
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
-  auto store = engine::FileSettingsStore::Open(dataDir, error);
-  if (!store) return Fail(error, 2);
-  engine::SettingsStore::Install(std::move(store));
-
-  engine::Resources::SetRoot(opt.assets);
-  StartServices({opt.config, opt.remoteConfig, dataDir});
+  AppDesc desc = Describe(opt, dataDir);
+  desc.store = engine::FileSettingsStore::Open(dataDir, error);
+  if (!desc.store) return Fail(error, 2);
+  Boot(std::move(desc));
   if (opt.notifications) return PrintNotifications(std::cout);
-  // A player's run draws a fresh sequence each launch; --seed fixes it for tests and the driver.
-  engine::Random::InitState(opt.seed >= 0 ? static_cast<std::uint32_t>(opt.seed) : std::random_device{}());
-  engine::InstallModules();
-  RegisterScenes();
-  opt.phone.Apply(opt.headless);
-
-  if (opt.headless) {
-    engine::AudioDevice::SetOutputEnabled(false);  // headless runs stay silent even with a sound card
-    return RunDriver(opt, nullptr);
-  }
-  return RunWindow(opt);
+  return opt.headless ? RunDriver(opt, nullptr) : RunWindow(opt);
 }
 #else
 // The browser: the page is the window, localStorage the store, the packaged files sit under
@@ -214,15 +206,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tindalo_driver(const char* line) {
 // The page may pass `--remote-config SOURCE` in Module.arguments (the toolchain's argv); a page
 // script sets it, no address or link can.
 int main(int argc, char** argv) {
-  std::string remoteSource;
+  AppDesc desc;
+  desc.platform = AppPlatform::Browser;
+  desc.assets = "/assets";
+  desc.store = std::make_unique<engine::WebSettingsStore>();
   for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--remote-config") remoteSource = argv[++i];
-  engine::SettingsStore::Install(std::make_unique<engine::WebSettingsStore>());
-  engine::Resources::SetRoot("/assets");
-  StartServices({"", remoteSource, ""});
-  engine::Random::InitState(std::random_device{}());  // a fresh sequence each visit, as on desktop
-  engine::InstallModules();
-  RegisterScenes();
+    if (std::string(argv[i]) == "--remote-config") desc.remoteSource = argv[++i];
+  desc.openLinks = true;
+  desc.firstScene.clear();  // loaded once the page's canvas is open
+  Boot(std::move(desc));
   if (!engine::Font::Default()->loaded()) {
     engine::WebPage::ShowProblem("Tindalo could not start: its font is missing from the download.");
     return 1;
@@ -236,12 +228,9 @@ int main(int argc, char** argv) {
     engine::WebPage::ShowProblem("Tindalo needs WebGL, which this browser could not start (" + why + ").");
     return 1;
   }
-  engine::OpenLink::SetSystemOpen(true);
-  static engine::Driver driver(engine::Driver::Options{});
-  RegisterGameDriver(driver);
-  engine::ui::RegisterDriverCommands(driver);
-  AddWhereCommand(driver, window);
-  webDriver = &driver;
+  static std::unique_ptr<engine::Driver> driver = MakeDriver();
+  AddWhereCommand(*driver, window);
+  webDriver = driver.get();
   engine::SceneManager::LoadScene("Load");
   window.Run();
   return 0;

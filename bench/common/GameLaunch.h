@@ -6,7 +6,7 @@ class PlayController;
 
 namespace benchgame {
 
-// Installs the engine's modules, silences sound and the log, registers the scenes (once).
+// Silences the log (the launch itself is the game's boot).
 void Prepare();
 // A fresh launch: the "Load" scene loaded, no frame run yet.
 void Launch();

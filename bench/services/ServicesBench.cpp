@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/boot/Boot.h"
 #include "game/services/AnalyticsController.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/remoteconfig/ConfigValue.h"
@@ -17,11 +18,10 @@ namespace {
 
 // A fresh engine with an initialised social SDK, logging into `directory` (empty: memory only).
 AnalyticsController* Setup(const std::string& directory) {
-  engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
-  engine::Engine::Reset();
   sdk::ServicesConfig config;
   config.dataDirectory = directory;
-  sdk::ServicesConfig::Install(config);
+  Boot({.store = std::make_unique<engine::MemorySettingsStore>(), .services = config, .seed = 1, .sound = false,
+        .firstScene = ""});
   sdk::SocialNetwork::Get().Init();
   engine::Engine::Frame(1.0f / 60);
   return engine::GameObject::Create("analytics")->AddComponent<AnalyticsController>();

@@ -17,11 +17,18 @@ struct PhaseHandler {
   std::function<void()> fn;
 };
 
+struct Module {
+  std::string name;
+  std::function<void()> join;
+};
+
+// What the frame is made of: the phases' handlers, the modules in the order they joined and the
+// handlers that clear their state.
 struct Hooks {
   // Shared so that a handler added or removed while its phase runs never frees the one running.
   std::vector<std::shared_ptr<PhaseHandler>> phases[static_cast<int>(Phase::Count)];
   std::vector<std::function<void()>> resets;
-  std::vector<std::string> modules;
+  std::vector<Module> modules;
   int nextId = 1;
 };
 
@@ -67,14 +74,20 @@ void Engine::RemovePhase(int id) {
 }
 
 bool Engine::IsInstalled(std::string_view name) {
-  for (const std::string& module : hooks().modules)
-    if (module == name) return true;
+  for (const Module& module : hooks().modules)
+    if (module.name == name) return true;
   return false;
 }
 
-bool Engine::InstallModule(std::string_view name, const std::function<void()>& join) {
+std::vector<std::string> Engine::InstalledModules() {
+  std::vector<std::string> names;
+  for (const Module& module : hooks().modules) names.push_back(module.name);
+  return names;
+}
+
+bool Engine::InstallModule(std::string_view name, std::function<void()> join) {
   if (IsInstalled(name)) return false;
-  hooks().modules.emplace_back(name);
+  hooks().modules.push_back({std::string(name), join});
   join();
   return true;
 }
@@ -90,19 +103,28 @@ void Engine::Quit() {
   World::Get().BroadcastQuit();
 }
 
-void Engine::Reset() {
+void Engine::Shutdown() {
   World::Get().Clear();
   Scheduler().Clear();
   SceneManager::Reset();
-  auto& resets = hooks().resets;
-  for (std::size_t i = 0; i < resets.size(); ++i) {
-    auto fn = resets[i];  // a handler may register another one
+  Hooks& h = hooks();
+  for (std::size_t i = 0; i < h.resets.size(); ++i) {
+    auto fn = h.resets[i];  // a handler may register another one
     fn();
   }
+  h.resets.clear();
+  for (auto& list : h.phases) list.clear();
+  h.modules.clear();
   Time::Reset();
   Application::_paused = false;
   Application::_quitRequested = false;
   Application::_targetFrameRate = -1;
+}
+
+void Engine::Reset() {
+  std::vector<Module> joined = hooks().modules;
+  Shutdown();
+  for (Module& module : joined) InstallModule(module.name, std::move(module.join));
 }
 
 void Engine::OnReset(std::function<void()> handler) { hooks().resets.push_back(std::move(handler)); }

@@ -1,10 +1,11 @@
 // The frame loop. One frame: input → Update → routines (frame and second waits) → delayed calls →
 // tweens → layout → draw → end-of-frame routines → deferred destroys → a finished scene load.
-// Modules above the core (input, tweens, layout, draw) join the frame through their own Install
-// call, made once by the program and by each test fixture before the first frame.
+// Modules above the core (input, tweens, layout, draw, the services) join the frame through one
+// boot that installs them in a written order; Shutdown lets go of them, Reset is both.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,17 +21,23 @@ class Engine {
   static int AddPhase(Phase phase, std::function<void()> handler);
   static void RemovePhase(int id);
   // Runs `join` (which adds the module's phases and reset handlers) unless a module of that
-  // name has joined already; true when it ran now. Joined modules stay through Reset.
-  static bool InstallModule(std::string_view name, const std::function<void()>& join);
+  // name has joined already; true when it ran now. Reset joins every module again, in the order
+  // they first joined; Shutdown forgets them.
+  static bool InstallModule(std::string_view name, std::function<void()> join);
   static bool IsInstalled(std::string_view name);
+  // The names of the joined modules, in the order they joined.
+  static std::vector<std::string> InstalledModules();
 
   // Application lifecycle, delivered to every live behaviour.
   static void Pause(bool paused);
   static void Quit();
 
-  // Destroys every object, routine, delayed call and scene and rewinds the clock: a fresh process.
+  // Destroys every object, routine, delayed call and scene, clears every module's state (its reset
+  // handlers), drops every phase and module and rewinds the clock: nothing of the run is left.
+  static void Shutdown();
+  // Shutdown, then every module that had joined joins again in the same order: a fresh process.
   static void Reset();
-  // Called by Reset, so modules with their own state (tweens, input) clear it too.
+  // Called by Shutdown (and so by Reset), so modules with their own state clear it too.
   static void OnReset(std::function<void()> handler);
 };
 

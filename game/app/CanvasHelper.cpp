@@ -23,7 +23,7 @@ bool IsLandscape(engine::ScreenOrientation orientation) {
 
 }  // namespace
 
-// An engine reset stands for a new process: the shared state starts afresh.
+// An engine shutdown ends the process's screen state: the next run starts afresh.
 void CanvasHelper::ResetShared() {
   _isLandscape = false;
   helpers.clear();
@@ -41,11 +41,6 @@ void CanvasHelper::TakeScreenValues() {
 }
 
 void CanvasHelper::Awake() {
-  static bool resetHooked = false;
-  if (!resetHooked) {
-    resetHooked = true;
-    engine::Engine::OnReset(ResetShared);
-  }
   if (std::find(helpers.begin(), helpers.end(), this) == helpers.end()) helpers.push_back(this);
   canvas = GetComponent<engine::ui::Canvas>();
   rectTransform = engine::ui::RectTransform::Of(transform());

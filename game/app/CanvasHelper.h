@@ -36,13 +36,15 @@ class CanvasHelper : public engine::Behaviour {
   void Update() override;
   void OnDestroy() override;
 
+  // The screen values every helper shares, back to a fresh run's (at every engine shutdown).
+  static void ResetShared();
+
  private:
   void ApplySafeArea();
   static void OrientationChanged();
   static void ResolutionChanged();
   static void SafeAreaChanged();
   static void TakeScreenValues();
-  static void ResetShared();
 
   static inline bool _isLandscape = false;
   static inline std::vector<CanvasHelper*> helpers;

@@ -27,14 +27,14 @@ T* FindBelow(engine::GameObject* object) {
   return object->GetComponentInChildren<T>(true);
 }
 
-// A fresh application starts its timers at zero; an engine reset stands for one.
-void ResetStatics() {
-  GameController::WarningAds = false;
-  GameController::TimeWarning = 0;
-  GameController::TimeRWAds = 0;
-}
-
 }  // namespace
+
+// A fresh application starts its timers at zero; an engine shutdown ends the application.
+void GameController::ResetStatics() {
+  WarningAds = false;
+  TimeWarning = 0;
+  TimeRWAds = 0;
+}
 
 GameController* GameController::Instance() {
   if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
@@ -58,11 +58,6 @@ std::string GameController::LinkGame() const {
 }
 
 void GameController::Awake() {
-  static bool resetHooked = false;
-  if (!resetHooked) {
-    resetHooked = true;
-    engine::Engine::OnReset(ResetStatics);
-  }
   engine::Application::SetTargetFrameRate(60);
   engine::Debug::SetLogEnabled(false);
   FindServices();

@@ -43,6 +43,8 @@ class GameController : public BaseController {
   static constexpr float WARNING_AFTER = 90;
 
   static ::GameController* Instance();
+  // The run's ad timers back to zero (the game's boot calls it at every engine shutdown).
+  static void ResetStatics();
   static bool WidePhone();
   static engine::Vector2 TrulySizeScreen();
 

@@ -37,7 +37,11 @@ int WholeSeconds(double seconds) {
   return static_cast<int>(seconds);
 }
 
-std::string AtLeastTwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string AtLeastTwoDigits(int value) {
+  std::string digits = std::to_string(value);
+  if (value >= 0 && value < 10) digits.insert(digits.begin(), '0');
+  return digits;
+}
 
 struct CoolDown {
   int s, days, hours, minutes, seconds;

@@ -81,12 +81,11 @@ engine::GameObject* BuildBanner() {
 }  // namespace
 
 void AdCards::Install() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  engine::Engine::AddPhase(engine::Phase::Input, [] { Sync(); });
-  engine::Engine::OnReset([] { TheCard() = Card{}; });
-  OverlayFollower::Follow([] { return AdMediation::Get().bannerVisible(); }, BuildBanner);
+  engine::Engine::InstallModule("ad-cards", [] {
+    engine::Engine::AddPhase(engine::Phase::Input, [] { Sync(); });
+    engine::Engine::OnReset([] { TheCard() = Card{}; });
+    OverlayFollower::Follow([] { return AdMediation::Get().bannerVisible(); }, BuildBanner);
+  });
 }
 
 void AdCards::Sync() {

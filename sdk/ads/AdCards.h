@@ -10,7 +10,7 @@ class AdCards {
   // Height of the banner strip in layout units; the play screen leaves this much room below.
   static constexpr float BannerHeight = 150;
 
-  // Joins the frame loop (once; the stand-in calls it).
+  // Joins the frame after the overlays (the services' boot calls it).
   static void Install();
   // Builds, updates or removes the full-screen card to match the stand-in's state.
   static void Sync();

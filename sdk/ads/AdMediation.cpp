@@ -12,11 +12,14 @@ namespace {
 constexpr float kTimeTolerance = 1e-4f;
 }  // namespace
 
-AdMediation::AdMediation() {
-  ResetState();
-  engine::Engine::AddPhase(engine::Phase::Input, [this] { Tick(engine::Time::unscaledDeltaTime()); });
-  engine::Engine::OnReset([this] { ResetState(); });
-  AdCards::Install();
+AdMediation::AdMediation() { ResetState(); }
+
+void AdMediation::Install() {
+  engine::Engine::InstallModule("ads", [] {
+    Get().ResetState();  // joining takes the fill rate and delays of the services config now installed
+    engine::Engine::AddPhase(engine::Phase::Input, [] { Get().Tick(engine::Time::unscaledDeltaTime()); });
+    engine::Engine::OnReset([] { Get().ResetState(); });
+  });
 }
 
 AdMediation& AdMediation::Get() {

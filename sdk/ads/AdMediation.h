@@ -61,6 +61,8 @@ class AdMediation {
   static constexpr int ErrorAlreadyShowing = -23;
 
   static AdMediation& Get();
+  // Joins the frame: the loads and the showing ad advance every frame (the services' boot).
+  static void Install();
 
   ServiceEvent<SdkConfiguration> OnSdkInitializedEvent;
   FullScreenAdEvents Interstitial;

@@ -18,8 +18,10 @@ nlohmann::ordered_json ParamsJson(const std::vector<AnalyticsParameter>& params)
 
 }  // namespace
 
-AnalyticsBackend::AnalyticsBackend() {
-  engine::Engine::OnReset([this] { _kept.clear(); });
+AnalyticsBackend::AnalyticsBackend() = default;
+
+void AnalyticsBackend::Install() {
+  engine::Engine::InstallModule("analytics", [] { engine::Engine::OnReset([] { Get()._kept.clear(); }); });
 }
 
 AnalyticsBackend& AnalyticsBackend::Get() {

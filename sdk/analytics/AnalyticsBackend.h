@@ -32,6 +32,8 @@ class AnalyticsBackend {
   static constexpr std::size_t MaxKept = 10000;
 
   static AnalyticsBackend& Get();
+  // Forgets the events kept in memory at every engine shutdown (the services' boot calls it).
+  static void Install();
 
   // Logs the event; an error text when the name, a parameter name or a text value is refused.
   std::optional<std::string> LogEvent(const std::string& name, std::vector<AnalyticsParameter> params = {});

@@ -40,18 +40,18 @@ void MainThread::Drain() {
   for (auto& job : jobs) job();
 }
 
-void MainThread::Hook() {
-  static bool hooked = false;
-  if (hooked) return;
-  // Built now, so it outlives every service that hooks in (and the workers they join on exit).
-  TheQueue();
-  hooked = true;
-  engine::Engine::AddPhase(engine::Phase::Input, [] { Drain(); });
-  engine::Engine::OnReset([] { Clear(); });
+void MainThread::Install() {
+  engine::Engine::InstallModule("main-thread", [] {
+    // Built now, so it outlives every service that joins later (and the workers they join on exit).
+    TheQueue();
+    engine::Engine::AddPhase(engine::Phase::Input, [] { Drain(); });
+    engine::Engine::OnReset([] { Clear(); });
+  });
 }
 
 void MainThread::Clear() {
   Queue& q = TheQueue();
+  q.beforeDrain.clear();
   std::lock_guard lock(q.mutex);
   q.jobs.clear();
 }

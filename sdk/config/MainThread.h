@@ -15,9 +15,9 @@ class MainThread {
   static void Drain();
   // Main thread: `step` runs at the start of every drain, before the queued jobs.
   static void AddBeforeDrain(std::function<void()> step);
-  // Registers the per-frame drain with the engine (once; main thread).
-  static void Hook();
-  // Drops every queued job (an engine reset).
+  // Joins the frame: the drain at the start of every frame (the services' boot calls it).
+  static void Install();
+  // Drops every queued job and every before-drain step (an engine shutdown).
   static void Clear();
   static std::size_t pending();
 };

@@ -63,12 +63,17 @@ bool IsScheduleJson(const json& doc) {
 
 }  // namespace
 
-LocalNotifications::LocalNotifications() {
-  engine::Engine::OnReset([this] {
-    _loaded = false;
-    _channels.clear();
-    _scheduled.clear();
-    _nextId = 1;
+LocalNotifications::LocalNotifications() = default;
+
+void LocalNotifications::Install() {
+  engine::Engine::InstallModule("notifications", [] {
+    engine::Engine::OnReset([] {
+      LocalNotifications& n = Get();
+      n._loaded = false;
+      n._channels.clear();
+      n._scheduled.clear();
+      n._nextId = 1;
+    });
   });
 }
 

@@ -41,6 +41,8 @@ class LocalNotifications {
   static constexpr const char* BackupKey = "notifications_unreadable";
 
   static LocalNotifications& Get();
+  // Forgets the loaded schedule at every engine shutdown (the store keeps it) (the services' boot calls it).
+  static void Install();
 
   void RegisterNotificationChannel(const NotificationChannel& channel);
   // The new notification's id, or -1 (and one log line) for a channel never registered.

@@ -33,13 +33,14 @@ void SyncAll() {
 
 }  // namespace
 
-void OverlayFollower::Follow(std::function<bool()> showing, std::function<engine::GameObject*()> build) {
-  if (All().empty()) {
+void OverlayFollower::Install() {
+  engine::Engine::InstallModule("overlays", [] {
     engine::Engine::AddPhase(engine::Phase::Input, SyncAll);
-    engine::Engine::OnReset([] {
-      for (Followed& f : All()) f.overlay.reset();
-    });
-  }
+    engine::Engine::OnReset([] { All().clear(); });
+  });
+}
+
+void OverlayFollower::Follow(std::function<bool()> showing, std::function<engine::GameObject*()> build) {
   All().push_back({std::move(showing), std::move(build), {}});
 }
 

@@ -12,6 +12,9 @@ namespace sdk {
 
 class OverlayFollower {
  public:
+  // Joins the frame: every followed condition is checked once per frame (the services' boot).
+  static void Install();
+  // Follows one more overlay until the next engine shutdown.
   static void Follow(std::function<bool()> showing, std::function<engine::GameObject*()> build);
 };
 

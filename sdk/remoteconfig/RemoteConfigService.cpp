@@ -13,10 +13,13 @@
 
 namespace sdk {
 
-RemoteConfigService::RemoteConfigService() {
-  MainThread::Hook();
-  MainThread::AddBeforeDrain([this] { Collect(); });
-  engine::Engine::OnReset([this] { ResetState(); });
+RemoteConfigService::RemoteConfigService() = default;
+
+void RemoteConfigService::Install() {
+  engine::Engine::InstallModule("remote-config", [] {
+    MainThread::AddBeforeDrain([] { Get().Collect(); });
+    engine::Engine::OnReset([] { Get().ResetState(); });
+  });
 }
 
 RemoteConfigService::~RemoteConfigService() { StopWorker(); }

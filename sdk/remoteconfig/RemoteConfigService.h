@@ -47,6 +47,8 @@ struct ConfigInfo {
 class RemoteConfigService {
  public:
   static RemoteConfigService& Get();
+  // Joins the frame: fetched answers are collected at the start of every frame (the services' boot calls it).
+  static void Install();
   ~RemoteConfigService();
 
   ServiceTask<DependencyStatus> CheckAndFixDependenciesAsync();

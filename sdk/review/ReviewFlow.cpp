@@ -20,19 +20,16 @@ struct ReviewState {
 
 ReviewState& State() {
   static ReviewState state;
-  static bool hooked = false;
-  if (!hooked) {
-    hooked = true;
-    MainThread::Hook();
-    engine::Engine::OnReset([] { State() = ReviewState{}; });
-    ReviewOverlay::Install();
-  }
   return state;
 }
 
 }  // namespace
 
-ReviewFlow::ReviewFlow() { State(); }
+ReviewFlow::ReviewFlow() = default;
+
+void ReviewFlow::Install() {
+  engine::Engine::InstallModule("review", [] { engine::Engine::OnReset([] { State() = ReviewState{}; }); });
+}
 
 std::shared_ptr<ReviewOperation> ReviewFlow::RequestReviewFlow() {
   ReviewState& s = State();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "sdk/overlay/OverlayBuilder.h"
 #include "sdk/overlay/OverlayFollower.h"
@@ -31,10 +32,7 @@ engine::GameObject* Build() {
 }  // namespace
 
 void ReviewOverlay::Install() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  OverlayFollower::Follow(ReviewFlow::overlayShowing, Build);
+  engine::Engine::InstallModule("review-overlay", [] { OverlayFollower::Follow(ReviewFlow::overlayShowing, Build); });
 }
 
 }  // namespace sdk

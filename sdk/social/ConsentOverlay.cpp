@@ -1,5 +1,6 @@
 #include "sdk/social/ConsentOverlay.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/overlay/OverlayBuilder.h"
@@ -30,10 +31,9 @@ engine::GameObject* Build() {
 }  // namespace
 
 void ConsentOverlay::Install() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  OverlayFollower::Follow([] { return SocialNetwork::Get().consentShowing(); }, Build);
+  engine::Engine::InstallModule("consent-overlay", [] {
+    OverlayFollower::Follow([] { return SocialNetwork::Get().consentShowing(); }, Build);
+  });
 }
 
 }  // namespace sdk

@@ -25,8 +25,10 @@ nlohmann::ordered_json ToJson(const AppEvent& e) {
 
 }  // namespace
 
-SocialAppEvents::SocialAppEvents() {
-  engine::Engine::OnReset([this] { _kept.clear(); });
+SocialAppEvents::SocialAppEvents() = default;
+
+void SocialAppEvents::Install() {
+  engine::Engine::InstallModule("social-events", [] { engine::Engine::OnReset([] { Get()._kept.clear(); }); });
 }
 
 SocialAppEvents& SocialAppEvents::Get() {

@@ -29,6 +29,8 @@ class SocialAppEvents {
   static constexpr std::size_t MaxKept = 10000;
 
   static SocialAppEvents& Get();
+  // Forgets the events kept in memory at every engine shutdown (the services' boot calls it).
+  static void Install();
 
   // False (and one log line) when the social SDK is not initialised yet.
   bool LogAppEvent(const std::string& name, std::optional<float> valueToSum = std::nullopt,

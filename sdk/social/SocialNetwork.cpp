@@ -13,10 +13,10 @@
 
 namespace sdk {
 
-SocialNetwork::SocialNetwork() {
-  MainThread::Hook();
-  engine::Engine::OnReset([this] { ResetState(); });
-  ConsentOverlay::Install();
+SocialNetwork::SocialNetwork() = default;
+
+void SocialNetwork::Install() {
+  engine::Engine::InstallModule("social", [] { engine::Engine::OnReset([] { Get().ResetState(); }); });
 }
 
 SocialNetwork& SocialNetwork::Get() {

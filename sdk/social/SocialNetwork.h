@@ -38,6 +38,8 @@ class SocialNetwork {
   static constexpr std::int64_t SessionSeconds = 60LL * 24 * 3600;
 
   static SocialNetwork& Get();
+  // Clears the login and its session at every engine shutdown (the services' boot calls it).
+  static void Install();
 
   bool IsInitialized() const { return _initialized; }
   // Completes on a later frame; every completion asked for runs once, in request order.

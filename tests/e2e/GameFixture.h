@@ -8,27 +8,21 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDriver.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
-#include "game/driver/GameDriver.h"
-#include "game/scenes/Scenes.h"
+#include "game/boot/Boot.h"
 #include "game/state/Preference.h"
 #include "sdk/config/ServicesConfig.h"
 
@@ -40,8 +34,6 @@ using Slots = std::array<int, 4>;
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::InstallModules();
-    engine::AudioDevice::SetOutputEnabled(false);
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     _dataDir = std::filesystem::temp_directory_path() /
                ("tindalo-e2e-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -53,8 +45,7 @@ class GameTest : public ::testing::Test {
   }
   void TearDown() override {
     _driver.reset();
-    engine::Engine::Reset();
-    Preference::DropInstance();
+    Shutdown();
     engine::Debug::SetSink({});
     std::filesystem::remove_all(_dataDir);
   }
@@ -62,19 +53,8 @@ class GameTest : public ::testing::Test {
   // A launch of the game on the current store: fresh engine, the "Load" scene, the clock stopped.
   void Start() {
     _driver.reset();
-    engine::Engine::Reset();
-    Preference::DropInstance();
-    engine::Resources::SetRoot(TINDALO_ASSET_DIR);
-    sdk::ServicesConfig config = sdk::ServicesConfig::LoadFile(std::string(TINDALO_ASSET_DIR) + "/services.json");
-    config.dataDirectory = _dataDir.string();
-    config.remoteConfig.source.clear();
-    sdk::ServicesConfig::Install(std::move(config));
-    engine::Random::InitState(7);
-    RegisterScenes();
-    _driver = std::make_unique<engine::Driver>(engine::Driver::Options{});
-    RegisterGameDriver(*_driver);
-    engine::ui::RegisterDriverCommands(*_driver);
-    engine::SceneManager::LoadScene("Load");
+    Boot({.dataDirectory = _dataDir.string(), .remoteSource = "", .seed = 7, .sound = false});
+    _driver = MakeDriver();
   }
   // Starts and waits out the loading cover, so the board of the current level is in play.
   void StartToBoard() { Do("wait 1.2"); }

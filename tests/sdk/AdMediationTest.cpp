@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/modules/Modules.h"
+#include "sdk/modules/Services.h"
 #include "sdk/config/ServicesConfig.h"
 
 using sdk::AdMediation;
@@ -25,6 +26,7 @@ class AdMediationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::InstallModules();
+    sdk::InstallServices();
     engine::Engine::Reset();
     sdk::ServicesConfig::Install({});
     engine::Engine::Reset();  // the stand-in rereads its settings

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/modules/Modules.h"
+#include "sdk/modules/Services.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/config/WallClock.h"
 
@@ -16,6 +17,7 @@ class LocalNotificationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::InstallModules();
+    sdk::InstallServices();
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     engine::Engine::Reset();
     sdk::WallClock::SetSource([this] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); });

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/modules/Modules.h"
+#include "sdk/modules/Services.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "engine/ui/UiDriver.h"
@@ -24,6 +25,7 @@ class OverlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::InstallModules();
+    sdk::InstallServices();
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     sdk::ServicesConfig::Install({});

@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "sdk/config/MainThread.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/remoteconfig/RemoteSource.h"
 #include "tests/sdk/TinyHttpServer.h"
@@ -26,6 +27,8 @@ namespace {
 class RemoteConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    sdk::MainThread::Install();
+    RemoteConfigService::Install();
     engine::Engine::Reset();
     sdk::ServicesConfig::Install({});
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});

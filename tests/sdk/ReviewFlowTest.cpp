@@ -4,11 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/modules/Modules.h"
+#include "sdk/modules/Services.h"
 
 namespace {
 
 TEST(ReviewFlow, RequestAnswersOnALaterFrameAndLaunchWaitsForTheOverlay) {
   engine::InstallModules();
+  sdk::InstallServices();
   engine::Engine::Reset();
   sdk::ReviewFlow flow;
   auto request = flow.RequestReviewFlow();
@@ -29,6 +31,7 @@ TEST(ReviewFlow, RequestAnswersOnALaterFrameAndLaunchWaitsForTheOverlay) {
 
 TEST(ReviewFlow, ConfiguredErrorCodeFailsTheRequest) {
   engine::InstallModules();
+  sdk::InstallServices();
   engine::Engine::Reset();
   sdk::ReviewFlow::SetRequestErrorCode(7);
   auto request = sdk::ReviewFlow().RequestReviewFlow();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/modules/Modules.h"
+#include "sdk/modules/Services.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/config/WallClock.h"
@@ -18,6 +19,7 @@ class SocialNetworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::InstallModules();
+    sdk::InstallServices();
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     sdk::ServicesConfig config;
     config.social.player = {"777", "Ann"};

@@ -1,3 +1,4 @@
+#include "game/boot/Boot.h"
 #include "game/app/BaseController.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/modules/Modules.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,8 +22,7 @@ using engine::ui::Text;
 class BaseControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::InstallModules();
-    engine::Engine::Reset();
+    Boot({.seed = 1, .sound = false, .firstScene = ""});
     label = engine::GameObject::CreateWith<engine::RectTransform>("Label")->AddComponent<Text>();
     label->SetText("before");
   }

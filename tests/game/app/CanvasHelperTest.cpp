@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SceneBuilder.h"
+#include "game/boot/Boot.h"
 #include "game/app/CanvasHelper.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -22,6 +23,7 @@ class CanvasHelperTest : public uitest::UiScene {
  protected:
   void SetUp() override {
     UiScene::SetUp();
+    Boot({.seed = 1, .sound = false, .firstScene = ""});
     CanvasHelper::onOrientationChange.RemoveAllListeners();
     CanvasHelper::onResolutionChange.RemoveAllListeners();
     CanvasHelper::onOrientationChange.AddListener([this] { ++orientationEvents; });

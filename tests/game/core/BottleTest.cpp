@@ -1,3 +1,4 @@
+#include "game/boot/Boot.h"
 #include "game/core/Bottle.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/modules/Modules.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ColorUtility.h"
 #include "engine/ui/Image.h"
@@ -32,8 +32,7 @@ class RecordingPlayController : public PlayController {
 class BottleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::InstallModules();
-    engine::Engine::Reset();
+    Boot({.seed = 1, .sound = false, .firstScene = ""});
     templates::RegisterBottle();
     play = engine::GameObject::CreateWith<engine::ui::RectTransform>("PlayController")->AddComponent<RecordingPlayController>();
     play->TempBottleTrans = static_cast<engine::ui::RectTransform*>(

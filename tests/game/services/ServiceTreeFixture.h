@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/modules/Modules.h"
+#include "game/boot/Boot.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/app/GameController.h"
 #include "game/scenes/ServiceTree.h"
@@ -39,15 +39,13 @@ inline sdk::ServicesConfig TestConfig() {
 class ServiceTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::InstallModules();
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     sdk::WallClock::SetSource([this] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); });
     Restart(TestConfig());
   }
   void TearDown() override {
-    engine::Engine::Reset();
-    Preference::DropInstance();
+    Shutdown();
     sdk::WallClock::SetSource({});
     engine::Debug::SetLogEnabled(true);
     engine::Debug::SetSink({});
@@ -55,10 +53,7 @@ class ServiceTreeTest : public ::testing::Test {
 
   // A new run of the application on the same store; `beforeTree` runs once the services are fresh.
   void Restart(sdk::ServicesConfig config, const std::function<void()>& beforeTree = {}) {
-    engine::Engine::Reset();
-    Preference::DropInstance();
-    sdk::ServicesConfig::Install(std::move(config));
-    engine::Engine::Reset();
+    Boot({.services = std::move(config), .seed = 1, .sound = false, .firstScene = ""});
     if (beforeTree) beforeTree();
     BuildServiceTree();
   }

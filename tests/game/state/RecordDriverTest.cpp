@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/boot/Boot.h"
 #include "game/driver/GameDriver.h"
 #include "game/state/Preference.h"
 #include "tests/game/state/RecordText.h"
@@ -15,13 +15,11 @@ using engine::Json;
 class RecordDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::InstallModules();
-    engine::Engine::Reset();
+    Boot({.seed = 1, .sound = false, .firstScene = ""});
     engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
-    Preference::DropInstance();
     RegisterGameDriver(driver);
   }
-  void TearDown() override { Preference::DropInstance(); }
+  void TearDown() override { Shutdown(); }
   Json Run(const std::string& line) { return Json::parse(driver.Execute(line)); }
 
   engine::Driver driver{engine::Driver::Options{}};

@@ -1,3 +1,4 @@
+#include "game/boot/Boot.h"
 #include "game/util/MivoPool.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
-#include "engine/modules/Modules.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -17,8 +17,7 @@ using engine::GameObject;
 class MivoPoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::InstallModules();
-    engine::Engine::Reset();
+    Boot({.seed = 1, .sound = false, .firstScene = ""});
     coin = {std::string("Tests/Coin/") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     engine::Prefab::Register(coin.path, [](engine::Transform* parent) { return GameObject::Create("Coin", parent); });
   }

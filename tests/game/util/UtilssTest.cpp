@@ -1,3 +1,4 @@
+#include "game/boot/Boot.h"
 #include "game/util/Utilss.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/modules/Modules.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -179,8 +179,7 @@ TEST(Utilss, FriendListsFromGraphReplies) {
 }
 
 TEST(Utilss, CalculateTextSizeMeasuresWithTheLabelsFont) {
-  engine::InstallModules();
-  engine::Engine::Reset();
+  Boot({.seed = 1, .sound = false, .firstScene = ""});
   auto* label = engine::GameObject::CreateWith<engine::RectTransform>("Label")->AddComponent<engine::ui::Text>();
   label->SetFontSize(40);
   float wide = Utilss::CalculateTextSize("WWWW", label);

@@ -1,0 +1,81 @@
+#include "game/boot/Boot.h"
+
+#include <random>
+#include <utility>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/modules/Modules.h"
+#include "engine/platform/services/OpenLink.h"
+#include "engine/ui/UiDriver.h"
+#include "game/app/CanvasHelper.h"
+#include "game/app/GameController.h"
+#include "game/driver/GameDriver.h"
+#include "game/scenes/Scenes.h"
+#include "game/state/Preference.h"
+#include "sdk/modules/Services.h"
+
+namespace {
+
+// The services config of the run: given whole, or read from its file and pointed at the data
+// directory; then the remote source the description names, if it names one.
+void InstallServicesConfig(const AppDesc& desc) {
+  sdk::ServicesConfig config;
+  if (desc.services) {
+    config = *desc.services;
+  } else {
+    std::string path = desc.servicesConfig;
+    if (path.empty()) path = engine::Resources::Locate("services", {".json"});
+    if (path.empty()) path = engine::Resources::root() + "/services.json";
+    config = sdk::ServicesConfig::LoadFile(path);
+    config.dataDirectory = desc.dataDirectory;
+  }
+  if (desc.remoteSource) config.remoteConfig.source = *desc.remoteSource;
+  sdk::ServicesConfig::Install(std::move(config));
+}
+
+// The game's own state that lives beside its objects: the record's instance, the ad timers and
+// the screen values the canvases share. All of it ends with the run.
+void InstallGame() {
+  engine::Engine::InstallModule("game", [] {
+    engine::Engine::OnReset([] {
+      Preference::DropInstance();
+      GameController::ResetStatics();
+      CanvasHelper::ResetShared();
+    });
+  });
+}
+
+}  // namespace
+
+void Boot(AppDesc desc) {
+  Shutdown();
+  if (desc.store) engine::SettingsStore::Install(std::move(desc.store));
+  engine::Resources::SetRoot(desc.assets);
+  InstallServicesConfig(desc);
+  engine::Random::InitState(desc.seed ? *desc.seed : std::random_device{}());
+  // The one order in which everything joins the frame: engine, services, game.
+  engine::InstallModules();
+  sdk::InstallServices();
+  InstallGame();
+  RegisterScenes();
+  engine::AudioDevice::SetOutputEnabled(desc.sound);
+  engine::OpenLink::SetSystemOpen(desc.openLinks);
+  desc.phone.Apply(desc.platform == AppPlatform::Headless);
+  if (!desc.firstScene.empty()) engine::SceneManager::LoadScene(desc.firstScene);
+}
+
+void Shutdown() { engine::Engine::Shutdown(); }
+
+std::unique_ptr<engine::Driver> MakeDriver(float frameSeconds, std::function<void(float)> frame) {
+  engine::Driver::Options options;
+  options.frameSeconds = frameSeconds;
+  options.frame = std::move(frame);
+  auto driver = std::make_unique<engine::Driver>(options);
+  RegisterGameDriver(*driver);
+  engine::ui::RegisterDriverCommands(*driver);
+  return driver;
+}

@@ -1,0 +1,58 @@
+// The one boot: every module joins in its written order whatever the run touches first, and a
+// reset (shutdown plus boot) leaves nothing of the run behind.
+#include "game/boot/Boot.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/services/Haptics.h"
+#include "engine/platform/services/OpenLink.h"
+#include "game/state/Preference.h"
+#include "sdk/ads/AdMediation.h"
+#include "sdk/config/ServicesConfig.h"
+#include "sdk/review/ReviewFlow.h"
+#include "sdk/social/SocialNetwork.h"
+
+namespace {
+
+const std::vector<std::string> kOrder = {
+    "tween",  "ui",     "audio",          "platform", "main-thread",   "ads",           "ad-cards",
+    "overlays", "social", "consent-overlay", "review",  "review-overlay", "remote-config", "notifications",
+    "analytics", "social-events", "game"};
+
+class BootTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Boot({.store = std::make_unique<engine::MemorySettingsStore>(), .seed = 1, .sound = false, .firstScene = ""});
+  }
+  void TearDown() override { Shutdown(); }
+};
+
+TEST_F(BootTest, EveryModuleJoinsInTheWrittenOrderAndAResetKeepsIt) {
+  EXPECT_EQ(engine::Engine::InstalledModules(), kOrder);
+  // Touching services in another order changes nothing: nothing joins on first use.
+  sdk::ReviewFlow::launched();
+  sdk::SocialNetwork::Get();
+  sdk::AdMediation::Get();
+  engine::Engine::Reset();
+  EXPECT_EQ(engine::Engine::InstalledModules(), kOrder);
+  Shutdown();
+  EXPECT_TRUE(engine::Engine::InstalledModules().empty());
+}
+
+TEST_F(BootTest, AResetForgetsLinksVibrationsServicesAndTheLiveRecord) {
+  Preference::Instance()->DataGame.Coin = 777;  // live, never saved
+  engine::OpenLink::Open("https://store.example/a");
+  engine::Haptics::Impact(engine::HapticImpact::Heavy);
+  sdk::ReviewFlow().RequestReviewFlow();
+  sdk::AdMediation::Get().SetFillRate(0.25f);
+  engine::Engine::Reset();
+  EXPECT_FALSE(Preference::HasInstance());
+  EXPECT_NE(Preference::Instance()->DataGame.Coin, 777);
+  EXPECT_TRUE(engine::OpenLink::opened().empty());
+  EXPECT_EQ(engine::Haptics::count(), 0u);
+  EXPECT_EQ(sdk::ReviewFlow::requested(), 0);
+  EXPECT_EQ(sdk::AdMediation::Get().fillRate(), sdk::ServicesConfig::Current().ads.fillRate);
+}
+
+}  // namespace
