@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ParallelFor.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Worker.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -96,11 +98,11 @@ struct SpriteAtlas::Prefetched {
   std::vector<Decoded> decoded;
   std::unique_ptr<std::atomic<int>[]> state;
   std::atomic<bool> stop{false};
-  std::thread worker;
+  Worker worker;
 
   ~Prefetched() {
     stop = true;
-    if (worker.joinable()) worker.join();
+    worker.Stop(std::numeric_limits<double>::infinity());
   }
   bool Claim(std::size_t i) {
     int expected = kWaiting;
@@ -127,9 +129,9 @@ void SpriteAtlas::SetImage(const std::string& spriteName, Bitmap picture) {
   images_[spriteName] = std::move(picture);
 }
 
+// Only where the worker has a thread: sliced on the frame, the decoding would only take frames.
 void SpriteAtlas::Prefetch(const std::function<bool(const std::string& name)>& wanted) {
-#ifndef __EMSCRIPTEN__
-  if (prefetched_) return;
+  if (prefetched_ || Worker::PlatformMode() != Worker::Mode::Thread) return;
   auto prefetched = std::make_unique<Prefetched>();
   // Largest first: full-screen backgrounds, drawn from the first frame on, take longest.
   std::vector<Sprite*> sprites = SpriteRegistry::All();
@@ -144,9 +146,11 @@ void SpriteAtlas::Prefetch(const std::function<bool(const std::string& name)>& w
   prefetched->decoded.resize(prefetched->names.size());
   prefetched->state = std::make_unique<std::atomic<int>[]>(prefetched->names.size());   // all kWaiting
   Prefetched* p = prefetched.get();
-  p->worker = std::thread([p] { p->Run(); });
+  p->worker.Start([p](double) {
+    p->Run();
+    return true;
+  });
   prefetched_ = std::move(prefetched);
-#endif
 }
 
 // The prefetched picture of that name, once; false when it was not prefetched or the worker had

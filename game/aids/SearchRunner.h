@@ -1,31 +1,21 @@
-// Runs one board search at a time away from the frame: on a worker thread on desktop, or in
-// slices of at most 2 ms a frame in the browser build, which has no threads. A new search
-// replaces the one under way, whose answer is dropped.
+// Runs one board search at a time away from the frame, on the engine's worker: a thread on
+// desktop, slices of at most 2 ms a frame in the browser build. A new search replaces the one
+// under way, whose answer is dropped.
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
+#include "engine/core/Worker.h"
 #include "game/aids/BoardSearch.h"
-
-#ifndef __EMSCRIPTEN__
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#endif
 
 class SearchRunner {
  public:
-  enum class Mode { Thread, Slices };
+  using Mode = engine::Worker::Mode;
   static constexpr double kSliceSeconds = 0.002;
-#ifdef __EMSCRIPTEN__
-  static constexpr Mode kDefaultMode = Mode::Slices;
-#else
-  static constexpr Mode kDefaultMode = Mode::Thread;
-#endif
 
-  explicit SearchRunner(Mode mode = kDefaultMode);
-  ~SearchRunner();
+  explicit SearchRunner(Mode mode = engine::Worker::PlatformMode());
   SearchRunner(const SearchRunner&) = delete;
   SearchRunner& operator=(const SearchRunner&) = delete;
 
@@ -38,18 +28,13 @@ class SearchRunner {
   void Await(double seconds);
 
  private:
-  Mode _mode;
+  // Where one search leaves its answer; a replaced search keeps writing into its own.
+  struct Answer {
+    std::mutex mutex;
+    std::optional<BoardAnalysis> analysis;
+  };
+
   bool _busy = false;
-  std::unique_ptr<BoardSearch> _sliced;
-  std::optional<BoardAnalysis> _slicedAnswer;
-#ifndef __EMSCRIPTEN__
-  void Work();
-  std::mutex _mutex;
-  std::condition_variable _wake, _answered;
-  std::unique_ptr<BoardSearch> _next;  // handed to the worker
-  std::optional<BoardAnalysis> _answer;
-  std::uint64_t _asked = 0, _done = 0;  // tickets of the newest search and of the newest answer
-  bool _stopping = false;
-  std::thread _worker;
-#endif
+  std::shared_ptr<Answer> _answer;
+  engine::Worker _worker;  // last: it stops (and waits for its slice) before the rest goes
 };

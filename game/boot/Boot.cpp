@@ -64,7 +64,8 @@ void Boot(AppDesc desc) {
   RegisterScenes();
   engine::AudioDevice::SetOutputEnabled(desc.sound);
   engine::OpenLink::SetSystemOpen(desc.openLinks);
-  desc.phone.Apply(desc.platform == AppPlatform::Headless);
+  // A page learns its own shape and touch from the browser when its canvas opens.
+  if (desc.platform != AppPlatform::Browser) desc.phone.Apply(desc.platform == AppPlatform::Headless);
   if (!desc.firstScene.empty()) engine::SceneManager::LoadScene(desc.firstScene);
 }
 

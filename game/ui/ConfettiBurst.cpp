@@ -25,7 +25,7 @@ void ConfettiBurst::Throw(engine::ui::Image* piece) const {
   t->SetLocalPosition({0, 0, 0});
   t->SetLocalRotationZ(engine::Random::Range(0.0f, 360.0f));
   engine::tween::LocalMove(t, {std::cos(angle) * distance, std::sin(angle) * distance, 0}, time * 0.55f)
-      .OnComplete([t, fall = Fall, time, ref = engine::Ref<engine::Transform>(t)] {
+      .OnComplete([fall = Fall, time, ref = engine::Ref<engine::Transform>(t)] {
         if (ref) engine::tween::LocalMoveY(ref.get(), ref->localPosition().y - fall, time * 0.45f).Ease(engine::Ease::InQuad);
       });
   engine::tween::LocalRotate(t, {0, 0, t->localRotationZ() + engine::Random::Range(-540.0f, 540.0f)}, time,

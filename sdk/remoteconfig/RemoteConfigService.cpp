@@ -33,19 +33,8 @@ RemoteConfigService& RemoteConfigService::Get() {
 // read that ignores the cancel) is left to finish on its own: it holds its slot alive and reaches
 // nothing else, and its answer is never collected.
 void RemoteConfigService::StopWorker() {
-  if (_flight) {
-    _flight->cancel.store(true);
-    std::unique_lock lock(_flight->mutex);
-    bool done = _flight->answered.wait_for(lock, std::chrono::duration<double>(STOP_WAIT_SECONDS),
-                                           [&] { return _flight->done; });
-    lock.unlock();
-    if (_worker.joinable()) {
-      if (done) _worker.join();
-      else _worker.detach();
-    }
-  } else if (_worker.joinable()) {
-    _worker.join();
-  }
+  if (_flight) _flight->cancel.store(true);
+  _worker.Stop(STOP_WAIT_SECONDS);
   _flight.reset();
   _inFlight = false;
 }
@@ -53,12 +42,12 @@ void RemoteConfigService::StopWorker() {
 void RemoteConfigService::Collect() {
   std::shared_ptr<Flight> flight = _flight;
   if (!flight) return;
+  _worker.Slice(0);  // the browser build reads a packaged file here, on the frame
   std::unique_lock lock(flight->mutex);
   if (_waitForFetches) flight->answered.wait_until(lock, flight->waitUntil, [&] { return flight->done; });
   if (!flight->done) return;
   RemoteDocument document = std::move(flight->document);
   lock.unlock();
-  if (_worker.joinable()) _worker.join();
   _flight.reset();
   MainThread::Post([this, generation = _generation, document = std::move(document)]() mutable {
     Deliver(generation, std::move(document));
@@ -129,8 +118,8 @@ void RemoteConfigService::StartWorker() {
     flight->answered.notify_all();
   };
 #if defined(__EMSCRIPTEN__)
-  // The browser build has no threads: the packaged file is read at once, an address is fetched by
-  // the page (its answer lands between frames); either way the frame's check delivers it.
+  // The browser build has no threads: an address is fetched by the page (its answer lands between
+  // frames), a packaged file is read by the frame's check; either way that check delivers it.
   if (!_http && RemoteSource::IsWebAddress(from)) {
     std::shared_ptr<const std::atomic<bool>> cancelled(_flight, &_flight->cancel);
     FetchHttpClient::Start(from, timeout(), std::move(cancelled), [flight = _flight](HttpResponse reply) {
@@ -139,10 +128,11 @@ void RemoteConfigService::StartWorker() {
     });
     return;
   }
-  work();
-#else
-  _worker = std::thread(std::move(work));
 #endif
+  _worker.Start([work = std::move(work)](double) {
+    work();
+    return true;
+  });
 }
 
 void RemoteConfigService::Deliver(std::uint64_t generation, RemoteDocument document) {

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Worker.h"
 #include "sdk/remoteconfig/ConfigValue.h"
 #include "sdk/remoteconfig/HttpClient.h"
 #include "sdk/remoteconfig/RemoteDocument.h"
@@ -106,7 +107,7 @@ class RemoteConfigService {
   DependencyStatus _dependencyAnswer = DependencyStatus::Available;
   std::shared_ptr<HttpClient> _http;
   std::vector<ServiceTask<bool>> _fetchTasks;
-  std::thread _worker;
+  engine::Worker _worker;
   std::shared_ptr<Flight> _flight;
   std::uint64_t _generation = 1;
   bool _inFlight = false;
