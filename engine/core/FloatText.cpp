@@ -42,4 +42,42 @@ std::optional<double> ParseNumber(std::string_view text) {
   return v;
 }
 
+std::string WithoutExponent(std::string_view text) {
+  std::size_t e = text.find_first_of("eE");
+  if (e == std::string_view::npos) return std::string(text);
+  std::string digits;
+  bool negative = false;
+  int point = 0;  // digits before the decimal point
+  bool seenPoint = false;
+  for (std::size_t i = 0; i < e; ++i) {
+    char c = text[i];
+    if (c == '-') negative = true;
+    else if (c == '.') seenPoint = true;
+    else if (c >= '0' && c <= '9') {
+      digits += c;
+      if (!seenPoint) ++point;
+    }
+  }
+  point += std::atoi(std::string(text.substr(e + 1)).c_str());
+  while (digits.size() > 1 && digits.back() == '0' && static_cast<int>(digits.size()) > point) digits.pop_back();
+  std::string out;
+  if (negative) out += '-';
+  if (point <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-point), '0');
+    out += digits;
+  } else if (point >= static_cast<int>(digits.size())) {
+    out += digits;
+    out.append(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(point));
+    out += '.';
+    out += digits.substr(static_cast<std::size_t>(point));
+  }
+  return out;
+}
+
+std::string FloatToPlainText(float value) { return WithoutExponent(FloatToText(value)); }
+std::string DoubleToPlainText(double value) { return WithoutExponent(DoubleToText(value)); }
+
 }  // namespace engine

@@ -87,49 +87,13 @@ Sequence& Sequence::Loops(int count, LoopType type) {
   return *this;
 }
 
-Sequence& Sequence::Unscaled(bool on) {
-  if (TweenHot* s = Manager().FindHot(_index, _generation)) s->unscaled = on;
-  return *this;
-}
-
 Sequence& Sequence::Target(Object* target) {
   if (Manager().Find(_index, _generation)) Manager().SetTarget(_index, target ? target->instanceId() : 0);
   return *this;
 }
 
-Sequence& Sequence::OnStart(Action action) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onStart = std::move(action);
-  return *this;
-}
-
-Sequence& Sequence::OnUpdate(Action action) {
-  if (Manager().Find(_index, _generation)) Manager().SetOnUpdate(_index, std::move(action));
-  return *this;
-}
-
-Sequence& Sequence::OnComplete(Action action) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onComplete = std::move(action);
-  return *this;
-}
-
-void Sequence::Kill(bool complete) {
-  if (Manager().Find(_index, _generation)) Manager().Kill(_index, complete);
-}
-
 WaitUntil RoutineWait(const Sequence& sequence) {
   return {[sequence] { return Manager().Ended(sequence.index(), sequence.generation()); }};
-}
-
-bool Sequence::IsActive() const { return Manager().Find(_index, _generation) != nullptr; }
-
-bool Sequence::IsPlaying() const {
-  TweenHot* h = Manager().FindHot(_index, _generation);
-  return h && h->started && !Manager().At(_index).completed;
-}
-
-float Sequence::Duration() const {
-  TweenHot* h = Manager().FindHot(_index, _generation);
-  return h ? h->duration : 0.0f;
 }
 
 namespace tween {

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Sequence {
+class Sequence : public TweenHandle<Sequence> {
  public:
   Sequence() = default;
 
@@ -29,31 +29,14 @@ class Sequence {
 
   Sequence& Delay(float seconds);
   Sequence& Loops(int count, LoopType type = LoopType::Restart);
-  Sequence& Unscaled(bool on = true);
   // Kill(target) and KillAll(target) find the sequence through this target.
   Sequence& Target(Object* target);
-  Sequence& OnStart(Action action);
-  Sequence& OnUpdate(Action action);
-  Sequence& OnComplete(Action action);
-
-  // Stops the sequence and its children. With `complete`, it first plays the rest of its
-  // timeline at once (to the end of the current loop when endless), callbacks included.
-  void Kill(bool complete = false);
-  bool IsActive() const;
-  bool IsPlaying() const;
-  // Seconds of one loop, without the delay.
-  float Duration() const;
-
-  explicit operator bool() const { return IsActive(); }
-  std::uint32_t index() const { return _index; }
-  std::uint32_t generation() const { return _generation; }
-  friend bool operator==(const Sequence& a, const Sequence& b) = default;
+  // Kill stops the children too; Kill(true) first plays the rest of the timeline at once (to the
+  // end of the current loop when endless), callbacks included.
 
  private:
   friend class TweenManager;
-  Sequence(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
-  std::uint32_t _index = 0;
-  std::uint32_t _generation = 0;
+  Sequence(std::uint32_t index, std::uint32_t generation) : TweenHandle(index, generation) {}
 };
 
 // `co_await sequence;` in a routine goes on once the sequence has completed, been killed or lost

@@ -114,49 +114,13 @@ Tween& Tween::Loops(int count, LoopType type) {
   return *this;
 }
 
-Tween& Tween::Unscaled(bool on) {
-  if (TweenHot* s = Manager().FindHot(_index, _generation)) s->unscaled = on;
-  return *this;
-}
-
 Tween& Tween::Relative(bool on) {
   if (TweenSlot* s = Manager().Find(_index, _generation)) s->relative = on;
   return *this;
 }
 
-Tween& Tween::OnStart(Action action) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onStart = std::move(action);
-  return *this;
-}
-
-Tween& Tween::OnUpdate(Action action) {
-  if (Manager().Find(_index, _generation)) Manager().SetOnUpdate(_index, std::move(action));
-  return *this;
-}
-
-Tween& Tween::OnComplete(Action action) {
-  if (TweenSlot* s = Manager().Find(_index, _generation)) s->onComplete = std::move(action);
-  return *this;
-}
-
-void Tween::Kill(bool complete) {
-  if (Manager().Find(_index, _generation)) Manager().Kill(_index, complete);
-}
-
 WaitUntil RoutineWait(const Tween& tween) {
   return {[tween] { return Manager().Ended(tween.index(), tween.generation()); }};
-}
-
-bool Tween::IsActive() const { return Manager().Find(_index, _generation) != nullptr; }
-
-bool Tween::IsPlaying() const {
-  TweenHot* h = Manager().FindHot(_index, _generation);
-  return h && h->started && !Manager().At(_index).completed;
-}
-
-float Tween::Duration() const {
-  TweenHot* h = Manager().FindHot(_index, _generation);
-  return h ? h->duration : 0.0f;
 }
 
 namespace tween {

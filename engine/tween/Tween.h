@@ -34,6 +34,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ enum class LoopType : std::uint8_t { Restart, Yoyo };
 // (0 -> 360 is one whole turn).
 enum class RotateMode : std::uint8_t { Fast, FastBeyond360 };
 
-class Tween {
+class Tween : public TweenHandle<Tween> {
  public:
   Tween() = default;
 
@@ -53,36 +54,13 @@ class Tween {
   // Seconds before the tween starts; negative or non-finite values count as 0.
   Tween& Delay(float seconds);
   Tween& Loops(int count, LoopType type = LoopType::Restart);
-  // Runs on the real frame time, unaffected by the time scale.
-  Tween& Unscaled(bool on = true);
   // The end value is an offset from the start value.
   Tween& Relative(bool on = true);
-  // After the delay, once.
-  Tween& OnStart(Action action);
-  // After every change of the value, the final one included.
-  Tween& OnUpdate(Action action);
-  Tween& OnComplete(Action action);
-
-  // Stops the tween. With `complete`, it first jumps to its end value (the end of its last loop;
-  // of the current loop when endless) and runs its callbacks as a final update would.
-  void Kill(bool complete = false);
-  // Not yet completed or killed (a tween inside a sequence lives as long as the sequence).
-  bool IsActive() const;
-  // Active and past its delay.
-  bool IsPlaying() const;
-  // Seconds of one loop, without the delay; 0 for an inactive handle.
-  float Duration() const;
-
-  explicit operator bool() const { return IsActive(); }
-  std::uint32_t index() const { return _index; }
-  std::uint32_t generation() const { return _generation; }
-  friend bool operator==(const Tween& a, const Tween& b) = default;
+  // Kill(true) jumps to the end value (of the last loop; of the current loop when endless).
 
  private:
   friend class TweenManager;
-  Tween(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
-  std::uint32_t _index = 0;
-  std::uint32_t _generation = 0;
+  Tween(std::uint32_t index, std::uint32_t generation) : TweenHandle(index, generation) {}
 };
 
 // `co_await tween;` in a routine goes on once the tween has completed, been killed or lost its

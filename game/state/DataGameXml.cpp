@@ -43,48 +43,11 @@ void IntElement(std::string& out, int level, std::string_view name, int value) {
   Element(out, level, name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-// The shortest round-trip digits in plain decimal notation: "1e+02" becomes "100", "1.1e+02"
-// "110", "2.5e-05" "0.000025" (at most 56 characters for a float).
-std::string PlainDecimal(const std::string& text) {
-  std::size_t e = text.find_first_of("eE");
-  if (e == std::string::npos) return text;
-  std::string digits;
-  bool negative = false;
-  int point = 0;  // digits before the decimal point
-  bool seenPoint = false;
-  for (std::size_t i = 0; i < e; ++i) {
-    char c = text[i];
-    if (c == '-') negative = true;
-    else if (c == '.') seenPoint = true;
-    else if (c >= '0' && c <= '9') {
-      digits += c;
-      if (!seenPoint) ++point;
-    }
-  }
-  point += std::atoi(text.c_str() + e + 1);
-  while (digits.size() > 1 && digits.back() == '0' && static_cast<int>(digits.size()) > point) digits.pop_back();
-  std::string out;
-  if (negative) out += '-';
-  if (point <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-point), '0');
-    out += digits;
-  } else if (point >= static_cast<int>(digits.size())) {
-    out += digits;
-    out.append(static_cast<std::size_t>(point) - digits.size(), '0');
-  } else {
-    out += digits.substr(0, static_cast<std::size_t>(point));
-    out += '.';
-    out += digits.substr(static_cast<std::size_t>(point));
-  }
-  return out;
-}
-
 // XML Schema spells the special floats INF, -INF and NaN; others are plain decimals.
 std::string FloatText(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  return PlainDecimal(engine::FloatToText(value));
+  return engine::FloatToPlainText(value);
 }
 
 void FlagsElement(std::string& out, int level, std::string_view name, const std::vector<bool>& flags) {

@@ -43,27 +43,6 @@ std::string Grouped(const std::string& digits) {
   return out;
 }
 
-// Writes a number text of the form "d.ddde±x" with its decimal point moved instead.
-std::string WithoutExponent(const std::string& text) {
-  std::size_t e = text.find_first_of("eE");
-  if (e == std::string::npos) return text;
-  int exponent = std::atoi(text.c_str() + e + 1);
-  std::string mantissa = text.substr(0, e);
-  bool negative = !mantissa.empty() && mantissa[0] == '-';
-  if (negative) mantissa.erase(0, 1);
-  std::size_t dot = mantissa.find('.');
-  int pointAt = static_cast<int>(dot == std::string::npos ? mantissa.size() : dot) + exponent;
-  if (dot != std::string::npos) mantissa.erase(dot, 1);
-  std::string digits;
-  if (pointAt <= 0)
-    digits = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + mantissa;
-  else if (pointAt >= static_cast<int>(mantissa.size()))
-    digits = mantissa + std::string(static_cast<std::size_t>(pointAt) - mantissa.size(), '0');
-  else
-    digits = mantissa.substr(0, static_cast<std::size_t>(pointAt)) + "." + mantissa.substr(static_cast<std::size_t>(pointAt));
-  return (negative ? "-" : "") + digits;
-}
-
 }  // namespace
 
 std::string FormatUtil::FormatTime(int64_t timeSecond, bool isOnlineRW) {
@@ -112,5 +91,5 @@ float FormatUtil::Floor2(float f) {
   return tenths / 10.0f;
 }
 
-std::string FormatUtil::PlainDecimal(float value) { return WithoutExponent(engine::FloatToText(value)); }
-std::string FormatUtil::PlainDecimal(double value) { return WithoutExponent(engine::DoubleToText(value)); }
+std::string FormatUtil::PlainDecimal(float value) { return engine::FloatToPlainText(value); }
+std::string FormatUtil::PlainDecimal(double value) { return engine::DoubleToPlainText(value); }
