@@ -19,6 +19,7 @@
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
+#include "game/state/DataGameFields.h"
 #include "game/state/Preference.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogManager.h"
@@ -36,24 +37,31 @@ engine::Json FlagsJson(const std::vector<bool>& flags) {
   return out;
 }
 
+// One member a field, by its name, in the record's order.
+struct JsonFields {
+  engine::Json& out;
+
+  template <class T>
+  void operator()(std::string_view name, const T& value, FieldRule = FieldRule::Plain) {
+    out[std::string(name)] = value;
+  }
+  void operator()(std::string_view name, const std::vector<bool>& value, FieldRule = FieldRule::Plain) {
+    out[std::string(name)] = FlagsJson(value);
+  }
+  void Group(std::string_view name, const GameConfig& config) {
+    engine::Json inner = engine::Json::object();
+    JsonFields fields{inner};
+    VisitConfigFields(config, fields);
+    out[std::string(name)] = std::move(inner);
+  }
+};
+
 // Every field of the live record by its name, in declaration order.
 engine::Json RecordJson(const DataGame& d) {
-  return {{"IsMusic", d.IsMusic},
-          {"IsSound", d.IsSound},
-          {"IsVibrate", d.IsVibrate},
-          {"NoAds", d.NoAds},
-          {"CurrentLevel", d.CurrentLevel},
-          {"NumUndo", d.NumUndo},
-          {"TubeStatus", FlagsJson(d.TubeStatus)},
-          {"ThemeStatus", FlagsJson(d.ThemeStatus)},
-          {"DefaultTube", d.DefaultTube},
-          {"DefaultTheme", d.DefaultTheme},
-          {"Coin", d.Coin},
-          {"GameConfig",
-           {{"TimeCanWatchAds", d.GameConfig.TimeCanWatchAds},
-            {"ShowAdResumeGame", d.GameConfig.ShowAdResumeGame},
-            {"ArdelLevel", d.GameConfig.ArdelLevel}}},
-          {"WinCount", d.WinCount}};
+  engine::Json out = engine::Json::object();
+  JsonFields fields{out};
+  VisitRecordFields(d, fields);
+  return out;
 }
 
 // The play stage's controller while the "Play" scene is loaded.

@@ -11,6 +11,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "engine/core/FloatText.h"
+#include "game/state/DataGameFields.h"
 
 namespace {
 
@@ -67,6 +68,31 @@ void FlagsElement(std::string& out, int level, std::string_view name, const std:
   out += name;
   out += ">\n";
 }
+
+// One element a field, at `level`, in the record's fixed layout.
+struct FieldWriter {
+  std::string& out;
+  int level;
+
+  void operator()(std::string_view name, bool value, FieldRule = FieldRule::Plain) {
+    Element(out, level, name, BoolText(value));
+  }
+  void operator()(std::string_view name, int value, FieldRule = FieldRule::Plain) { IntElement(out, level, name, value); }
+  void operator()(std::string_view name, float value, FieldRule = FieldRule::Plain) {
+    Element(out, level, name, FloatText(value));
+  }
+  void operator()(std::string_view name, const std::vector<bool>& value, FieldRule = FieldRule::Plain) {
+    FlagsElement(out, level, name, value);
+  }
+  void Group(std::string_view name, const GameConfig& config) {
+    Indent(out, level);
+    out.append("<").append(name).append(">\n");
+    FieldWriter inner{out, level + 1};
+    VisitConfigFields(config, inner);
+    Indent(out, level);
+    out.append("</").append(name).append(">\n");
+  }
+};
 
 // ---- reading ----
 
@@ -145,39 +171,48 @@ class FieldReader {
     }
   }
 
-  void Config(const Node* node, GameConfig& config) {
+  void Value(const Node* node, std::string_view path, bool& field, FieldRule) { Read(node, path, field, ReadBool); }
+  void Value(const Node* node, std::string_view path, float& field, FieldRule) { Read(node, path, field, ReadFloat); }
+  void Value(const Node* node, std::string_view path, int& field, FieldRule rule) {
+    Read(node, path, field, rule == FieldRule::Level ? ReadLevel : ReadInt);
+  }
+  void Value(const Node* node, std::string_view path, std::vector<bool>& field, FieldRule) { Flags(node, path, field); }
+
+  // Every element under `node`, into the field of its name; unknown elements are skipped.
+  template <class Fields, class Visit>
+  void Elements(const Node* node, const std::string& prefix, Fields& fields, Visit visit) {
     for (const Node* child = node->first_node(); child; child = child->next_sibling()) {
       if (child->type() != rapidxml::node_element) continue;
-      std::string_view name = NameOf(child);
-      if (name == "TimeCanWatchAds") Read(child, "GameConfig/TimeCanWatchAds", config.TimeCanWatchAds, ReadFloat);
-      else if (name == "ShowAdResumeGame") Read(child, "GameConfig/ShowAdResumeGame", config.ShowAdResumeGame, ReadBool);
-      else if (name == "ArdelLevel") Read(child, "GameConfig/ArdelLevel", config.ArdelLevel, ReadBool);
+      Match match{*this, child, NameOf(child), prefix};
+      visit(fields, match);
     }
   }
 
   void Record(const Node* root, DataGame& data) {
-    for (const Node* child = root->first_node(); child; child = child->next_sibling()) {
-      if (child->type() != rapidxml::node_element) continue;
-      Field(child, NameOf(child), data);
-    }
+    Elements(root, "", data, [](DataGame& d, Match& m) { VisitRecordFields(d, m); });
   }
 
  private:
-  void Field(const Node* n, std::string_view name, DataGame& d) {
-    if (name == "IsMusic") Read(n, name, d.IsMusic, ReadBool);
-    else if (name == "IsSound") Read(n, name, d.IsSound, ReadBool);
-    else if (name == "IsVibrate") Read(n, name, d.IsVibrate, ReadBool);
-    else if (name == "NoAds") Read(n, name, d.NoAds, ReadBool);
-    else if (name == "CurrentLevel") Read(n, name, d.CurrentLevel, ReadLevel);
-    else if (name == "NumUndo") Read(n, name, d.NumUndo, ReadInt);
-    else if (name == "TubeStatus") Flags(n, name, d.TubeStatus);
-    else if (name == "ThemeStatus") Flags(n, name, d.ThemeStatus);
-    else if (name == "DefaultTube") Read(n, name, d.DefaultTube, ReadInt);
-    else if (name == "DefaultTheme") Read(n, name, d.DefaultTheme, ReadInt);
-    else if (name == "Coin") Read(n, name, d.Coin, ReadInt);
-    else if (name == "GameConfig") Config(n, d.GameConfig);
-    else if (name == "WinCount") Read(n, name, d.WinCount, ReadInt);
-  }
+  // Reads one element into the field whose name it carries.
+  struct Match {
+    FieldReader& reader;
+    const Node* node;
+    std::string_view name;
+    const std::string& prefix;
+    bool done = false;
+
+    template <class T>
+    void operator()(std::string_view field, T& value, FieldRule rule = FieldRule::Plain) {
+      if (done || field != name) return;
+      done = true;
+      reader.Value(node, prefix + std::string(field), value, rule);
+    }
+    void Group(std::string_view field, GameConfig& config) {
+      if (done || field != name) return;
+      done = true;
+      reader.Elements(node, std::string(field) + "/", config, [](GameConfig& c, Match& m) { VisitConfigFields(c, m); });
+    }
+  };
 
   std::vector<std::string>& _bad;
 };
@@ -266,25 +301,8 @@ void DataGameXml::WriteTo(const DataGame& d, std::string& out) {
   out.reserve(1536);
   out += kDeclaration;
   out += kRootOpen;
-  Element(out, 1, "IsMusic", BoolText(d.IsMusic));
-  Element(out, 1, "IsSound", BoolText(d.IsSound));
-  Element(out, 1, "IsVibrate", BoolText(d.IsVibrate));
-  Element(out, 1, "NoAds", BoolText(d.NoAds));
-  IntElement(out, 1, "CurrentLevel", d.CurrentLevel);
-  IntElement(out, 1, "NumUndo", d.NumUndo);
-  FlagsElement(out, 1, "TubeStatus", d.TubeStatus);
-  FlagsElement(out, 1, "ThemeStatus", d.ThemeStatus);
-  IntElement(out, 1, "DefaultTube", d.DefaultTube);
-  IntElement(out, 1, "DefaultTheme", d.DefaultTheme);
-  IntElement(out, 1, "Coin", d.Coin);
-  Indent(out, 1);
-  out += "<GameConfig>\n";
-  Element(out, 2, "TimeCanWatchAds", FloatText(d.GameConfig.TimeCanWatchAds));
-  Element(out, 2, "ShowAdResumeGame", BoolText(d.GameConfig.ShowAdResumeGame));
-  Element(out, 2, "ArdelLevel", BoolText(d.GameConfig.ArdelLevel));
-  Indent(out, 1);
-  out += "</GameConfig>\n";
-  IntElement(out, 1, "WinCount", d.WinCount);
+  FieldWriter writer{out, 1};
+  VisitRecordFields(d, writer);
   out += kRootClose;
 }
 
