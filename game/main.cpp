@@ -35,6 +35,8 @@
 #endif
 #include "engine/ui/UiDriver.h"
 #include "engine/render/Font.h"
+#include "game/aids/SearchRunner.h"
+#include "game/app/DataDirectory.h"
 #include "game/app/PhoneSimulation.h"
 #include "game/driver/GameDriver.h"
 #include "game/scenes/FirstScreens.h"
@@ -143,11 +145,8 @@ int main(int argc, char** argv) {
   if (!phone) return Fail(phoneError, 2);
   opt.phone = *phone;
 
-  std::string error;
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
-  auto store = engine::FileSettingsStore::Open(dataDir, error);
-  if (!store) return Fail(error, 2);
-  engine::SettingsStore::Install(std::move(store));
+  OpenDataDirectory(dataDir);
 
   engine::Resources::SetRoot(opt.assets);
   StartServices({opt.config, opt.remoteConfig, dataDir});
@@ -158,11 +157,15 @@ int main(int argc, char** argv) {
   RegisterScenes();
   opt.phone.Apply(opt.headless);
 
+  int code = 0;
   if (opt.headless) {
     engine::AudioDevice::SetOutputEnabled(false);  // headless runs stay silent even with a sound card
-    return RunDriver(opt, nullptr);
+    code = RunDriver(opt, nullptr);
+  } else {
+    code = RunWindow(opt);
   }
-  return RunWindow(opt);
+  SearchRunner::StopAll();  // before the solver's static tables go
+  return code;
 }
 #else
 // The browser: the page is the window, localStorage the store, the packaged files sit under

@@ -1,7 +1,9 @@
 #include "game/aids/SearchRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 #include "solver/PackedBottle.h"
 
@@ -9,6 +11,13 @@
 namespace {
 // How long the worker searches before it looks for a newer search or a stop.
 constexpr double kWorkerSliceSeconds = 0.005;
+
+// The runners with a worker, made and destroyed on the main thread only. Never destroyed, so it
+// is still there for StopAll however late that comes.
+std::vector<SearchRunner*>& LiveRunners() {
+  static auto* runners = new std::vector<SearchRunner*>;
+  return *runners;
+}
 }  // namespace
 #endif
 
@@ -16,6 +25,7 @@ SearchRunner::SearchRunner(Mode mode) : _mode(mode) {
 #ifndef __EMSCRIPTEN__
   if (_mode == Mode::Thread) {
     _worker = std::thread([this] { Work(); });
+    LiveRunners().push_back(this);
     return;
   }
 #endif
@@ -26,16 +36,28 @@ SearchRunner::SearchRunner(Mode mode) : _mode(mode) {
 
 SearchRunner::~SearchRunner() {
 #ifndef __EMSCRIPTEN__
-  if (_worker.joinable()) {
-    {
-      std::lock_guard lock(_mutex);
-      _stopping = true;
-    }
-    _wake.notify_all();
-    _worker.join();
-  }
+  StopWorker();
+  std::erase(LiveRunners(), this);
 #endif
 }
+
+void SearchRunner::StopAll() {
+#ifndef __EMSCRIPTEN__
+  for (SearchRunner* runner : LiveRunners()) runner->StopWorker();
+#endif
+}
+
+#ifndef __EMSCRIPTEN__
+void SearchRunner::StopWorker() {
+  if (!_worker.joinable()) return;
+  {
+    std::lock_guard lock(_mutex);
+    _stopping = true;
+  }
+  _wake.notify_all();
+  _worker.join();
+}
+#endif
 
 void SearchRunner::Start(BoardView view) {
   _busy = true;

@@ -36,6 +36,10 @@ class SearchRunner {
   // Blocks until the search under way has answered or `seconds` have passed (slice mode: searches
   // on this thread meanwhile); for the driver and tests, which step the clock themselves.
   void Await(double seconds);
+  // Stops the worker of every live runner and waits for it to end (its search is dropped). The
+  // program calls it before it returns from main, so no worker reads the solver's static tables
+  // while they are destroyed. A stopped runner answers nothing more.
+  static void StopAll();
 
  private:
   Mode _mode;
@@ -44,6 +48,7 @@ class SearchRunner {
   std::optional<BoardAnalysis> _slicedAnswer;
 #ifndef __EMSCRIPTEN__
   void Work();
+  void StopWorker();
   std::mutex _mutex;
   std::condition_variable _wake, _answered;
   std::unique_ptr<BoardSearch> _next;  // handed to the worker

@@ -225,7 +225,7 @@ void PlayController::CheckGameWin() {
   for (const Bottle* bottle : Bottles)
     if (IsShownOnScreen(bottle) && bottle->IsDone()) ++complete;
   if (complete != LevelController->CurrentLevel.NumColor) return;
-  Data().WinCount += 1;
+  DataGame::AddCapped(Data().WinCount, 1);
   _isGameOver = true;
   _victory = StartCoroutine(_Victory());
 }

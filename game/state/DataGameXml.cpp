@@ -144,6 +144,13 @@ std::optional<int> ReadLevel(const Node* node) {
   return value;
 }
 
+// A count of coins, undos or wins: 0 to DataGame::MAX_COUNT, so additions never wrap.
+std::optional<int> ReadCount(const Node* node) {
+  auto value = ReadInt(node);
+  if (!value || *value < 0 || *value > DataGame::MAX_COUNT) return std::nullopt;
+  return value;
+}
+
 std::optional<float> ReadFloat(const Node* node) {
   std::string_view text = Trimmed(node);
   if (text == "INF") return std::numeric_limits<float>::infinity();
@@ -206,14 +213,14 @@ class FieldReader {
     else if (name == "IsVibrate") Read(n, name, d.IsVibrate, ReadBool);
     else if (name == "NoAds") Read(n, name, d.NoAds, ReadBool);
     else if (name == "CurrentLevel") Read(n, name, d.CurrentLevel, ReadLevel);
-    else if (name == "NumUndo") Read(n, name, d.NumUndo, ReadInt);
+    else if (name == "NumUndo") Read(n, name, d.NumUndo, ReadCount);
     else if (name == "TubeStatus") Flags(n, name, d.TubeStatus);
     else if (name == "ThemeStatus") Flags(n, name, d.ThemeStatus);
     else if (name == "DefaultTube") Read(n, name, d.DefaultTube, ReadInt);
     else if (name == "DefaultTheme") Read(n, name, d.DefaultTheme, ReadInt);
-    else if (name == "Coin") Read(n, name, d.Coin, ReadInt);
+    else if (name == "Coin") Read(n, name, d.Coin, ReadCount);
     else if (name == "GameConfig") Config(n, d.GameConfig);
-    else if (name == "WinCount") Read(n, name, d.WinCount, ReadInt);
+    else if (name == "WinCount") Read(n, name, d.WinCount, ReadCount);
   }
 
   std::vector<std::string>& _bad;
