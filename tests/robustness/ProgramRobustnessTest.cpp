@@ -181,6 +181,30 @@ TEST_F(ProgramRobustnessTest, ASecondCopyOnTheSameDirectoryNeverWritesTheRecord)
   EXPECT_FALSE(third.replies[1]["nodes"][0]["active"]) << "the lock went with the first copy";
 }
 
+// What sits at the services config's path or in a service log's place cannot hold the start or
+// fill memory: a FIFO or /dev/zero as the config, a FIFO as the analytics log, a log that is a
+// link out of the data directory (never written through).
+TEST_F(ProgramRobustnessTest, FifosDevicesAndLinksInTheServicesFilesNeverHangTheStart) {
+  const fs::path fifo = dir / "config.fifo", outside = dir / "outside.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir / "data" / "analytics.jsonl").c_str(), 0600), 0);
+  std::ofstream(outside) << "not a log";
+  fs::create_symlink(outside, dir / "data" / "social_events.jsonl");
+  for (const std::string& config : {fifo.string(), std::string("/dev/zero"), std::string(TINDALO_ASSET_DIR) + "/services.json"}) {
+    SCOPED_TRACE(config);
+    Result r = Run("--config " + config, kToTheBoard);
+    ASSERT_EQ(r.replies.size(), 5u) << Errors();
+    EXPECT_EQ(WEXITSTATUS(r.status), 0);
+    EXPECT_LT(r.seconds, 20);
+    if (config != fifo.string() && config != "/dev/zero") continue;
+    EXPECT_NE(Errors().find(config + " is not a regular file"), std::string::npos) << Errors();
+  }
+  EXPECT_NE(Errors().find("service log: cannot open " + (dir / "data" / "analytics.jsonl").string()), std::string::npos) << Errors();
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a log");
+  EXPECT_TRUE(fs::is_symlink(dir / "data" / "social_events.jsonl"));
+}
+
 TEST_F(ProgramRobustnessTest, AFrameLengthOutOfRangeEndsTheRunWithAReason) {
   for (const char* frame : {"1e-30", "3.5e38"}) {
     Result r = Run(std::string("--frame ") + frame, "step\nquit\n");
