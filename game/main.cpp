@@ -41,6 +41,7 @@
 #include "game/driver/GameDriver.h"
 #include "game/scenes/FirstScreens.h"
 #include "game/scenes/Scenes.h"
+#include "game/state/Preference.h"
 
 #ifdef TINDALO_WINDOW
 #include "engine/platform/glfw/GameWindow.h"
@@ -212,6 +213,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tindalo_driver(const char* line) {
   static std::string answer;
   answer = webDriver ? webDriver->Execute(line ? line : "") : std::string("{\"ok\":false,\"error\":\"not started\"}");
   return answer.c_str();
+}
+
+// The page calls this when another tab of the game has taken the record over: this one must not
+// write it again (its page then reloads, under the "playing in another tab" cover).
+extern "C" EMSCRIPTEN_KEEPALIVE void tindalo_record_lost() {
+  Preference::Instance()->StopSaves("another tab of the game took the saved record over", Preference::ANOTHER_TAB_PLAYING);
 }
 
 // The page may pass `--remote-config SOURCE` in Module.arguments (the toolchain's argv); a page

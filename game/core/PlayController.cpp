@@ -5,6 +5,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -226,6 +227,7 @@ void PlayController::CheckGameWin() {
     if (IsShownOnScreen(bottle) && bottle->IsDone()) ++complete;
   if (complete != LevelController->CurrentLevel.NumColor) return;
   DataGame::AddCapped(Data().WinCount, 1);
+  engine::SettingsStore::Instance().AskToKeep();  // a first win is progress worth keeping
   _isGameOver = true;
   _victory = StartCoroutine(_Victory());
 }

@@ -96,10 +96,13 @@ void Preference::Write(const std::string& text) {
                                 " failed save" + (_failedWrites == 1 ? "" : "s"));
     _failedWrites = 0;
     _savedText = text;
+    if (!_savesStopped) _saveProblem.clear();
     return;
   }
   if (_failedWrites++ == 0)
     engine::Debug::LogWarning("saved record: could not write '" + DATA + "'; the previous copy stays, and the save is tried again");
+  // A store that keeps refusing (full storage, a disk gone read-only) is worth telling the player.
+  if (_failedWrites >= FAILURES_TOLD && _saveProblem.empty()) _saveProblem = CANNOT_SAVE;
   _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
 }
 

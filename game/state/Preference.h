@@ -18,6 +18,8 @@ class Preference {
   static constexpr int MAX_BACKUPS = 100;
   // How long after a failed save the store is tried again.
   static constexpr double RETRY_SECONDS = 1.0;
+  // Failed saves in a row after which the player is told that progress is not being kept.
+  static constexpr int FAILURES_TOLD = 3;
 
   std::string DATA = RECORD_KEY;
   ::DataGame DataGame;
@@ -46,6 +48,8 @@ class Preference {
   // The same, decided before the record is loaded (the program's start): the instance made next
   // reads the stored record and never writes it.
   static void StopSavesFromStart(const std::string& why, const std::string& playerLine = CANNOT_SAVE);
+  // The line of a browser tab whose record another tab took over.
+  static constexpr const char* ANOTHER_TAB_PLAYING = "Tindalo is playing in another tab: progress made here is not saved.";
   // The line the player sees when progress cannot be kept.
   static constexpr const char* CANNOT_SAVE = "Progress cannot be saved on this device: it will be lost when the game closes.";
 

@@ -184,6 +184,18 @@ TEST_F(PreferenceTest, SaveIfChangedWritesOnlyChangesAndTriesAFailedSaveAgainLat
   p->SaveIfChanged();
   EXPECT_NE(Stored()->find("<Coin>40</Coin>"), std::string::npos);
   EXPECT_TRUE(p->SaveProblem().empty()) << "a passing failure is no reason to stop";
+  raw->refuseAll = true;
+  for (int failure = 1; failure <= Preference::FAILURES_TOLD; ++failure) {
+    EXPECT_TRUE(p->SaveProblem().empty()) << failure;
+    p->DataGame.Coin += 1;
+    engine::Time::BeginFrame(static_cast<float>(Preference::RETRY_SECONDS));
+    p->SaveIfChanged();
+  }
+  EXPECT_EQ(p->SaveProblem(), Preference::CANNOT_SAVE) << "a store that keeps refusing is told";
+  raw->refuseAll = false;
+  engine::Time::BeginFrame(static_cast<float>(Preference::RETRY_SECONDS));
+  p->SaveIfChanged();
+  EXPECT_TRUE(p->SaveProblem().empty());
   engine::Time::Reset();
 }
 
