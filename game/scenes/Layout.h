@@ -31,7 +31,7 @@ inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY 
 inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 170, kBottomButtonY = kBannerHeight + 120;
 
 // The notice that progress is not saved: a strip below the top controls.
-inline constexpr float kSaveNoticeWidth = 960, kSaveNoticeHeight = 190, kSaveNoticeY = 320, kSaveNoticeInset = 28;
+inline constexpr float kSaveNoticeWidth = 960, kSaveNoticeHeight = 190, kSaveNoticeY = 350, kSaveNoticeInset = 28;
 inline constexpr int kSaveNoticeFont = 44;
 
 // Draw order between canvases.

@@ -90,7 +90,15 @@ void Preference::SaveIfChanged() {
 }
 
 void Preference::Write(const std::string& text) {
-  if (engine::SettingsStore::Instance().SetString(DATA, text)) {
+  auto& store = engine::SettingsStore::Instance();
+  // Another copy of the game that wrote the record since this one read or wrote it holds newer
+  // progress: writing over it would take the record back. (A record that is gone is written again.)
+  auto stored = store.GetString(DATA);
+  if (stored && *stored != _savedText) {
+    StopSaves("the stored record was changed by another copy of the game", ANOTHER_COPY_SAVED);
+    return;
+  }
+  if (store.SetString(DATA, text)) {
     if (_failedWrites > 0)
       engine::Debug::LogWarning("saved record: '" + DATA + "' written again after " + std::to_string(_failedWrites) +
                                 " failed save" + (_failedWrites == 1 ? "" : "s"));

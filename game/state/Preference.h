@@ -1,7 +1,9 @@
 // The single owner of the live saved record. The first Instance() makes a new record and loads
 // the stored one over it; SaveData writes it back to the settings store, SaveIfChanged (at the end
-// of every frame) only when it changed. Text that cannot be read is kept under a backup key before
-// a new record replaces it; when that backup cannot be written, saves stop for the run.
+// of every frame) only when it changed. A save first checks that the stored text is still the one
+// this copy read or wrote, so a record another copy moved on is never taken back. Text that
+// cannot be read is kept under a backup key before a new record replaces it; when that backup
+// cannot be written, saves stop for the run.
 #pragma once
 
 #include <memory>
@@ -48,6 +50,8 @@ class Preference {
   // The same, decided before the record is loaded (the program's start): the instance made next
   // reads the stored record and never writes it.
   static void StopSavesFromStart(const std::string& why, const std::string& playerLine = CANNOT_SAVE);
+  // The line of a copy that found the record written by another copy.
+  static constexpr const char* ANOTHER_COPY_SAVED = "Tindalo saved its progress from another window: progress made here is not saved.";
   // The line of a browser tab whose record another tab took over.
   static constexpr const char* ANOTHER_TAB_PLAYING = "Tindalo is playing in another tab: progress made here is not saved.";
   // The line the player sees when progress cannot be kept.

@@ -199,6 +199,24 @@ TEST_F(PreferenceTest, SaveIfChangedWritesOnlyChangesAndTriesAFailedSaveAgainLat
   engine::Time::Reset();
 }
 
+// Another copy of the game moved the record on: this copy must not take it back, and says so.
+TEST_F(PreferenceTest, ARecordAnotherCopyWroteIsNeverWrittenOverButAMissingOneIsWrittenAgain) {
+  Preference* p = Preference::Instance();
+  p->DataGame.CurrentLevel = 3;
+  p->SaveIfChanged();
+  store().DeleteKey(Preference::RECORD_KEY);
+  p->DataGame.CurrentLevel = 4;
+  p->SaveIfChanged();
+  EXPECT_NE(Stored()->find("<CurrentLevel>4</CurrentLevel>"), std::string::npos) << "a record that is gone is written again";
+  const std::string newer = "<DataGame><CurrentLevel>9</CurrentLevel></DataGame>";
+  store().SetString(Preference::RECORD_KEY, newer);
+  p->DataGame.CurrentLevel = 5;
+  p->SaveIfChanged();
+  p->SaveData();
+  EXPECT_EQ(Stored(), newer);
+  EXPECT_EQ(p->SaveProblem(), Preference::ANOTHER_COPY_SAVED);
+}
+
 TEST_F(PreferenceTest, BackupsNeverReplaceAnOlderOneAndAreNotRepeated) {
   LoadFrom("first broken text");
   Preference::Instance()->DataGame.Coin = 40;
