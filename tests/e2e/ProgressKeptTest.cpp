@@ -16,13 +16,6 @@ class ProgressKeptTest : public MenuTest {
     Start();
     StartToBoard();
   }
-  // A board one pour from its win, poured.
-  void WinOnePour() {
-    Board({{5, 5, 5, -1}, {5, -1, -1, -1}}, 1);
-    Do("bottle 1");
-    Do("bottle 0");
-    while (Play()->HasRunningPours()) Step();
-  }
   void SeeCoinAd() {
     OpenShop();
     Do("ads fill on");
