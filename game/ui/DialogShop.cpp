@@ -116,14 +116,15 @@ void DialogShop::Hide() {
 void DialogShop::OnDisable() { SettleSpin(); }
 
 void DialogShop::OnApplicationPause(bool paused) {
-  if (!paused || !_isSpin) return;
-  SettleSpin();
-  Preference::Instance()->SaveIfChanged();
+  if (paused) SettleAndSave();
 }
 
-void DialogShop::OnApplicationQuit() {
+void DialogShop::OnApplicationQuit() { SettleAndSave(); }
+
+void DialogShop::SettleAndSave() {
   if (!_isSpin) return;
   SettleSpin();
+  RefrestInfo();
   Preference::Instance()->SaveIfChanged();
 }
 

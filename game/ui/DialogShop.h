@@ -94,6 +94,8 @@ class DialogShop : public Popup {
   // step; with nothing left to win, nothing is charged. Returns the prize or -1.
   int GrantPrize(bool tubePage, int candidate);
   void SettleSpin();
+  // Settles a spin under way, shows its prize and saves the record.
+  void SettleAndSave();
   // The balance shown: the record's coins less the price of the spin under way.
   int ShownCoins() const;
   ThemeItem* Cell(bool tubePage, int id) const;
