@@ -26,9 +26,12 @@
 #include "engine/platform/store/FileSettingsStore.h"
 #endif
 #include "engine/render/Font.h"
+#include "engine/core/Worker.h"
+#include "game/app/DataDirectory.h"
 #include "game/app/PhoneSimulation.h"
 #include "game/boot/Boot.h"
 #include "game/scenes/FirstScreens.h"
+#include "game/state/Preference.h"
 
 #ifdef TINDALO_WINDOW
 #include "engine/platform/glfw/GameWindow.h"
@@ -147,14 +150,14 @@ int main(int argc, char** argv) {
   if (!phone) return Fail(phoneError, 2);
   opt.phone = *phone;
 
-  std::string error;
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
   AppDesc desc = Describe(opt, dataDir);
-  desc.store = engine::FileSettingsStore::Open(dataDir, error);
-  if (!desc.store) return Fail(error, 2);
+  desc.store = OpenDataDirectory(dataDir);
   Boot(std::move(desc));
   if (opt.notifications) return PrintNotifications(std::cout);
-  return opt.headless ? RunDriver(opt, nullptr) : RunWindow(opt);
+  int code = opt.headless ? RunDriver(opt, nullptr) : RunWindow(opt);
+  engine::Worker::StopAll();  // before the solver's static tables go
+  return code;
 }
 #else
 // The browser: the page is the window, localStorage the store, the packaged files sit under
@@ -201,6 +204,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tindalo_driver(const char* line) {
   static std::string answer;
   answer = webDriver ? webDriver->Execute(line ? line : "") : std::string("{\"ok\":false,\"error\":\"not started\"}");
   return answer.c_str();
+}
+
+// The page calls this when another tab of the game has taken the record over: this one must not
+// write it again (its page then reloads, under the "playing in another tab" cover).
+extern "C" EMSCRIPTEN_KEEPALIVE void tindalo_record_lost() {
+  Preference::Instance()->StopSaves("another tab of the game took the saved record over", Preference::ANOTHER_TAB_PLAYING);
 }
 
 // The page may pass `--remote-config SOURCE` in Module.arguments (the toolchain's argv); a page

@@ -92,10 +92,13 @@ bool Engine::InstallModule(std::string_view name, std::function<void()> join) {
   return true;
 }
 
-void Engine::Pause(bool paused) {
-  if (Application::_paused == paused) return;
-  Application::_paused = paused;
-  World::Get().BroadcastPause(paused);
+void Engine::Pause(bool paused, PauseReason reason) {
+  const unsigned bit = 1u << static_cast<unsigned>(reason);
+  const bool held = (Application::_pauseHolds & bit) != 0;
+  if (held == paused) return;
+  Application::_pauseHolds = paused ? Application::_pauseHolds | bit : Application::_pauseHolds & ~bit;
+  Application::_paused = Application::_pauseHolds != 0;
+  if (paused || !Application::_paused) World::Get().BroadcastPause(paused);
 }
 
 void Engine::Quit() {
@@ -117,6 +120,7 @@ void Engine::Shutdown() {
   h.modules.clear();
   Time::Reset();
   Application::_paused = false;
+  Application::_pauseHolds = 0;
   Application::_quitRequested = false;
   Application::_targetFrameRate = -1;
 }

@@ -13,6 +13,10 @@ namespace engine {
 
 enum class Phase { Input, Tweens, Layout, Draw, Count };
 
+// Why the application is paused. Each reason is held on its own: the player leaving while an ad
+// shows pauses (and saves) again, and the game resumes only once every reason is released.
+enum class PauseReason { Player, Ad, Count };
+
 class Engine {
  public:
   // Runs one frame that lasted `unscaledDelta` seconds of real time.
@@ -28,8 +32,10 @@ class Engine {
   // The names of the joined modules, in the order they joined.
   static std::vector<std::string> InstalledModules();
 
-  // Application lifecycle, delivered to every live behaviour.
-  static void Pause(bool paused);
+  // Application lifecycle, delivered to every live behaviour. Taking a reason that is not held
+  // yet delivers OnApplicationPause(true), even when another reason already paused the game;
+  // releasing the last one delivers OnApplicationPause(false).
+  static void Pause(bool paused, PauseReason reason = PauseReason::Player);
   static void Quit();
 
   // Destroys every object, routine, delayed call and scene, clears every module's state (its reset

@@ -48,6 +48,7 @@ class Application {
   friend class Engine;
   static inline int _targetFrameRate = -1;
   static inline bool _paused = false;
+  static inline unsigned _pauseHolds = 0;  // one bit per PauseReason held
   static inline bool _quitRequested = false;
   static inline bool _mobilePlatform = false;
 };

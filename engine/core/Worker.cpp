@@ -4,8 +4,18 @@
 #include <condition_variable>
 #include <limits>
 #include <mutex>
+#include <vector>
 
 namespace engine {
+
+namespace {
+// The workers with a thread, made and stopped on the main thread only. Never destroyed, so it is
+// still there for StopAll however late that comes.
+std::vector<Worker*>& Running() {
+  static auto* workers = new std::vector<Worker*>;
+  return *workers;
+}
+}  // namespace
 
 // What the thread and the owner share; the thread keeps it alive, so an abandoned thread touches
 // nothing the owner has freed.
@@ -37,6 +47,7 @@ void Worker::Start(Step step) {
   if (!_shared) {
     _shared = std::make_shared<Shared>();
     _thread = std::thread(Run, _shared, _threadSlice);
+    Running().push_back(this);
   }
   {
     std::lock_guard lock(_shared->mutex);
@@ -79,7 +90,13 @@ bool Worker::Stop(double seconds) {
   if (ended) _thread.join();
   else _thread.detach();
   _shared.reset();
+  std::erase(Running(), this);
   return ended;
+}
+
+void Worker::StopAll(double seconds) {
+  std::vector<Worker*> running = Running();
+  for (Worker* worker : running) worker->Stop(seconds);
 }
 
 // Takes the newest job and runs it slice by slice, so that a newer job or a stop cuts it off.

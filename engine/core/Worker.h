@@ -37,6 +37,9 @@ class Worker {
   // blocked in its step after that is left to finish alone (it holds only its own job). True
   // when the thread had ended. A later Start starts a new thread.
   bool Stop(double seconds);
+  // Stops every worker whose thread runs (main thread, before `main` returns), waiting up to
+  // `seconds` for each, so no job outlives the static tables it reads.
+  static void StopAll(double seconds = 2.0);
 
  private:
   struct Shared;

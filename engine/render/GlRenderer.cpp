@@ -96,6 +96,11 @@ void GlRenderer::Release() {
 }
 
 bool GlRenderer::Init(std::string& error) {
+  // Errors left from before (calls made while a WebGL context was lost, the old renderer's names
+  // freed in the restored one) are not this set-up's: the check below reads only its own. The
+  // bound stops a context that reports its loss for ever.
+  for (int stale = 0; stale < 32 && glGetError() != GL_NO_ERROR; ++stale) {
+  }
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
   if (!vs) return false;
   GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);

@@ -79,6 +79,14 @@ void GameController::FindServices() {
 void GameController::Start() {
   engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
   engine::Object::DontDestroyOnLoad(gameObject());
+  StartCoroutine(_SaveChanges());
+}
+
+engine::Routine GameController::_SaveChanges() {
+  while (true) {
+    co_await engine::EndOfFrame{};
+    Preference::Instance()->SaveIfChanged();
+  }
 }
 
 void GameController::Update() {

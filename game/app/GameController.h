@@ -1,6 +1,7 @@
 // The one long-lived component of the application. When created it fixes the frame rate, switches
 // the debug log off and publishes every service component in a static reference; it keeps the
-// service tree alive across scene loads, saves the record on pause, resume and quit, runs the two
+// service tree alive across scene loads, saves the record on pause, resume and quit and at the end
+// of every frame that changed it, runs the two
 // timers behind the coin-ad reminder and starts the in-app review flow on request.
 #pragma once
 
@@ -52,6 +53,8 @@ class GameController : public BaseController {
   std::string LinkGame() const;
   void ReviewGame();
   engine::Routine _ReviewGame();
+  // Saves the record at the end of each frame in which it changed.
+  engine::Routine _SaveChanges();
 
   void Awake() override;
   void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -225,7 +226,8 @@ void PlayController::CheckGameWin() {
   for (const Bottle* bottle : Bottles)
     if (IsShownOnScreen(bottle) && bottle->IsDone()) ++complete;
   if (complete != LevelController->CurrentLevel.NumColor) return;
-  Data().WinCount += 1;
+  DataGame::AddCapped(Data().WinCount, 1);
+  engine::SettingsStore::Instance().AskToKeep();  // a first win is progress worth keeping
   _isGameOver = true;
   _victory = StartCoroutine(_Victory());
 }

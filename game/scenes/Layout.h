@@ -30,6 +30,10 @@ inline constexpr int kRows = 3, kSlotsPerRow = 5;
 inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY = -130;
 inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 170, kBottomButtonY = kBannerHeight + 120;
 
+// The notice that progress is not saved: a strip below the top controls.
+inline constexpr float kSaveNoticeWidth = 960, kSaveNoticeHeight = 190, kSaveNoticeY = 350, kSaveNoticeInset = 28;
+inline constexpr int kSaveNoticeFont = 44;
+
 // Draw order between canvases.
 inline constexpr int kPlayCanvasOrder = 0, kDialogCanvasOrder = 100;
 

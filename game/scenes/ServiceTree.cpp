@@ -27,6 +27,7 @@
 #include "game/state/DataGame.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/PrefabController.h"
+#include "game/ui/SaveNotice.h"
 
 using engine::GameObject;
 using engine::ui::SceneNode;
@@ -50,6 +51,16 @@ void Prefabs(GameObject* root, DialogManager* dialogs) {
   prefabs->DialogManager = dialogs;
 }
 
+// A strip at the top of the dialogs' canvas, over every dialog, hidden until it has news.
+void SaveNoticeOn(const SceneNode& canvas) {
+  auto* notice = canvas.Add<SaveNotice>();
+  SceneNode panel = canvas.Child("SaveNotice").Anchor({0.5f, 1}).Pos(0, -layout::kSaveNoticeY)
+                        .Size(layout::kSaveNoticeWidth, layout::kSaveNoticeHeight).Active(false);
+  notice->Panel = panel;
+  notice->Background = panel.Sliced("UI/panel");
+  notice->Message = panel.Child("TextSaveNotice").Stretch(layout::kSaveNoticeInset).Label("", layout::kSaveNoticeFont, layout::kInk);
+}
+
 // The dialogs' own canvas above the play screen, kept with the controller's tree.
 DialogManager* Dialogs(GameObject* root) {
   SceneNode canvas(GameObject::CreateWith<engine::ui::RectTransform>("DialogCanvas", root->transform()));
@@ -57,6 +68,7 @@ DialogManager* Dialogs(GameObject* root) {
   canvas.Add<engine::ui::CanvasScaler>()->SetMatchWidthOrHeight(0);
   canvas.Add<CanvasHelper>();
   SceneNode parent = canvas.Child("ParentDialog").Stretch();
+  SaveNoticeOn(canvas);
   auto* dialogs = GameObject::Create("DialogManager", root->transform())->AddComponent<DialogManager>();
   dialogs->ParentDialog = parent.rect();
   dialogs->LoadPrefab = {templates::DIALOG_LOAD};

@@ -12,3 +12,8 @@ int DataGame::CountUnlocked(const std::vector<bool>& flags) {
   int counted = std::min(static_cast<int>(flags.size()), MaxTheme());
   return static_cast<int>(std::count(flags.begin(), flags.begin() + counted, true));
 }
+
+void DataGame::AddCapped(int& count, int amount, int most) {
+  long long sum = static_cast<long long>(count) + amount;
+  count = static_cast<int>(std::clamp<long long>(sum, 0, most));
+}

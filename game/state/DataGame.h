@@ -13,6 +13,9 @@ class DataGame {
   // The largest level index a stored record may hold: far beyond any player's reach, and far
   // enough below the largest int that the level shown (index + 1) and the next ones always fit.
   static constexpr int MAX_LEVEL = 1'000'000'000;
+  // The most coins, undos or gift-bar wins a record holds; additions stop there, and a stored
+  // count outside 0 to MAX_COUNT is unreadable.
+  static constexpr int MAX_COUNT = 1'000'000'000;
 
   bool IsMusic = true;
   bool IsSound = true;
@@ -32,6 +35,9 @@ class DataGame {
   static int MaxTheme() { return 6; }
   int NumUnlockTube() const { return CountUnlocked(TubeStatus); }
   int NumUnlockTheme() const { return CountUnlocked(ThemeStatus); }
+
+  // Adds `amount` (which may be negative) to a count, kept within 0 to `most`: never wraps.
+  static void AddCapped(int& count, int amount, int most = MAX_COUNT);
 
   // FLAG_COUNT entries, only the first one true.
   static std::vector<bool> NewFlags();

@@ -8,7 +8,8 @@
 #include "game/state/GameConfig.h"
 
 // How a field's stored text is checked beyond its type.
-enum class FieldRule { Plain, Level };
+// Count: 0 to DataGame::MAX_COUNT (coins, undos, wins), so additions never wrap.
+enum class FieldRule { Plain, Level, Count };
 
 // `Config` is GameConfig or const GameConfig.
 template <class Config, class Visitor>
@@ -26,12 +27,12 @@ void VisitRecordFields(Data& d, Visitor& v) {
   v("IsVibrate", d.IsVibrate);
   v("NoAds", d.NoAds);
   v("CurrentLevel", d.CurrentLevel, FieldRule::Level);
-  v("NumUndo", d.NumUndo);
+  v("NumUndo", d.NumUndo, FieldRule::Count);
   v("TubeStatus", d.TubeStatus);
   v("ThemeStatus", d.ThemeStatus);
   v("DefaultTube", d.DefaultTube);
   v("DefaultTheme", d.DefaultTheme);
-  v("Coin", d.Coin);
+  v("Coin", d.Coin, FieldRule::Count);
   v.Group("GameConfig", d.GameConfig);
-  v("WinCount", d.WinCount);
+  v("WinCount", d.WinCount, FieldRule::Count);
 }

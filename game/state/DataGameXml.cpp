@@ -133,6 +133,13 @@ std::optional<int> ReadLevel(const Node* node) {
   return value;
 }
 
+// A count of coins, undos or wins: 0 to DataGame::MAX_COUNT, so additions never wrap.
+std::optional<int> ReadCount(const Node* node) {
+  auto value = ReadInt(node);
+  if (!value || *value < 0 || *value > DataGame::MAX_COUNT) return std::nullopt;
+  return value;
+}
+
 std::optional<float> ReadFloat(const Node* node) {
   std::string_view text = Trimmed(node);
   if (text == "INF") return std::numeric_limits<float>::infinity();
@@ -174,7 +181,7 @@ class FieldReader {
   void Value(const Node* node, std::string_view path, bool& field, FieldRule) { Read(node, path, field, ReadBool); }
   void Value(const Node* node, std::string_view path, float& field, FieldRule) { Read(node, path, field, ReadFloat); }
   void Value(const Node* node, std::string_view path, int& field, FieldRule rule) {
-    Read(node, path, field, rule == FieldRule::Level ? ReadLevel : ReadInt);
+    Read(node, path, field, rule == FieldRule::Level ? ReadLevel : rule == FieldRule::Count ? ReadCount : ReadInt);
   }
   void Value(const Node* node, std::string_view path, std::vector<bool>& field, FieldRule) { Flags(node, path, field); }
 

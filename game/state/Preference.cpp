@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/state/DataGameXml.h"
 
@@ -33,6 +34,7 @@ std::string Joined(const std::vector<std::string>& names) {
 Preference* Preference::Instance() {
   if (!_instance) {
     _instance.reset(new Preference());
+    if (_stopFromStart) _instance->StopSaves(_stopFromStart->why, _stopFromStart->playerLine);
     _instance->LoadData();
   }
   return _instance.get();
@@ -51,16 +53,20 @@ void Preference::LoadData() {
     return;
   }
   auto result = DataGameXml::Read(*stored);
+  bool kept = true;
   if (!result.record) {
-    KeepUnreadable(*stored, result.error + "; starting a new record");
+    kept = KeepUnreadable(*stored, result.error + "; starting a new record");
     DataGame = ::DataGame();
   } else {
     if (!result.badValues.empty())
-      KeepUnreadable(*stored, "unreadable values in " + Joined(result.badValues) + " keep their defaults");
+      kept = KeepUnreadable(*stored, "unreadable values in " + Joined(result.badValues) + " keep their defaults");
     DataGame = std::move(*result.record);
   }
   FixData();
   _isLoad = true;
+  // The stored text is the only copy of what could not be read: it must not be written over.
+  if (!kept) StopSaves("the unreadable text could not be kept aside, so '" + DATA + "' is not written over");
+  else _savedText = *stored;
 }
 
 void Preference::FixData() {
@@ -71,12 +77,56 @@ void Preference::FixData() {
 }
 
 void Preference::SaveData() {
-  if (!_isLoad) return;
-  if (!engine::SettingsStore::Instance().SetString(DATA, DataGameXml::Write(DataGame)))
-    engine::Debug::LogWarning("saved record: could not write '" + DATA + "'; the previous copy stays");
+  if (!_isLoad || _savesStopped) return;
+  Write(DataGameXml::Write(DataGame));
 }
 
-void Preference::KeepUnreadable(const std::string& text, const std::string& why) {
+void Preference::SaveIfChanged() {
+  if (!_isLoad || _savesStopped) return;
+  // After a failed write the store is tried again once a second, not at every frame.
+  if (_failedWrites > 0 && engine::Time::unscaledTimeAsDouble() < _retryAt) return;
+  DataGameXml::WriteTo(DataGame, _renderBuffer);
+  if (_renderBuffer != _savedText) Write(_renderBuffer);
+}
+
+void Preference::Write(const std::string& text) {
+  auto& store = engine::SettingsStore::Instance();
+  // Another copy of the game that wrote the record since this one read or wrote it holds newer
+  // progress: writing over it would take the record back. (A record that is gone is written again.)
+  auto stored = store.GetString(DATA);
+  if (stored && *stored != _savedText) {
+    StopSaves("the stored record was changed by another copy of the game", ANOTHER_COPY_SAVED);
+    return;
+  }
+  if (store.SetString(DATA, text)) {
+    if (_failedWrites > 0)
+      engine::Debug::LogWarning("saved record: '" + DATA + "' written again after " + std::to_string(_failedWrites) +
+                                " failed save" + (_failedWrites == 1 ? "" : "s"));
+    _failedWrites = 0;
+    _savedText = text;
+    if (!_savesStopped) _saveProblem.clear();
+    return;
+  }
+  if (_failedWrites++ == 0)
+    engine::Debug::LogWarning("saved record: could not write '" + DATA + "'; the previous copy stays, and the save is tried again");
+  // A store that keeps refusing (full storage, a disk gone read-only) is worth telling the player.
+  if (_failedWrites >= FAILURES_TOLD && _saveProblem.empty()) _saveProblem = CANNOT_SAVE;
+  _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
+}
+
+void Preference::StopSaves(const std::string& why, const std::string& playerLine) {
+  if (_savesStopped) return;
+  _savesStopped = true;
+  _saveProblem = playerLine;
+  engine::Debug::LogError("saved record: " + why + "; progress is not saved in this run");
+}
+
+void Preference::StopSavesFromStart(const std::string& why, const std::string& playerLine) {
+  _stopFromStart = std::make_unique<StopReason>(StopReason{why, playerLine});
+  if (_instance) _instance->StopSaves(why, playerLine);
+}
+
+bool Preference::KeepUnreadable(const std::string& text, const std::string& why) {
   auto& store = engine::SettingsStore::Instance();
   std::string message = "saved record '" + DATA + "': " + why;
   // Backups fill the keys 1, 2, … in order, so a higher number holds a newer text.
@@ -86,7 +136,7 @@ void Preference::KeepUnreadable(const std::string& text, const std::string& why)
     auto existing = store.GetString(key);
     if (existing && *existing == text) {
       engine::Debug::LogWarning(message + "; the stored text is already kept under '" + key + "'");
-      return;
+      return true;
     }
     if (!existing) {
       target = index;
@@ -103,8 +153,10 @@ void Preference::KeepUnreadable(const std::string& text, const std::string& why)
     dropped = " (the oldest of " + std::to_string(MAX_BACKUPS) + " backups was dropped)";
   }
   std::string key = BackupKey(target);
-  if (store.SetString(key, text))
+  if (store.SetString(key, text)) {
     engine::Debug::LogWarning(message + "; the stored text is kept under '" + key + "'" + dropped);
-  else
-    engine::Debug::LogError(message + "; could not keep the stored text under '" + key + "'");
+    return true;
+  }
+  engine::Debug::LogError(message + "; could not keep the stored text under '" + key + "'");
+  return false;
 }

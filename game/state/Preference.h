@@ -1,6 +1,9 @@
 // The single owner of the live saved record. The first Instance() makes a new record and loads
-// the stored one over it; SaveData writes it back to the settings store. Text that cannot be read
-// is kept under a backup key before a new record replaces it, so no stored progress is lost.
+// the stored one over it; SaveData writes it back to the settings store, SaveIfChanged (at the end
+// of every frame) only when it changed. A save first checks that the stored text is still the one
+// this copy read or wrote, so a record another copy moved on is never taken back. Text that
+// cannot be read is kept under a backup key before a new record replaces it; when that backup
+// cannot be written, saves stop for the run.
 #pragma once
 
 #include <memory>
@@ -15,6 +18,10 @@ class Preference {
   // Unreadable stored texts go to DATA + this suffix, then to numbered keys after it (…_backup2).
   static constexpr const char* BACKUP_SUFFIX = "_backup";
   static constexpr int MAX_BACKUPS = 100;
+  // How long after a failed save the store is tried again.
+  static constexpr double RETRY_SECONDS = 1.0;
+  // Failed saves in a row after which the player is told that progress is not being kept.
+  static constexpr int FAILURES_TOLD = 3;
 
   std::string DATA = RECORD_KEY;
   ::DataGame DataGame;
@@ -23,11 +30,32 @@ class Preference {
   // True once Instance() has created the single instance (nothing is loaded before that).
   static bool HasInstance() { return _instance != nullptr; }
   // Forgets the instance, so the next Instance() loads from the store again. For tests.
-  static void DropInstance() { _instance.reset(); }
+  static void DropInstance() {
+    _instance.reset();
+    _stopFromStart.reset();
+  }
 
   void LoadData();
   void FixData();
   void SaveData();
+  // Saves when the record differs from the text last written: every gain is kept, and the changes
+  // of one frame make one save.
+  void SaveIfChanged();
+
+  // Empty while progress is saved; otherwise the line that tells the player it is not.
+  const std::string& SaveProblem() const { return _saveProblem; }
+  // Stops every save of the record for the rest of the run; `why` goes to the log, the player is
+  // told that progress cannot be kept.
+  void StopSaves(const std::string& why, const std::string& playerLine = CANNOT_SAVE);
+  // The same, decided before the record is loaded (the program's start): the instance made next
+  // reads the stored record and never writes it.
+  static void StopSavesFromStart(const std::string& why, const std::string& playerLine = CANNOT_SAVE);
+  // The line of a copy that found the record written by another copy.
+  static constexpr const char* ANOTHER_COPY_SAVED = "Tindalo saved its progress from another window: progress made here is not saved.";
+  // The line of a browser tab whose record another tab took over.
+  static constexpr const char* ANOTHER_TAB_PLAYING = "Tindalo is playing in another tab: progress made here is not saved.";
+  // The line the player sees when progress cannot be kept.
+  static constexpr const char* CANNOT_SAVE = "Progress cannot be saved on this device: it will be lost when the game closes.";
 
   // The key backup number `index` (1, 2, …) of the record goes to.
   std::string BackupKey(int index) const;
@@ -36,8 +64,19 @@ class Preference {
   Preference() = default;
   // Stores `text` under the first free backup key, unless an earlier backup holds the same text;
   // when all MAX_BACKUPS keys are taken, the oldest backup is dropped to make room for it.
-  void KeepUnreadable(const std::string& text, const std::string& why);
+  // False when the text could not be kept.
+  bool KeepUnreadable(const std::string& text, const std::string& why);
+  void Write(const std::string& text);
 
   static std::unique_ptr<Preference> _instance;
+  struct StopReason {
+    std::string why, playerLine;
+  };
+  static inline std::unique_ptr<StopReason> _stopFromStart;
   bool _isLoad = false;
+  bool _savesStopped = false;
+  int _failedWrites = 0;  // failed saves in a row
+  double _retryAt = 0;
+  std::string _saveProblem;
+  std::string _savedText, _renderBuffer;  // the text last written; the render compared with it
 };

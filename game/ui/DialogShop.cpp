@@ -92,7 +92,7 @@ void DialogShop::Start() {
 }
 
 void DialogShop::Update() {
-  if (TextCoin) TextCoin->SetText(std::to_string(Data().Coin));
+  if (TextCoin) TextCoin->SetText(std::to_string(ShownCoins()));
   _oneSecond += engine::Time::deltaTime();
   if (_oneSecond > 1) {
     _oneSecond = 0;
@@ -115,6 +115,21 @@ void DialogShop::Hide() {
 
 void DialogShop::OnDisable() { SettleSpin(); }
 
+void DialogShop::OnApplicationPause(bool paused) {
+  if (paused) SettleAndSave();
+}
+
+void DialogShop::OnApplicationQuit() { SettleAndSave(); }
+
+void DialogShop::SettleAndSave() {
+  if (!_isSpin) return;
+  SettleSpin();
+  RefrestInfo();
+  Preference::Instance()->SaveIfChanged();
+}
+
+int DialogShop::ShownCoins() const { return Data().Coin - (_isSpin ? _spinPrice : 0); }
+
 void DialogShop::RefrestInfo() {
   for (ThemeItem* item : TubeItems)
     if (item) item->RefreshInfo();
@@ -135,7 +150,7 @@ void DialogShop::RefreshTime() {
   }
   if (ImageBkgAds) ImageBkgAds->SetMaterial(coolingDown ? GreyMaterial() : nullptr);
   SetActive(FlashEffect, !coolingDown);
-  if (ImageBkgRandom) ImageBkgRandom->SetMaterial(Data().Coin < PriceRandom() ? GreyMaterial() : nullptr);
+  if (ImageBkgRandom) ImageBkgRandom->SetMaterial(ShownCoins() < PriceRandom() ? GreyMaterial() : nullptr);
 }
 
 void DialogShop::OnClickTube() { ShowPage(true); }
@@ -162,7 +177,7 @@ void DialogShop::OnClickRandom() {
   DataGame& data = Data();
   if (data.Coin < PriceRandom()) return;
   if (RandomUnlock(-1) == -1) return;
-  data.Coin -= PriceRandom();
+  _spinPrice = PriceRandom();
   _spinRoutine = StartCoroutine(IsTubeShop ? _StartRandomTube() : _StartRandomTheme());
   RefreshTime();
 }
@@ -216,10 +231,10 @@ int DialogShop::GrantPrize(bool tubePage, int candidate) {
   std::vector<bool>& status = StatusOf(tubePage);
   if (candidate < 0 || ThemeItem::Unlocked(status, candidate) || candidate >= static_cast<int>(status.size()))
     candidate = RandomUnlock(-1, tubePage);
-  if (candidate < 0) {
-    data.Coin += PriceOf(tubePage);
-    return -1;
-  }
+  const int price = _spinPrice;
+  _spinPrice = 0;
+  if (candidate < 0) return -1;
+  DataGame::AddCapped(data.Coin, -price);
   status[static_cast<std::size_t>(candidate)] = true;
   (tubePage ? data.DefaultTube : data.DefaultTheme) = candidate;
   return candidate;
@@ -249,7 +264,7 @@ void DialogShop::OnClickAds() {
 
 // The coins and the cool-down do not depend on the dialog still being there; the flight does.
 void DialogShop::OnReward(DialogShop* shop) {
-  Data().Coin += REWARD_COINS;
+  DataGame::AddCapped(Data().Coin, REWARD_COINS);
   if (shop && shop->ButtonAds && GameController::PrefabController) {
     const engine::Vector3 from = shop->ButtonAds->transform()->position();
     GameController::PrefabController->StartMoneyEffect({from.x, from.y}, shop->ImageCoin, REWARD_COIN_IMAGES, {},

@@ -63,8 +63,11 @@ class DialogShop : public Popup {
 
   void Start() override;
   void Update() override;
-  // A spin cut short by the dialog going away is settled at once (see SettleSpin).
+  // A spin cut short by the dialog going away, the game pausing or quitting is settled at once
+  // (see SettleSpin), so what is saved next holds the prize.
   void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   void Show() override;
   void Hide() override;
@@ -87,10 +90,14 @@ class DialogShop : public Popup {
 
   int RandomUnlock(int excetpId, bool tubePage) const;
   engine::Routine _Spin(bool tubePage);
-  // Unlocks the prize of the spin of page `tubePage` and puts it to use; with nothing left to
-  // win, the price goes back to the balance. Returns the prize or -1.
+  // Charges the spin's price, unlocks its prize on page `tubePage` and puts it to use, all in one
+  // step; with nothing left to win, nothing is charged. Returns the prize or -1.
   int GrantPrize(bool tubePage, int candidate);
   void SettleSpin();
+  // Settles a spin under way, shows its prize and saves the record.
+  void SettleAndSave();
+  // The balance shown: the record's coins less the price of the spin under way.
+  int ShownCoins() const;
   ThemeItem* Cell(bool tubePage, int id) const;
 
   bool _isSpin = false;
@@ -98,5 +105,8 @@ class DialogShop : public Popup {
   // The page the running spin draws on and the cell it highlights now.
   bool _spinTubePage = true;
   int _spinCandidate = -1;
+  // The price of the running spin, taken from the record only with its prize, so a record saved
+  // in the middle of a spin (or a game killed then) holds the coins, never neither.
+  int _spinPrice = 0;
   engine::RoutineId _spinRoutine;
 };

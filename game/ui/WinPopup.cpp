@@ -114,7 +114,7 @@ void WinPopup::OnNext() {
   DataGame& data = Data();
   if (data.CurrentLevel > 1 && GameController::AdsController) GameController::AdsController->ShowInterstitial();
   Hide();
-  data.CurrentLevel += 1;
+  DataGame::AddCapped(data.CurrentLevel, 1, DataGame::MAX_LEVEL);
   if (PlayController) PlayController->StartGame();
 }
 
@@ -130,8 +130,8 @@ void WinPopup::OnClaim() {
     }
     DataGame& data = Data();
     data.WinCount = 0;
-    data.CurrentLevel += 1;
-    data.Coin += GIFT_COINS;
+    DataGame::AddCapped(data.CurrentLevel, 1, DataGame::MAX_LEVEL);
+    DataGame::AddCapped(data.Coin, GIFT_COINS);
     if (GameController::AnalyticsController) GameController::AnalyticsController->LogEvent("watchads_gift");
     SetShown(self->ButtonClaim, false);
     self->StopHop();

@@ -100,7 +100,7 @@ void AdMediation::Open() {
   FullScreenAd kind = _show.kind;
   std::string unit = _show.unit;
   EventsOf(kind).OnAdDisplayedEvent.Raise(unit, AdInfo{unit});
-  engine::Engine::Pause(true);
+  engine::Engine::Pause(true, engine::PauseReason::Ad);
 }
 
 void AdMediation::Grant() {
@@ -114,7 +114,7 @@ void AdMediation::Hide() {
   std::string unit = _show.unit;
   _show = {};
   EventsOf(kind).OnAdHiddenEvent.Raise(unit, AdInfo{unit});
-  engine::Engine::Pause(false);
+  engine::Engine::Pause(false, engine::PauseReason::Ad);
 }
 
 bool AdMediation::Finish() {

@@ -7,8 +7,7 @@
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
 #else
-#include <fcntl.h>
-#include <unistd.h>
+#include "sdk/config/RegularFile.h"
 #endif
 
 namespace sdk {
@@ -30,13 +29,11 @@ bool JsonLines::Append(const std::string& directory, const std::string& fileName
 #else
   if (directory.empty()) return true;
   text += '\n';
-  std::string path = directory + "/" + fileName;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  if (fd >= 0) ::close(fd);
+  std::string path = directory + "/" + fileName, why;
+  bool ok = RegularFile::Append(path, text, MAX_FILE_BYTES, why);
   if (!ok) {
     static std::set<std::string> reported;
-    if (reported.insert(path).second) engine::Debug::LogWarning("service log: cannot append to " + path);
+    if (reported.insert(path).second) engine::Debug::LogWarning("service log: " + why);
   }
   return ok;
 #endif

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "sdk/config/RegularFile.h"
 
 namespace sdk {
 namespace {
@@ -177,16 +178,15 @@ ServicesConfig ServicesConfig::Parse(std::string_view text, const std::string& b
 }
 
 ServicesConfig ServicesConfig::LoadFile(const std::string& path, std::vector<std::string>* problems) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::string message = "cannot read " + path + "; every service uses its defaults";
+  std::string why;
+  auto text = RegularFile::Read(path, MAX_FILE_BYTES, why);
+  if (!text) {
+    std::string message = why + "; every service uses its defaults";
     engine::Debug::LogWarning("services config: " + message);
     if (problems) problems->push_back(message);
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), DirectoryOf(path), problems);
+  return Parse(*text, DirectoryOf(path), problems);
 }
 
 const ServicesConfig& ServicesConfig::Current() { return Installed(); }

@@ -59,6 +59,9 @@ struct ServicesConfig {
   // problem is one log line and one entry of `problems` (if given).
   static ServicesConfig Parse(std::string_view text, const std::string& baseDirectory = {},
                               std::vector<std::string>* problems = nullptr);
+  // The largest services config read; a larger file, or one that is not a regular file (a FIFO,
+  // /dev/zero), is unreadable.
+  static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
   // Reads the file at `path`; a missing or unreadable file gives the defaults and one log line.
   static ServicesConfig LoadFile(const std::string& path, std::vector<std::string>* problems = nullptr);
 

@@ -1,10 +1,6 @@
 #include "sdk/remoteconfig/RemoteSource.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "sdk/config/RegularFile.h"
 
 namespace sdk {
 namespace {
@@ -16,33 +12,12 @@ RemoteDocument Failed(std::string why) {
 }
 
 // Only a regular file of at most MaxFileBytes is read: a FIFO, a terminal or /dev/stdin may never
-// end (or would eat the driver's own commands), so it is refused without a single read. The open
-// does not wait for a FIFO's writer, and the read stops one byte past the cap should the file grow.
+// end (or would eat the driver's own commands), so it is refused without a single read.
 RemoteDocument LoadFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Failed("cannot read " + path + ": " + std::strerror(errno));
-  struct stat st {};
   std::string why;
-  if (::fstat(fd, &st) != 0) why = "cannot read " + path + ": " + std::strerror(errno);
-  else if (!S_ISREG(st.st_mode)) why = path + " is not a regular file";
-  else if (static_cast<unsigned long long>(st.st_size) > RemoteSource::MaxFileBytes) why = path + " is larger than 1 MiB";
-  std::string body;
-  if (why.empty()) {
-    body.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t got = 0;
-    while (got < body.size()) {
-      ssize_t n = ::read(fd, body.data() + got, body.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) why = "cannot read " + path + ": " + std::strerror(errno);
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    body.resize(got);
-    if (why.empty() && got > RemoteSource::MaxFileBytes) why = path + " is larger than 1 MiB";
-  }
-  ::close(fd);
-  if (!why.empty()) return Failed(why);
-  return RemoteDocument::Parse(body);
+  auto body = RegularFile::Read(path, RemoteSource::MaxFileBytes, why);
+  if (!body) return Failed(why);
+  return RemoteDocument::Parse(*body);
 }
 
 RemoteDocument LoadAddress(const std::string& address, float timeoutSeconds, const std::atomic<bool>& cancel,

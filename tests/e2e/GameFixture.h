@@ -84,6 +84,14 @@ class GameTest : public ::testing::Test {
     Play()->HorizontalLayoutGroups[1]->gameObject()->SetActive(bottles.size() > 5);
     Play()->HorizontalLayoutGroups[2]->gameObject()->SetActive(bottles.size() > 10);
   }
+  // A board one pour from its win, poured; returns the time the winning pour ended.
+  double WinOnePour() {
+    Board({{5, 5, 5, -1}, {5, -1, -1, -1}}, 1);
+    Do("bottle 1");
+    Do("bottle 0");
+    while (Play()->HasRunningPours()) Step();
+    return Do("step 0")["time"];
+  }
 
   std::unique_ptr<engine::Driver> _driver;
   std::filesystem::path _dataDir;

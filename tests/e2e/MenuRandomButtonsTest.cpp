@@ -47,13 +47,9 @@ class MenuRandomButtonsTest : public MenuTest {
     ASSERT_GE(Data().NumUnlockTheme(), unlockedThemes);
     unlockedTubes = Data().NumUnlockTube();
     unlockedThemes = Data().NumUnlockTheme();
-    if (Shop()->isSpin()) {
-      ASSERT_TRUE(Shown(Shop())) << "a spin only runs in the open shop";
-      const int paid = Unaccounted();
-      ASSERT_TRUE(paid == DialogShop::PRICE_TUBE || paid == DialogShop::PRICE_THEME) << paid;
-    } else {
-      ASSERT_EQ(Unaccounted(), 0) << "every paid draw unlocked exactly one item";
-    }
+    if (Shop()->isSpin()) ASSERT_TRUE(Shown(Shop())) << "a spin only runs in the open shop";
+    // A spin's price leaves the record only with its prize.
+    ASSERT_EQ(Unaccounted(), 0) << "every paid draw unlocked exactly one item";
   }
 
   // The buttons on screen now; the menu button when none is.

@@ -24,10 +24,13 @@ TEST_F(ShopTest, ADrawCostsExactlyItsPrice) {
     EXPECT_EQ(Shop()->ImageBkgRandom->material() != nullptr, !c.draws) << "grey while the balance is short";
     Do("tap DialogShop/ButtonRandom");
     EXPECT_EQ(Shop()->isSpin(), c.draws) << c.coins;
-    EXPECT_EQ(Data().Coin, c.draws ? 0 : c.coins);
+    Step();
+    EXPECT_EQ(Shop()->TextCoin->text(), c.draws ? "0" : std::to_string(c.coins)) << "the balance shown pays at once";
+    EXPECT_EQ(Data().Coin, c.coins) << "the record pays with the prize";
     EXPECT_NE(Shop()->ImageBkgRandom->material(), nullptr) << "grey at once when the rest is short";
     Wait(2);
     EXPECT_FALSE(Shop()->isSpin());
+    EXPECT_EQ(Data().Coin, c.draws ? 0 : c.coins);
   }
   EXPECT_EQ(Data().NumUnlockTube(), 2);
   EXPECT_EQ(Data().NumUnlockTheme(), 2);
@@ -80,7 +83,8 @@ TEST_F(ShopTest, ASecondDrawTapDuringASpinNeitherChargesNorStartsAnother) {
   Do("tap DialogShop/ButtonRandom");
   Step(10);
   Do("tap DialogShop/ButtonRandom");
-  EXPECT_EQ(Data().Coin, 1000);
+  Step();
+  EXPECT_EQ(Shop()->TextCoin->text(), "1000");
   Wait(2);
   EXPECT_EQ(Data().NumUnlockTube(), 2);
   EXPECT_EQ(Data().Coin, 1000);

@@ -13,14 +13,6 @@ class VictoryTest : public GameTest {
     GameTest::SetUp();
     StartToBoard();
   }
-  // A board one pour from its win; returns the time the winning pour ended.
-  double WinOnePour() {
-    Board({{5, 5, 5, -1}, {5, -1, -1, -1}}, 1);
-    Do("bottle 1");
-    Do("bottle 0");
-    while (Play()->HasRunningPours()) Step();
-    return Do("step 0")["time"];
-  }
   bool PopupShown() { return State()["dialogs"]["WinPopup"]; }
   std::vector<std::string> EventNames() {
     std::vector<std::string> names;

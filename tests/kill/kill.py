@@ -2,7 +2,9 @@
 """Kill and come back: the headless game is started on one data directory, played for a while and
 killed (SIGKILL) at a random moment, often in the middle of a save (a pause, a resume, a quit, a
 shop draw, the end of a level), then started again, over and over. Every start must find the record
-of the last save that completed, or the one that was being written when the kill came, whole.
+of the last save that completed, or the one that was being written when the kill came, whole. The
+game saves at the end of every frame that changed its record, so after every command that ran
+frames the stored record must be the live one: nothing gained is ever lost to a kill.
 
   kill.py --game build/release/game/tindalo --solver build/release/tools/solver/tindalo-solve --kills 300
 """
@@ -50,8 +52,10 @@ class Broken(Exception):
 class InFlight:
     """The command that was sent and not answered when the kill came."""
 
-    def __init__(self, line, data_before, saves):
+    def __init__(self, line, data_before, saves, shop_open):
         self.line, self.data_before, self.saves = line, data_before, saves
+        # A pause or quit in the open shop settles a spin under way, which changes the record.
+        self.shop_open = shop_open
         self.answered = False
 
 
@@ -123,7 +127,8 @@ class KillLoop:
         self.latest = None      # the stored text after the last answered command
         self.in_flight = None
         self.counts = {"kills": 0, "in flight": 0, "during a save": 0, "during a draw": 0, "at a level's end": 0,
-                       "saves found on return": 0, "records loaded": 0, "damaged": 0, "lost": 0}
+                       "saves found on return": 0, "records loaded": 0, "saves checked": 0, "damaged": 0,
+                       "lost": 0}
         self.levels = set()
 
     def run(self):
@@ -173,14 +178,17 @@ class KillLoop:
             raise Broken(f"the stored record is damaged: {text[:400]!r}")
         flight = self.in_flight
         if text == self.latest:
-            if flight and flight.answered and flight.saves and record != flight.data_before:
+            if flight and flight.answered and flight.saves and not flight.shop_open and record != flight.data_before:
                 self.counts["lost"] += 1
                 raise Broken(f"'{flight.line}' answered, but its save is not there")
             return
         if flight is None:
             raise Broken(f"the record changed with no command under way: {record}")
-        if flight.saves and flight.data_before is not None and record != flight.data_before:
-            raise Broken(f"'{flight.line}' saved {record}, the live record was {flight.data_before}")
+        # Any command may save what it gained; none may take a level back.
+        before = flight.data_before
+        if before is not None and record["CurrentLevel"] < before["CurrentLevel"]:
+            self.counts["lost"] += 1
+            raise Broken(f"'{flight.line}' saved level {record['CurrentLevel']}, the live one was {before['CurrentLevel']}")
         self.counts["saves found on return"] += 1
 
     def check_directory(self, life):
@@ -203,7 +211,7 @@ class KillLoop:
 
     def play_to_win(self, life):
         """Pours the solver's plan until the level is won; true with the last pour still settling.
-        Pours never save, so the stored text is read only once the board is won."""
+        Pours change no record, so the stored text is read only once the board is won."""
         for _ in range(WIN_ROUNDS):
             state = life.look()
             dialogs = state.get("dialogs") or {}
@@ -232,11 +240,14 @@ class KillLoop:
     def level_end(self, life):
         """The line under way when a won level's kill comes: its victory still running, or the
         press that takes the next level (or the gift) once the popup shows."""
+        self.latest = life.stored()
         if self.rng.random() < 0.4:
             self.counts["at a level's end"] += 1
             return self.rng.choice(("wait 0.5", "wait 1", "wait 2"))
         life.ask("wait 2.5")
         life.look()
+        self.latest = life.stored()
+        self.check_saved(life.state.get("data"), "wait 2.5")  # the win is kept before any pause
         if not (life.state.get("dialogs") or {}).get("WinPopup"):
             return self.moment(life)
         self.counts["at a level's end"] += 1
@@ -249,6 +260,16 @@ class KillLoop:
         data = life.state.get("data")
         if data:
             self.levels.add(data["CurrentLevel"])
+        if data and line.startswith(("step", "wait")):
+            self.check_saved(data, line)
+
+    def check_saved(self, data, line):
+        """After frames have run, the stored record is the live one."""
+        self.counts["saves checked"] += 1
+        stored = record_of(self.latest) if self.latest is not None else None
+        if without_remote(stored) != without_remote(data):
+            self.counts["lost"] += 1
+            raise Broken(f"after '{line}' the live record is {data}, the stored one {stored}")
 
     def moment(self, life):
         """What is under way when the kill comes: a save, a draw, a level's end, or anything."""
@@ -272,7 +293,8 @@ class KillLoop:
             life.game.kill()
             return
         saves = life.saves(line)
-        self.in_flight = InFlight(line, life.state.get("data"), saves)
+        shop_open = bool((life.state.get("dialogs") or {}).get("DialogShop"))
+        self.in_flight = InFlight(line, life.state.get("data"), saves, shop_open)
         life.game.send(line)
         delay = self.rng.choice(KILL_DELAYS)
         if delay:

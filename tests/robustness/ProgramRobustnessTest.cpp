@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -127,6 +128,81 @@ TEST_F(ProgramRobustnessTest, AStartSweepsKilledSavesAndSavesFloatsAsPlainDecima
   EXPECT_EQ(r.replies[4]["state"]["data"]["GameConfig"]["TimeCanWatchAds"], 100);
   EXPECT_NE(Stored("tindaloquorvex").find("<TimeCanWatchAds>100</TimeCanWatchAds>"), std::string::npos)
       << Stored("tindaloquorvex");
+}
+
+// A hard board keeps the aids' search worker busy for seconds; quitting then must stop it before
+// the solver's static tables are destroyed (it used to crash nearly every time).
+TEST_F(ProgramRobustnessTest, QuittingDuringAHardSearchEndsCleanlyEveryTime) {
+  std::ofstream(dir / "data" / "tindaloquorvex") << "<DataGame><CurrentLevel>998</CurrentLevel></DataGame>";
+  for (int run = 0; run < 12; ++run) {
+    Result r = Run("", "wait 1\nwait 1\nwait 1\nquit\n");
+    ASSERT_TRUE(WIFEXITED(r.status)) << "run " << run << " ended by signal " << WTERMSIG(r.status) << "\n" << Errors();
+    ASSERT_EQ(WEXITSTATUS(r.status), 0) << "run " << run << "\n" << Errors();
+    ASSERT_EQ(r.replies.size(), 4u);
+  }
+}
+
+// Two copies on one data directory: the second finds the first's lock, plays without saving and
+// says so, so the first copy's record never moves back.
+TEST_F(ProgramRobustnessTest, ASecondCopyOnTheSameDirectoryNeverWritesTheRecord) {
+  std::ofstream(dir / "data" / "tindaloquorvex") << "<DataGame><CurrentLevel>6</CurrentLevel><Coin>40</Coin></DataGame>";
+  const fs::path firstOut = dir / "first.txt";
+  std::string first = std::string(TINDALO_BIN) + " --headless --data-dir " + (dir / "data").string() + " >" +
+                      firstOut.string() + " 2>/dev/null";
+  FILE* firstIn = ::popen(first.c_str(), "w");
+  ASSERT_NE(firstIn, nullptr);
+  std::fputs("wait 1\nstate\n", firstIn);
+  std::fflush(firstIn);
+  auto answers = [&] {
+    std::ifstream in(firstOut);
+    return std::count(std::istreambuf_iterator<char>(in), {}, '\n');
+  };
+  for (int i = 0; i < 500 && answers() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(answers(), 2) << "the first copy answers";
+  const std::string stored = Stored("tindaloquorvex");
+  struct stat before {};
+  ASSERT_EQ(::stat((dir / "data" / "tindaloquorvex").c_str(), &before), 0);
+
+  Result second = Run("", "wait 1\nstate\ntree SaveNotice\nremote time_watchads 7\nwait 1\npause\nquit\n");
+  ASSERT_EQ(second.replies.size(), 7u) << Errors();
+  EXPECT_EQ(WEXITSTATUS(second.status), 0);
+  EXPECT_EQ(second.replies[1]["state"]["data"]["CurrentLevel"], 6) << "the second copy reads the record";
+  EXPECT_TRUE(second.replies[2]["nodes"][0]["active"]) << "and says on screen that it does not save";
+  EXPECT_NE(Errors().find("another copy"), std::string::npos) << Errors();
+  struct stat after {};
+  ASSERT_EQ(::stat((dir / "data" / "tindaloquorvex").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the record file was replaced";
+  EXPECT_EQ(Stored("tindaloquorvex"), stored);
+
+  std::fputs("quit\n", firstIn);
+  EXPECT_EQ(WEXITSTATUS(::pclose(firstIn)), 0);
+  Result third = Run("", "wait 1\ntree SaveNotice\nquit\n");
+  ASSERT_EQ(third.replies.size(), 3u) << Errors();
+  EXPECT_FALSE(third.replies[1]["nodes"][0]["active"]) << "the lock went with the first copy";
+}
+
+// What sits at the services config's path or in a service log's place cannot hold the start or
+// fill memory: a FIFO or /dev/zero as the config, a FIFO as the analytics log, a log that is a
+// link out of the data directory (never written through).
+TEST_F(ProgramRobustnessTest, FifosDevicesAndLinksInTheServicesFilesNeverHangTheStart) {
+  const fs::path fifo = dir / "config.fifo", outside = dir / "outside.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir / "data" / "analytics.jsonl").c_str(), 0600), 0);
+  std::ofstream(outside) << "not a log";
+  fs::create_symlink(outside, dir / "data" / "social_events.jsonl");
+  for (const std::string& config : {fifo.string(), std::string("/dev/zero"), std::string(TINDALO_ASSET_DIR) + "/services.json"}) {
+    SCOPED_TRACE(config);
+    Result r = Run("--config " + config, kToTheBoard);
+    ASSERT_EQ(r.replies.size(), 5u) << Errors();
+    EXPECT_EQ(WEXITSTATUS(r.status), 0);
+    EXPECT_LT(r.seconds, 20);
+    if (config != fifo.string() && config != "/dev/zero") continue;
+    EXPECT_NE(Errors().find(config + " is not a regular file"), std::string::npos) << Errors();
+  }
+  EXPECT_NE(Errors().find("service log: cannot open " + (dir / "data" / "analytics.jsonl").string()), std::string::npos) << Errors();
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a log");
+  EXPECT_TRUE(fs::is_symlink(dir / "data" / "social_events.jsonl"));
 }
 
 TEST_F(ProgramRobustnessTest, AFrameLengthOutOfRangeEndsTheRunWithAReason) {

@@ -26,7 +26,7 @@ self.addEventListener('message', (event) => {
 });
 
 // The site's own files come from this version's cache; anything else (remote configuration, other
-// origins) goes to the network untouched.
+// origins, a navigation to any page but the game's own) goes to the network untouched.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
@@ -34,7 +34,8 @@ self.addEventListener('fetch', (event) => {
   const scope = new URL(self.registration.scope);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   let file = url.pathname.slice(scope.pathname.length);
-  if (file === '' || request.mode === 'navigate') file = 'index.html';
+  if (file === '') file = 'index.html';
+  if (request.mode === 'navigate' && file !== 'index.html') return;
   if (!FILES.includes(file)) return;
   event.respondWith(caches.open(CACHE).then((cache) => cache.match(file)).then((hit) => hit || fetch(request)));
 });

@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   launch, newPhone, serve, copySite, openGame, driver, state, waitForState, touch, stored, setHidden,
-  screenshot, report, watchConsole, onBoard, median,
+  screenshot, report, watchConsole, onBoard, median, shownBottles, winningPour, winLevelOne,
 } from './harness.mjs';
 
 let browser, server, site;
@@ -21,25 +21,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-const shownBottles = (s) => s.bottles.filter((b) => b.shown);
-
-// The first pour that finishes a bottle: from a bottle whose top run fits on a same-coloured top
-// that then holds four; found on the board as it is.
-function winningPour(s) {
-  const bottles = shownBottles(s);
-  const top = (ids) => { let i = ids.lastIndexOf(-1) === -1 ? 3 : ids.indexOf(-1) - 1; return i; };
-  for (const from of bottles)
-    for (const to of bottles) {
-      if (from.i === to.i) continue;
-      const f = top(from.ids), t = top(to.ids);
-      if (f < 0 || t < 0 || from.ids[f] !== to.ids[t]) continue;
-      let run = 0;
-      for (let k = f; k >= 0 && from.ids[k] === from.ids[f]; k--) run++;
-      if (t + 1 + run === 4 && to.ids.slice(0, t + 1).every((c) => c === to.ids[t])) return [from.i, to.i];
-    }
-  return null;
-}
 
 test('start-up to the board, a pour by touch, level 1 won and level 2 shown', async () => {
   const context = await newPhone(browser);
@@ -82,19 +63,6 @@ test('start-up to the board, a pour by touch, level 1 won and level 2 shown', as
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });
-
-// Winning level 1 in a page: the same touches as above, without the pictures.
-async function winLevelOne(page) {
-  const s = await waitForState(page, onBoard, 20000, 'the board');
-  const [from, to] = winningPour(s);
-  await touch(page, `Bottles${from}`);
-  await waitForState(page, (x) => x.current === from, 5000, 'the lifted bottle');
-  await touch(page, `Bottles${to}`);
-  await waitForState(page, (x) => x.dialogs.WinPopup === true, 15000, 'the victory popup');
-  await page.waitForTimeout(600);
-  await touch(page, 'WinPopup/ButtonNext');
-  return waitForState(page, (x) => x.data.CurrentLevel === 1 && onBoard(x), 10000, 'level 2');
-}
 
 test('a reload keeps the level and the coins', async () => {
   const context = await newPhone(browser);

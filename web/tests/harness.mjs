@@ -187,3 +187,35 @@ export function report(figures) {
   fs.writeFileSync(file, JSON.stringify(all, null, 2) + '\n');
   console.log('# report ' + JSON.stringify(figures));
 }
+
+export const shownBottles = (s) => s.bottles.filter((b) => b.shown);
+
+// The first pour that finishes a bottle: from a bottle whose top run fits on a same-coloured top
+// that then holds four; found on the board as it is.
+export function winningPour(s) {
+  const bottles = shownBottles(s);
+  const top = (ids) => { let i = ids.lastIndexOf(-1) === -1 ? 3 : ids.indexOf(-1) - 1; return i; };
+  for (const from of bottles)
+    for (const to of bottles) {
+      if (from.i === to.i) continue;
+      const f = top(from.ids), t = top(to.ids);
+      if (f < 0 || t < 0 || from.ids[f] !== to.ids[t]) continue;
+      let run = 0;
+      for (let k = f; k >= 0 && from.ids[k] === from.ids[f]; k--) run++;
+      if (t + 1 + run === 4 && to.ids.slice(0, t + 1).every((c) => c === to.ids[t])) return [from.i, to.i];
+    }
+  return null;
+}
+
+// Winning level 1 in a page: the touches of the first game test, without its pictures.
+export async function winLevelOne(page) {
+  const s = await waitForState(page, onBoard, 20000, 'the board');
+  const [from, to] = winningPour(s);
+  await touch(page, `Bottles${from}`);
+  await waitForState(page, (x) => x.current === from, 5000, 'the lifted bottle');
+  await touch(page, `Bottles${to}`);
+  await waitForState(page, (x) => x.dialogs.WinPopup === true, 15000, 'the victory popup');
+  await page.waitForTimeout(600);
+  await touch(page, 'WinPopup/ButtonNext');
+  return waitForState(page, (x) => x.data.CurrentLevel === 1 && onBoard(x), 10000, 'level 2');
+}

@@ -206,6 +206,8 @@ test('a lost WebGL context comes back and the game draws again', async () => {
     for (let c = 0; c < 3; c++)
       assert.ok(Math.abs(before[i][c] - afterRestore[i][c]) <= 12,
         `pixel ${i} was ${before[i]} before the loss and is ${afterRestore[i]} after the restore`);
+  assert.deepEqual(consoleLog.warnings.filter((w) => w.includes('restored WebGL context failed')), [],
+    'the restore reports only errors of its own');
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });

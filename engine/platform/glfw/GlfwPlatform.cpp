@@ -339,6 +339,7 @@ void GlfwPlatform::Run() {
   stopSignalled = 0;
   auto previousInt = std::signal(SIGINT, OnStopSignal);
   auto previousTerm = std::signal(SIGTERM, OnStopSignal);
+  auto previousHup = std::signal(SIGHUP, OnStopSignal);  // the terminal or the session went away
   while (!glfwWindowShouldClose(window_) && !Application::quitRequested() && !stopSignalled) {
     if (iconified_) {   // a minimised game sleeps, as on a phone in the background
       glfwWaitEventsTimeout(0.25);
@@ -354,6 +355,7 @@ void GlfwPlatform::Run() {
   }
   std::signal(SIGINT, previousInt);
   std::signal(SIGTERM, previousTerm);
+  std::signal(SIGHUP, previousHup);
   if (!quitDelivered_) {
     quitDelivered_ = true;
     Engine::Quit();

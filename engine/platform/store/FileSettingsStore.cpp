@@ -134,6 +134,15 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& di
   return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(dir, std::move(ops)));
 }
 
+std::unique_ptr<FileSettingsStore> FileSettingsStore::OpenExisting(const std::string& directory, std::string& error) {
+  struct stat st {};
+  if (directory.empty() || ::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    error = "data directory " + directory + " is not a directory";
+    return nullptr;
+  }
+  return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(directory, FileOps::System()));
+}
+
 std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
   if (!IsValidKey(key)) return std::nullopt;
   std::string path = _dir + "/" + std::string(key);
@@ -174,6 +183,11 @@ bool FileSettingsStore::SetString(std::string_view key, std::string_view value) 
   std::string temp = _dir + "/." + std::string(key) + ".tmp-" + std::to_string(::getpid()) + "-" +
                      std::to_string(_counter++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::string why;
+  if (fd < 0 && errno == ENOENT && MakeDirectories(_dir, why)) {
+    Debug::LogWarning("settings: the data directory " + _dir + " was gone; it is made again");
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  }
   if (fd < 0) return false;
   auto abandon = [&] {
     ::close(fd);

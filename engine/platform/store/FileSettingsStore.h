@@ -2,7 +2,8 @@
 // writes a temporary file beside it, flushes it to disk, renames it over the old file and flushes
 // the directory; any failure removes the temporary file, keeps the old value and reports false.
 // A value that exists but cannot be read is reported once and never overwritten in that run.
-// Opening the store removes the temporary files that interrupted saves left behind.
+// Opening the store removes the temporary files that interrupted saves left behind. A data
+// directory removed while the game runs is made again by the next save.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,10 @@ class FileSettingsStore final : public SettingsStore {
   // On failure returns nullptr and sets `error` to one line saying why.
   static std::unique_ptr<FileSettingsStore> Open(const std::string& directory, std::string& error,
                                                  FileOps ops = FileOps::System());
+
+  // The store of an existing directory that may not be writable (read-only media): values are
+  // read, saves fail. nullptr when `directory` is not a directory.
+  static std::unique_ptr<FileSettingsStore> OpenExisting(const std::string& directory, std::string& error);
 
   std::optional<std::string> GetString(std::string_view key) override;
   bool SetString(std::string_view key, std::string_view value) override;

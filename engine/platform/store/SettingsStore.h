@@ -19,6 +19,9 @@ class SettingsStore {
   virtual bool SetString(std::string_view key, std::string_view value) = 0;
   virtual bool DeleteKey(std::string_view key) = 0;
   bool HasKey(std::string_view key) { return GetString(key).has_value(); }
+  // Asks the platform to keep the stored values for good (a browser may otherwise clear them when
+  // space runs short). Nothing to ask on desktop or in memory.
+  virtual void AskToKeep() {}
 
   static bool IsValidKey(std::string_view key);
 

@@ -43,7 +43,23 @@ EM_JS(int, tindalo_storage_remove, (const char* key), {
   }
 });
 
+EM_JS(void, tindalo_storage_persist, (), {
+  try {
+    if (navigator.storage && navigator.storage.persist) {
+      window.tindaloPersistAsked = (window.tindaloPersistAsked || 0) + 1;
+      navigator.storage.persist().then(function (kept) { window.tindaloPersisted = kept; }, function () {});
+    }
+  } catch (e) {
+  }
+});
+
 }  // namespace
+
+void WebSettingsStore::AskToKeep() {
+  if (_askedToKeep) return;
+  _askedToKeep = true;
+  tindalo_storage_persist();
+}
 
 void WebSettingsStore::ReportOnce(const std::string& why) {
   if (_reported) return;

@@ -16,10 +16,13 @@ class WebSettingsStore final : public SettingsStore {
   std::optional<std::string> GetString(std::string_view key) override;
   bool SetString(std::string_view key, std::string_view value) override;
   bool DeleteKey(std::string_view key) override;
+  // navigator.storage.persist(), once a page; the browser answers when and how it likes.
+  void AskToKeep() override;
 
  private:
   void ReportOnce(const std::string& why);
   bool _reported = false;
+  bool _askedToKeep = false;
 };
 
 }  // namespace engine

@@ -121,16 +121,20 @@ TEST(DriverProgram, AnswersEveryCommandWithExactlyOneLine) {
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2);
 }
 
-TEST(DriverProgram, UnwritableDataDirectoryExitsWithStatusTwo) {
-  std::string cmd = std::string("echo quit | ") + TINDALO_BIN + " --headless --data-dir /proc/version/x 2>&1";
+// A data directory that cannot be made or written does not stop the game: it plays, keeps
+// nothing, and says so (on standard error here, on screen in a window).
+TEST(DriverProgram, AnUnwritableDataDirectoryStillPlaysAndSaysProgressIsNotKept) {
+  std::string cmd = std::string("printf 'step 3\\nstate\\nquit\\n' | ") + TINDALO_BIN +
+                    " --headless --data-dir /proc/version/x 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];
   while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
   int status = pclose(p);
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
   EXPECT_NE(out.find("/proc/version/x"), std::string::npos) << out;
+  EXPECT_NE(out.find("progress will not be kept"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"CurrentLevel\":0"), std::string::npos) << out;
 }
 
 TEST_F(DriverTest, StepAndWaitRunAtMostMaxFramesAndSayWhy) {

@@ -120,6 +120,39 @@ TEST_F(EngineTest, PauseAndQuitReachEveryLiveBehaviourInHierarchyOrder) {
   EXPECT_TRUE(Application::quitRequested());
 }
 
+// An ad and the player each hold a pause of their own: the player leaving during an ad is
+// delivered (the game saves then), and the game resumes only once both have let go.
+TEST_F(EngineTest, EachPauseReasonIsHeldOnItsOwnAndTheLastReleaseResumes) {
+  Add(GameObject::Create("a"), "a");
+  TakeCalls();
+  struct Step {
+    bool paused;
+    PauseReason reason;
+    Calls delivered;
+    bool pausedAfter;
+  } steps[] = {
+      {true, PauseReason::Ad, {"a.Pause"}, true},      {true, PauseReason::Player, {"a.Pause"}, true},
+      {true, PauseReason::Player, {}, true},           {false, PauseReason::Ad, {}, true},
+      {false, PauseReason::Ad, {}, true},              {false, PauseReason::Player, {"a.Resume"}, false},
+      {false, PauseReason::Player, {}, false},         {true, PauseReason::Player, {"a.Pause"}, true},
+      {true, PauseReason::Ad, {"a.Pause"}, true},      {false, PauseReason::Player, {}, true},
+      {false, PauseReason::Ad, {"a.Resume"}, false},
+  };
+  int index = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(index++);
+    Engine::Pause(step.paused, step.reason);
+    EXPECT_EQ(TakeCalls(), step.delivered);
+    EXPECT_EQ(Application::isPaused(), step.pausedAfter);
+  }
+  Engine::Pause(true, PauseReason::Ad);
+  Engine::Reset();
+  EXPECT_FALSE(Application::isPaused());
+  Engine::Pause(true);
+  EXPECT_TRUE(Application::isPaused()) << "a reset lets go of every reason";
+  Engine::Pause(false);
+}
+
 TEST_F(EngineTest, DelayedCallsRunInOrderRepeatAndDieWithTheirOwner) {
   GameObject* o = GameObject::Create("o");
   auto* r = o->AddComponent<Recorder>();

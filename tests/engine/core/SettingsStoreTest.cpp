@@ -1,4 +1,5 @@
 #include "engine/platform/store/FileSettingsStore.h"
+#include "engine/platform/store/DirectoryLock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using engine::DirectoryLock;
 using engine::FileOps;
 using engine::FileSettingsStore;
 using engine::SettingsStore;
@@ -192,3 +194,49 @@ TEST(SettingsDirectory, UnusableDirectoriesAreReportedNotCrashedOn) {
     EXPECT_FALSE(FileSettingsStore::Open("/sys/tindalo", error));
   }
 }
+
+namespace {
+
+TEST_F(StoreDir, ADirectoryRemovedWhilePlayingIsMadeAgainByTheNextSave) {
+  auto store = Open();
+  ASSERT_TRUE(store->SetString("record", "one"));
+  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(store->GetString("record"));
+  ASSERT_TRUE(store->SetString("record", "two"));
+  EXPECT_EQ(store->GetString("record").value_or(""), "two");
+}
+
+TEST_F(StoreDir, AnExistingDirectoryOpensForReadingWithoutAnyWriteCheck) {
+  ASSERT_TRUE(Open()->SetString("record", "kept"));
+  std::string error;
+  auto store = FileSettingsStore::OpenExisting(dir, error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetString("record").value_or(""), "kept");
+  EXPECT_FALSE(FileSettingsStore::OpenExisting(dir + "/missing", error));
+  EXPECT_NE(error.find("not a directory"), std::string::npos) << error;
+}
+
+// One copy of the program owns a data directory; a second waits a little, then gives up.
+TEST_F(StoreDir, TheDirectoryLockIsHeldByOneOwnerAndGoesWithIt) {
+  auto first = std::make_unique<DirectoryLock>();
+  std::string error;
+  ASSERT_TRUE(first->Acquire(dir, 0, error)) << error;
+  pid_t child = fork();
+  if (child == 0) {
+    DirectoryLock second;
+    std::string why;
+    _exit(second.Acquire(dir, 0.1, why) ? 1 : why.find("another copy") != std::string::npos ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the lock is taken for another process";
+  first.reset();
+  DirectoryLock again;
+  EXPECT_TRUE(again.Acquire(dir, 0, error)) << error;
+  std::filesystem::remove(dir + "/" + DirectoryLock::FILE_NAME);
+  std::filesystem::create_symlink("/tmp", dir + "/" + DirectoryLock::FILE_NAME);
+  DirectoryLock linked;
+  EXPECT_FALSE(linked.Acquire(dir, 0, error)) << "a link in the lock's place is not followed";
+}
+
+}  // namespace

@@ -10,6 +10,7 @@ class RemoteSettingsTest : public ServiceTreeTest {
   // A run whose remote service holds `pause` and `resume` (absent when null).
   void RunWithRemote(const char* pause, const char* resume) {
     Restart(servicestest::TestConfig(), [&] {
+      engine::SettingsStore::Instance().DeleteKey(Preference::RECORD_KEY);  // a first start each time
       auto& remote = sdk::RemoteConfigService::Get();
       if (pause) remote.SetValue("time_watchads", pause);
       if (resume) remote.SetValue("ads_resume", resume);

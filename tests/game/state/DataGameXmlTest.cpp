@@ -53,7 +53,11 @@ TEST(DataGameXml, ReadsBackWhatItWrites) {
   DataGame tiny;
   tiny.GameConfig.TimeCanWatchAds = std::numeric_limits<float>::denorm_min();
   tiny.CurrentLevel = DataGame::MAX_LEVEL;
-  for (const DataGame& d : {DataGame(), Played(), infinite, largest, tiny}) {
+  DataGame counted = Played();
+  counted.NumUndo = 0;
+  counted.Coin = DataGame::MAX_COUNT;
+  counted.WinCount = DataGame::MAX_COUNT;
+  for (const DataGame& d : {DataGame(), counted, infinite, largest, tiny}) {
     auto result = DataGameXml::Read(Rendered(d));
     ASSERT_TRUE(result.record) << result.error;
     EXPECT_TRUE(result.badValues.empty());
@@ -103,6 +107,47 @@ TEST(DataGameXml, ALevelIndexIsReadExactlyUpToTheLargestAndAnyOtherIsUnreadable)
     EXPECT_EQ(back.badValues, std::vector<std::string>{"CurrentLevel"}) << bad;
     EXPECT_EQ(back.record->CurrentLevel, 0) << bad;
     EXPECT_EQ(back.record->Coin, 7) << bad;
+  }
+}
+
+// Coins, undos and gift-bar wins are counts: a negative one (an undo that could never be used
+// again, no ad offered) or one past MAX_COUNT (an addition that would wrap) is unreadable.
+TEST(DataGameXml, ACountOutsideZeroToTheLargestIsUnreadableAndKeepsItsDefault) {
+  struct Case {
+    const char* field;
+    int fallback;
+  } fields[] = {{"Coin", 0}, {"NumUndo", 5}, {"WinCount", 0}};
+  for (const Case& field : fields) {
+    for (const char* bad : {"-1", "-500", "1000000001", "2147483647", "2147483648"}) {
+      std::string name = field.field;
+      auto back = DataGameXml::Read("<DataGame><CurrentLevel>7</CurrentLevel><" + name + ">" + bad + "</" + name + "></DataGame>");
+      ASSERT_TRUE(back.record) << name << " " << bad;
+      EXPECT_EQ(back.badValues, std::vector<std::string>{name}) << bad;
+      const DataGame& d = *back.record;
+      EXPECT_EQ(name == "Coin" ? d.Coin : name == "NumUndo" ? d.NumUndo : d.WinCount, field.fallback) << name << " " << bad;
+      EXPECT_EQ(d.CurrentLevel, 7);
+    }
+    for (int good : {0, 1, DataGame::MAX_COUNT}) {
+      std::string name = field.field, text = std::to_string(good);
+      auto back = DataGameXml::Read("<DataGame><" + name + ">" + text + "</" + name + "></DataGame>");
+      EXPECT_TRUE(back.badValues.empty()) << name << " " << good;
+    }
+  }
+}
+
+TEST(DataGame, AdditionsToACountStopAtItsEnds) {
+  struct Case {
+    int count, amount, most, expected;
+  } cases[] = {{DataGame::MAX_COUNT - 100, 200, DataGame::MAX_COUNT, DataGame::MAX_COUNT},
+               {2147483600, 200, 2147483647, 2147483647},
+               {2147483647, 2147483647, DataGame::MAX_COUNT, DataGame::MAX_COUNT},
+               {300, -500, DataGame::MAX_COUNT, 0},
+               {500, -500, DataGame::MAX_COUNT, 0},
+               {7, 1, DataGame::MAX_LEVEL, 8}};
+  for (const Case& c : cases) {
+    int count = c.count;
+    DataGame::AddCapped(count, c.amount, c.most);
+    EXPECT_EQ(count, c.expected) << c.count << " + " << c.amount;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/state/DataGameXml.h"
 #include "tests/game/state/RecordText.h"
@@ -122,6 +123,98 @@ TEST_F(PreferenceTest, UnreadableTextIsKeptAndANewRecordStarts) {
   EXPECT_EQ(Stored(), broken) << "the stored text stays until the next save";
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("tindaloquorvex_backup"), std::string::npos) << warnings[0];
+}
+
+// A store that refuses some keys (a full disk, full browser storage) or every write for a while.
+class RefusingStore final : public engine::SettingsStore {
+ public:
+  std::optional<std::string> GetString(std::string_view key) override { return _inner.GetString(key); }
+  bool SetString(std::string_view key, std::string_view value) override {
+    ++writes;
+    if (refuseAll || std::string_view(key).find("_backup") != std::string_view::npos) return false;
+    return _inner.SetString(key, value);
+  }
+  bool DeleteKey(std::string_view key) override { return _inner.DeleteKey(key); }
+  bool refuseAll = false;
+  int writes = 0;
+
+ private:
+  engine::MemorySettingsStore _inner;
+};
+
+// The unreadable text is the only copy of that progress: when it cannot be kept aside, nothing
+// may write over it in that run, and the player hears of it once.
+TEST_F(PreferenceTest, ABackupThatCannotBeWrittenStopsEverySaveOfTheRun) {
+  const std::string broken = "<DataGame><Coin>900</Coin>";
+  for (const std::string& text : {broken, std::string("<DataGame><Coin>-5</Coin><CurrentLevel>8</CurrentLevel></DataGame>")}) {
+    SCOPED_TRACE(text);
+    auto refusing = std::make_unique<RefusingStore>();
+    RefusingStore* raw = refusing.get();
+    engine::SettingsStore::Install(std::move(refusing));
+    DataGame& d = LoadFrom(text);
+    EXPECT_EQ(Preference::Instance()->SaveProblem(), Preference::CANNOT_SAVE);
+    d.Coin = 10;
+    Preference::Instance()->SaveData();
+    Preference::Instance()->SaveIfChanged();
+    EXPECT_EQ(Stored(), text);
+    EXPECT_EQ(raw->writes, 2) << "the record (once in LoadFrom) and the one backup tried";
+  }
+}
+
+TEST_F(PreferenceTest, SaveIfChangedWritesOnlyChangesAndTriesAFailedSaveAgainLater) {
+  auto refusing = std::make_unique<RefusingStore>();
+  RefusingStore* raw = refusing.get();
+  engine::SettingsStore::Install(std::move(refusing));
+  Preference* p = Preference::Instance();
+  const int first = raw->writes;
+  p->SaveIfChanged();
+  EXPECT_EQ(raw->writes, first) << "nothing changed";
+  p->DataGame.Coin = 30;
+  p->SaveIfChanged();
+  p->SaveIfChanged();
+  EXPECT_EQ(raw->writes, first + 1);
+  EXPECT_NE(Stored()->find("<Coin>30</Coin>"), std::string::npos);
+  raw->refuseAll = true;
+  p->DataGame.Coin = 40;
+  p->SaveIfChanged();
+  p->SaveIfChanged();
+  EXPECT_EQ(raw->writes, first + 2) << "no retry in the same second";
+  raw->refuseAll = false;
+  engine::Time::BeginFrame(static_cast<float>(Preference::RETRY_SECONDS));
+  p->SaveIfChanged();
+  EXPECT_NE(Stored()->find("<Coin>40</Coin>"), std::string::npos);
+  EXPECT_TRUE(p->SaveProblem().empty()) << "a passing failure is no reason to stop";
+  raw->refuseAll = true;
+  for (int failure = 1; failure <= Preference::FAILURES_TOLD; ++failure) {
+    EXPECT_TRUE(p->SaveProblem().empty()) << failure;
+    p->DataGame.Coin += 1;
+    engine::Time::BeginFrame(static_cast<float>(Preference::RETRY_SECONDS));
+    p->SaveIfChanged();
+  }
+  EXPECT_EQ(p->SaveProblem(), Preference::CANNOT_SAVE) << "a store that keeps refusing is told";
+  raw->refuseAll = false;
+  engine::Time::BeginFrame(static_cast<float>(Preference::RETRY_SECONDS));
+  p->SaveIfChanged();
+  EXPECT_TRUE(p->SaveProblem().empty());
+  engine::Time::Reset();
+}
+
+// Another copy of the game moved the record on: this copy must not take it back, and says so.
+TEST_F(PreferenceTest, ARecordAnotherCopyWroteIsNeverWrittenOverButAMissingOneIsWrittenAgain) {
+  Preference* p = Preference::Instance();
+  p->DataGame.CurrentLevel = 3;
+  p->SaveIfChanged();
+  store().DeleteKey(Preference::RECORD_KEY);
+  p->DataGame.CurrentLevel = 4;
+  p->SaveIfChanged();
+  EXPECT_NE(Stored()->find("<CurrentLevel>4</CurrentLevel>"), std::string::npos) << "a record that is gone is written again";
+  const std::string newer = "<DataGame><CurrentLevel>9</CurrentLevel></DataGame>";
+  store().SetString(Preference::RECORD_KEY, newer);
+  p->DataGame.CurrentLevel = 5;
+  p->SaveIfChanged();
+  p->SaveData();
+  EXPECT_EQ(Stored(), newer);
+  EXPECT_EQ(p->SaveProblem(), Preference::ANOTHER_COPY_SAVED);
 }
 
 TEST_F(PreferenceTest, BackupsNeverReplaceAnOlderOneAndAreNotRepeated) {
