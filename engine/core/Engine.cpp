@@ -103,6 +103,7 @@ void Engine::Reset() {
   Application::_paused = false;
   Application::_quitRequested = false;
   Application::_targetFrameRate = -1;
+  Application::_framesDrawn = 0;
 }
 
 void Engine::OnReset(std::function<void()> handler) { hooks().resets.push_back(std::move(handler)); }
