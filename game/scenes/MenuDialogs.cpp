@@ -30,7 +30,7 @@ constexpr Vector2 WARNING_SIZE{84, 84};
 
 // Settings: the two switch rows only.
 constexpr Vector2 SETTING_PANEL{880, 940};
-constexpr float SETTING_SOUND_Y = 180, SETTING_VIBRATE_Y = -10;
+constexpr float SETTING_SOUND_Y = 170, SETTING_VIBRATE_Y = -10;
 // The colour symbols' row, below the other two, and the music's below it.
 constexpr float SETTING_SYMBOLS_Y = -190, SETTING_MUSIC_Y = -370;
 

@@ -25,6 +25,11 @@ bool AudioController::CheckClipExist(const std::string& path) {
   return true;
 }
 
+void AudioController::Preload(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths)
+    if (CheckClipExist(path)) AudioClips.at(path).buffer();
+}
+
 void AudioController::PlayOneShot(const std::string& path) {
   if (!Switches().IsSound || !CheckClipExist(path)) return;
   if (engine::AudioPlayer* player = AudioSource()) player->PlayOneShot(AudioClips.at(path), 1.0f);
