@@ -1,0 +1,110 @@
+// The browser's quiet-frame figures for quiet.py, as one JSON object on standard output: at a
+// phone's size, the WebGL draw calls of 5 s and the CPU of every Chromium process over SECONDS
+// with the board at rest, each beside a bare WebGL page's (a canvas drawn once); the first frame
+// (ms after navigation) beside the bare page's; the longest frame of the first pour; the bytes of
+// the first visit. Uses the browser tests' harness and the web build in build/web/site.
+// Usage: node bench/quiet/browser.mjs [SECONDS]
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  launch, newPhone, serve, copySite, openGame, driver, waitForState, onBoard,
+} from '../../web/tests/harness.mjs';
+
+const seconds = Number(process.argv[2] || 10);
+const ticks = 100;   // USER_HZ on Linux
+
+// CPU seconds of a process and all its descendants.
+function treeCpu(root) {
+  const parent = new Map(), cpu = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const fields = fs.readFileSync(`/proc/${name}/stat`, 'utf8').split(')').pop().trim().split(/\s+/);
+      parent.set(Number(name), Number(fields[1]));
+      cpu.set(Number(name), (Number(fields[11]) + Number(fields[12])) / ticks);
+    } catch {}
+  }
+  let total = 0;
+  for (const [pid, value] of cpu) {
+    for (let p = pid; p > 1; p = parent.get(p)) {
+      if (p === root) { total += value; break; }
+      if (!parent.has(p)) break;
+    }
+  }
+  return total;
+}
+
+// Every WebGL draw call of the page, counted from before its first script runs.
+const countDraws = () => {
+  window.tindaloDrawCalls = 0;
+  for (const proto of [WebGLRenderingContext.prototype]) {
+    for (const name of ['drawElements', 'drawArrays']) {
+      const original = proto[name];
+      proto[name] = function (...args) { window.tindaloDrawCalls++; return original.apply(this, args); };
+    }
+  }
+};
+
+const FLOOR_PAGE = `<!doctype html><meta name="viewport" content="width=device-width">
+<canvas id="c" style="width:100vw;height:100vh;display:block"></canvas><script>
+const c = document.getElementById('c'); c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
+const gl = c.getContext('webgl'); gl.clearColor(0.1, 0.2, 0.3, 1); gl.clear(gl.COLOR_BUFFER_BIT);
+gl.drawArrays(gl.POINTS, 0, 0); window.tindaloFirstFrame = performance.now();
+</script>`;
+
+async function atRest(browser, url, pid, prepare) {
+  const context = await newPhone(browser);
+  await context.addInitScript(countDraws);
+  const page = await context.newPage();
+  const started = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => window.tindaloFirstFrame !== undefined, null, { timeout: 30000 });
+  const firstFrame = await page.evaluate(() => window.tindaloFirstFrame);
+  if (prepare) await prepare(page);
+  await page.waitForTimeout(3000);
+  const calls0 = await page.evaluate(() => window.tindaloDrawCalls);
+  await page.waitForTimeout(5000);
+  const drawCalls = (await page.evaluate(() => window.tindaloDrawCalls)) - calls0;
+  const cpu0 = treeCpu(pid);
+  await page.waitForTimeout(seconds * 1000);
+  const cpu = 100 * (treeCpu(pid) - cpu0) / seconds;
+  return { context, page, firstFrame, drawCalls, cpu, wall: Date.now() - started };
+}
+
+async function main() {
+  const site = copySite();
+  fs.writeFileSync(path.join(site, 'floor.html'), FLOOR_PAGE);
+  const server = await serve(site);
+  const browser = await launch();
+  const pid = browser.process().pid;
+  try {
+    const floor = await atRest(browser, server.address.replace(/\/?$/, '/floor.html'), pid);
+    await floor.context.close();
+    server.reset();
+    const game = await atRest(browser, server.address, pid, (page) => waitForState(page, onBoard, 30000, 'the board'));
+    const firstVisitBytes = server.transferred().bytes;
+    // The first pour: the hint's, every frame of it timed by the page (tindaloFrames).
+    const hint = (await driver(game.page, 'hint')).hint || { from: 0, to: 1 };
+    await game.page.waitForTimeout(500);
+    await driver(game.page, `bottle ${hint.from}`);
+    await driver(game.page, `bottle ${hint.to}`);
+    await game.page.waitForTimeout(2500);
+    const frames = await game.page.evaluate(() => window.tindaloFrames());
+    const pour = frames.slice(-150);
+    await game.context.close();
+    process.stdout.write(JSON.stringify({
+      drawCalls: game.drawCalls, floorDrawCalls: floor.drawCalls, cpu: game.cpu, floorCpu: floor.cpu,
+      firstFrame: game.firstFrame, floorFirstFrame: floor.firstFrame, longestPourFrame: Math.max(...pour),
+      firstVisitBytes,
+    }) + '\n');
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
