@@ -194,8 +194,10 @@ def print_table(rows, pours, web):
     if not web:
         return
     print(f"browser draw calls in 5 s at rest            {web['drawCalls']:5.0f}     floor {web['floorDrawCalls']:.0f}")
-    print(f"browser CPU at rest                          {web['cpu']:7.2f} % floor {web['floorCpu']:.2f} %; "
-          f"target <= 2x floor")
+    print(f"browser CPU at rest                          {web['cpu']:7.2f} % floor {web['floorCpu']:.2f} % bare page, "
+          f"{web['loopFloorCpu']:.2f} % bare page with an empty frame loop; target <= 2x floor")
+    print(f"browser CPU at rest, music off               {web['cpuMusicOff']:7.2f} %")
+    print(f"browser frame callback at rest (median)      {web['restFrameMs']:7.3f} ms")
     print(f"browser first frame (cold)                   {web['firstFrame']:5.0f} ms  floor {web['floorFirstFrame']:.0f} ms")
     print(f"browser longest frame of the first pour      {web['longestPourFrame']:7.2f} ms target <= 20 ms")
     print(f"browser first visit                          {web['firstVisitBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
@@ -215,7 +217,9 @@ def benchmark_report(rows, pours, web):
                      drawn_at_rest=median([p[1] for p in pours])))
     if web:
         out.append(entry("Quiet/browser_at_rest", web["firstFrame"], draw_calls=web["drawCalls"], cpu_percent=web["cpu"],
-                         floor_cpu_percent=web["floorCpu"], cpu_over_floor=web["cpu"] / max(web["floorCpu"], 0.01)))
+                         floor_cpu_percent=web["floorCpu"], loop_floor_cpu_percent=web["loopFloorCpu"],
+                         cpu_music_off_percent=web["cpuMusicOff"],
+                         cpu_over_floor=web["cpu"] / max(web["floorCpu"], 0.01), rest_frame_ms=web["restFrameMs"]))
         out.append(entry("Quiet/browser_first_pour", web["longestPourFrame"], first_visit_mb=web["firstVisitBytes"] / 1e6))
     print(json.dumps({"benchmarks": out}))
 

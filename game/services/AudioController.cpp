@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -26,6 +27,9 @@ bool AudioController::CheckClipExist(const std::string& path) {
 }
 
 void AudioController::Preload(const std::vector<std::string>& paths) {
+  // The output opens now (in a browser it waits, suspended, for the first touch), so the clips get
+  // their buffers here too.
+  engine::AudioDevice::Acquire();
   for (const std::string& path : paths)
     if (CheckClipExist(path)) AudioClips.at(path).buffer();
 }

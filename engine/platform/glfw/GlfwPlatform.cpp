@@ -28,6 +28,9 @@ namespace {
 
 constexpr float kLongestFrame = 1.0f / 3.0f;   // a stall (dragging the window, a debugger) counts as this
 constexpr float kBaseDpi = 96.0f;
+// The browser's loop goes slow after this many frames in a row drew nothing, to this period.
+constexpr int kUndrawnFramesBeforeSlow = 30;
+constexpr int kSlowFrameMilliseconds = 100;
 
 GlfwPlatform* PlatformOf(GLFWwindow* window) { return static_cast<GlfwPlatform*>(glfwGetWindowUserPointer(window)); }
 
@@ -169,6 +172,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   // draw uploads the atlas and the font again.
   WebPageHooks hooks;
   hooks.touch = [this](int phase, double x, double y) {
+    WakeBrowserLoop();
     Vector2 at = ToScreen(x, y);
     bool inside = at.x >= 0 && at.y >= 0 && at.x < viewport_.width && at.y < viewport_.height;
     if (phase == 0 && inside) {
@@ -356,10 +360,39 @@ void GlfwPlatform::WaitForEventsUntil(std::chrono::steady_clock::time_point due)
 }
 #endif
 
+void GlfwPlatform::PaceBrowserLoop(bool drew) {
+#ifdef __EMSCRIPTEN__
+  framesUndrawn_ = drew ? 0 : framesUndrawn_ + 1;
+  // A hidden page keeps the animation frame, which the browser stops, as before.
+  const bool slow = framesUndrawn_ >= kUndrawnFramesBeforeSlow && !Application::isPaused();
+  if (slow == browserLoopSlow_) return;
+  browserLoopSlow_ = slow;
+  if (slow)
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kSlowFrameMilliseconds);
+  else
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+#else
+  (void)drew;
+#endif
+}
+
+// The next frame comes with the next animation frame, not when the slow timer fires.
+void GlfwPlatform::WakeBrowserLoop() {
+#ifdef __EMSCRIPTEN__
+  framesUndrawn_ = 0;
+  if (!browserLoopSlow_) return;
+  browserLoopSlow_ = false;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  emscripten_pause_main_loop();
+  emscripten_resume_main_loop();
+#endif
+}
+
 void GlfwPlatform::RunLoopStep(void* self) {
   auto* platform = static_cast<GlfwPlatform*>(self);
   platform->lastFrameDrawn_ = platform->RunOneLoopStep();
 #ifdef __EMSCRIPTEN__
+  platform->PaceBrowserLoop(platform->lastFrameDrawn_);
   if (Application::quitRequested() && !platform->quitDelivered_) {
     platform->quitDelivered_ = true;
     Engine::Quit();

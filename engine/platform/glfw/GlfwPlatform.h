@@ -96,6 +96,11 @@ class GlfwPlatform {
   FrameKey KeyOf(const DrawList& list) const;
   void WaitForEventsUntil(std::chrono::steady_clock::time_point due);
   bool RunOneLoopStep();
+  // The browser's loop: after a stretch of frames that drew nothing it leaves the animation frame
+  // for a slow timer (the page then costs what a still page costs); a touch, a drawn frame or a
+  // pause brings the animation frame back at once.
+  void PaceBrowserLoop(bool drew);
+  void WakeBrowserLoop();
   static void RunLoopStep(void* self);
   void OnMouseButton(int button, int action);
   void OnCursor(double x, double y);
@@ -118,6 +123,8 @@ class GlfwPlatform {
   // Set by what the draw list cannot tell: an exposed window, a restored context.
   bool mustDraw_ = true;
   bool lastFrameDrawn_ = true;
+  int framesUndrawn_ = 0;
+  bool browserLoopSlow_ = false;
   FrameKey lastDrawn_;
   bool quitDelivered_ = false;
   std::chrono::steady_clock::time_point lastFrame_;
