@@ -193,6 +193,10 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     if (!renderer_.Init(why)) Debug::LogWarning("window: the restored WebGL context failed: " + why);
     mustDraw_ = true;
   };
+  hooks.redraw = [this] {
+    mustDraw_ = true;
+    WakeBrowserLoop();
+  };
   WebPage::Attach(std::move(hooks));
 #endif
   font_ = Font::Default();
