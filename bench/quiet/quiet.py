@@ -6,7 +6,7 @@ swaps 60 times a second; the first frame and peak memory of the window; the fram
 at rest at a phone's size against a bare WebGL page, its first frame and the longest frame of a
 first pour.
 
-Usage: quiet.py --game build/release/game/tindalo --floor build/release/bench/quiet/quiet_bare_window
+Usage: quiet.py --game build/release/game/tindalo --floor build/release/bench/render/first_frame_floor
                 [--runs 3] [--seconds 10] [--no-web] [--benchmark_format=json]
 Without a display it runs itself again under `xvfb-run -a`. With --benchmark_format=json it prints
 the medians as a Google Benchmark report, so bench/table.py holds them beside the other targets.
@@ -227,7 +227,7 @@ def benchmark_report(rows, pours, web):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game", "tindalo"))
-    parser.add_argument("--floor", default=os.path.join(ROOT, "build", "release", "bench", "quiet", "quiet_bare_window"))
+    parser.add_argument("--floor", default=os.path.join(ROOT, "build", "release", "bench", "render", "first_frame_floor"))
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--seconds", type=float, default=10)
     parser.add_argument("--settle", type=float, default=5, help="seconds from the first frame to the board at rest")
