@@ -1,10 +1,14 @@
 // The floor of the first-frame measurement: a bare GLFW program that opens the game's window
 // (same size and hints, an OpenGL ES 2 context), clears it once, swaps, says so on standard
-// error and then idles until it is closed or terminated.
+// error and then idles until it is closed or terminated. With the argument "swap" it clears and
+// swaps 60 times a second instead (the floor of a loop that draws every frame).
 #include <GLES2/gl2.h>
 #include <GLFW/glfw3.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -27,7 +31,8 @@ void ReportError(int code, const char* description) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool swapEveryFrame = argc > 1 && std::strcmp(argv[1], "swap") == 0;
   glfwSetErrorCallback(ReportError);
   if (!glfwInit()) return 1;
   GLFWwindow* window = OpenWindow(GLFW_NATIVE_CONTEXT_API);
@@ -39,7 +44,19 @@ int main() {
   glfwSwapBuffers(window);
   std::fprintf(stderr, "bare window: first frame on screen\n");
   std::fflush(stderr);
-  while (!glfwWindowShouldClose(window)) glfwWaitEventsTimeout(0.1);
+  if (swapEveryFrame) glfwSwapInterval(0);
+  auto next = std::chrono::steady_clock::now();
+  while (!glfwWindowShouldClose(window)) {
+    if (!swapEveryFrame) {
+      glfwWaitEventsTimeout(0.1);
+      continue;
+    }
+    glfwPollEvents();
+    glClear(GL_COLOR_BUFFER_BIT);
+    glfwSwapBuffers(window);
+    next += std::chrono::microseconds(16667);
+    std::this_thread::sleep_until(next);
+  }
   glfwTerminate();
   return 0;
 }

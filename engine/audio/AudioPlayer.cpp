@@ -88,6 +88,7 @@ void AudioPlayer::ReleaseSources() {
 
 void AudioPlayer::SetClip(AudioClip clip) {
   if (clip == _clip) return;
+  _started = false;
   if (Live()) Silence(_music);
   _clip = std::move(clip);
 }
@@ -105,7 +106,9 @@ void AudioPlayer::SetVolume(float volume) {
 }
 
 void AudioPlayer::Play() {
-  if (!_clip || !Ready()) return;
+  if (!_clip) return;
+  _started = true;
+  if (!Ready()) return;
   unsigned buffer = _clip.buffer();
   if (buffer == 0) return;
   alSourceStop(_music);
@@ -116,6 +119,7 @@ void AudioPlayer::Play() {
 }
 
 void AudioPlayer::Stop() {
+  _started = false;
   if (!Live()) return;
   Silence(_music);
   for (Voice& voice : _voices) {

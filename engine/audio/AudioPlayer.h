@@ -35,6 +35,9 @@ class AudioPlayer : public Component {
   void Stop();
   // True while the music channel is sounding (never without a device).
   bool isPlaying() const;
+  // True from Play (with a clip) until Stop or a change of clip, with or without a device: what
+  // the channel is asked to do, for the automation driver on a machine without sound.
+  bool started() const { return _started; }
 
   // Plays `clip` once over everything else at volume × volumeScale (0 to 1).
   void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
@@ -60,6 +63,7 @@ class AudioPlayer : public Component {
 
   AudioClip _clip;
   bool _loop = false;
+  bool _started = false;
   float _volume = 1.0f;
   unsigned _music = 0;
   int _generation = -1;

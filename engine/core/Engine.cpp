@@ -123,6 +123,7 @@ void Engine::Shutdown() {
   Application::_pauseHolds = 0;
   Application::_quitRequested = false;
   Application::_targetFrameRate = -1;
+  Application::_framesDrawn = 0;
 }
 
 void Engine::Reset() {

@@ -1,7 +1,7 @@
 #include "engine/core/Resources.h"
 
+#include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace engine {
@@ -9,14 +9,29 @@ namespace {
 std::string resourceRoot = "assets";
 std::unordered_map<std::string, std::optional<std::string>> overrides;
 
-std::optional<std::string> ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 }  // namespace
+
+// One read of the whole file into a buffer sized from its length (a stream copy goes a character
+// at a time through the stream buffer, which costs the browser's file system dearly).
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return std::nullopt;
+  std::string bytes;
+  if (std::fseek(in, 0, SEEK_END) == 0) {
+    long size = std::ftell(in);
+    if (size > 0) bytes.resize(static_cast<std::size_t>(size));
+    std::rewind(in);
+  }
+  std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), in);
+  bytes.resize(got);
+  // A file that grew or reports no length (a pipe) is read on to its end.
+  char chunk[65536];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.append(chunk, n);
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed) return std::nullopt;
+  return bytes;
+}
 
 void Resources::SetRoot(std::string root) { resourceRoot = std::move(root); }
 const std::string& Resources::root() { return resourceRoot; }

@@ -23,6 +23,8 @@ class Resources {
   // Shadows a text resource (for tests); an empty optional makes it missing.
   static void Override(std::string path, std::optional<std::string> text);
   static void ClearOverrides();
+  // The whole file at a file system path, read in bulk; empty when it cannot be read.
+  static std::optional<std::string> ReadFile(const std::string& file);
   // A resource path is relative, with no "..", no backslash and no NUL.
   static bool IsSafePath(std::string_view path);
 };

@@ -43,6 +43,10 @@ class Application {
   // simulates one when asked to).
   static bool isMobilePlatform() { return _mobilePlatform; }
   static void SetMobilePlatform(bool on) { _mobilePlatform = on; }
+  // Frames the window actually drew (a frame equal to the last drawn one is not drawn again);
+  // always 0 without a window.
+  static long long framesDrawn() { return _framesDrawn; }
+  static void CountFrameDrawn() { ++_framesDrawn; }
 
  private:
   friend class Engine;
@@ -51,6 +55,7 @@ class Application {
   static inline unsigned _pauseHolds = 0;  // one bit per PauseReason held
   static inline bool _quitRequested = false;
   static inline bool _mobilePlatform = false;
+  static inline long long _framesDrawn = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // too); the GL backend turns it into batched draw calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,10 +41,47 @@ struct DrawItem {
   int maskDepth = 0;
 };
 
+// A 64-bit FNV-1a digest of what a frame draws, fed item by item as the list is built, so that
+// a frame equal to the last drawn one is told apart without a second walk over its items.
+class DrawHash {
+ public:
+  static constexpr std::uint64_t kSeed = 14695981039346656037ull;
+  void Add(const DrawItem& item);
+  void Add(const Color& color);
+  std::uint64_t value() const { return value_; }
+  void Reset() { value_ = kSeed; }
+
+ private:
+  void Bytes(const void* data, std::size_t size);
+  template <class T>
+  void Value(const T& v) { Bytes(&v, sizeof v); }
+  std::uint64_t value_ = kSeed;
+};
+
 struct DrawList {
   std::vector<DrawItem> items;
   Color clearColor{0, 0, 0, 1};
-  void Clear() { items.clear(); }
+  // The running digest of `items`, kept by whoever appends them (Seal after appending).
+  DrawHash hash;
+  void Clear() {
+    items.clear();
+    hash.Reset();
+    sealed_ = 0;
+  }
+  // Adds the items appended since the last Seal to the digest.
+  void Seal() {
+    for (; sealed_ < items.size(); ++sealed_) hash.Add(items[sealed_]);
+  }
+  // The digest of the whole list (items appended and not sealed yet are hashed here).
+  std::uint64_t digest() const {
+    DrawHash h = hash;
+    for (std::size_t k = sealed_; k < items.size(); ++k) h.Add(items[k]);
+    h.Add(clearColor);
+    return h.value() ^ items.size();
+  }
+
+ private:
+  std::size_t sealed_ = 0;
 };
 
 }  // namespace engine

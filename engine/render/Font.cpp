@@ -23,17 +23,9 @@ constexpr const char* kDefaultFile = "Quicksand-Bold.ttf";
 constexpr const char* kFontPackage = "fonts-quicksand";
 constexpr float kFallbackAdvance = 0.5f;   // em per codepoint when no font could be read
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 std::string ReadDefaultFontBytes() {
   if (auto bytes = Resources::LoadBytes(kDefaultResource, {".ttf"})) return *bytes;
-  return ReadFile(std::string(TINDALO_SYSTEM_FONT_DIR) + "/" + kDefaultFile);
+  return Resources::ReadFile(std::string(TINDALO_SYSTEM_FONT_DIR) + "/" + kDefaultFile).value_or(std::string());
 }
 
 }  // namespace

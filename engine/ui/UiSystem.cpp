@@ -24,12 +24,15 @@ class DrawVisitor final : public UiTreeVisitor {
  public:
   explicit DrawVisitor(DrawList& out) : _out(out) {}
   void OnGraphic(Graphic* graphic, const Affine& world, const Rect& rect, bool drawn) override {
-    if (drawn) graphic->AppendDrawItems(world, rect, _out.items);
+    if (!drawn) return;
+    graphic->AppendDrawItems(world, rect, _out.items);
+    _out.Seal();
   }
   void OnMaskBegin(Mask* mask, const Affine& world, const Rect& rect) override {
     DrawItem item = mask->image()->MaskItem(world, rect, DrawKind::MaskBegin);
     item.maskDepth = static_cast<int>(_open.size()) + 1;
     _out.items.push_back(item);
+    _out.Seal();
     _open.push_back(std::move(item));
   }
   void OnMaskEnd(Mask*) override {
@@ -37,6 +40,7 @@ class DrawVisitor final : public UiTreeVisitor {
     _open.pop_back();
     item.kind = DrawKind::MaskEnd;
     _out.items.push_back(std::move(item));
+    _out.Seal();
   }
 
  private:

@@ -21,6 +21,9 @@ struct DATA_RESOURCES {
     static constexpr const char* EFFECT_COIN_FLY = "Audios/Effect/coin_fly";
     static constexpr const char* EFFECT_COIN_BONUS = "Audios/Effect/coins_bonus";
     static constexpr const char* MUSIC_BACKGROUND = "Audios/Music/background";
+    // Every effect the play stage and its dialogs play, decoded while the loading cover shows.
+    static constexpr const char* EFFECTS[] = {EFFECT_CLICK, EFFECT_CORRECT, EFFECT_INCORRECT, EFFECT_TING,
+                                              EFFECT_TADA,  EFFECT_WATER,   EFFECT_COIN_FLY,  EFFECT_COIN_BONUS};
   };
 
   struct DATA {

@@ -1,6 +1,10 @@
 #include "game/app/LoadController.h"
 
+#include <iterator>
+
+#include "game/app/DATA_RESOURCES.h"
 #include "game/app/GameController.h"
+#include "game/services/AudioController.h"
 #include "game/app/ScreenManager.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogManager.h"
@@ -8,6 +12,10 @@
 void LoadController::Start() {
   if (GameController::DialogManager)
     if (::DialogLoad* cover = GameController::DialogManager->DialogLoad()) cover->Show(engine::Action{});
+  // The cover is up: the sounds of play are decoded now, not in the frame of their first play.
+  if (GameController::AudioController)
+    GameController::AudioController->Preload(
+        {std::begin(DATA_RESOURCES::AUDIO::EFFECTS), std::end(DATA_RESOURCES::AUDIO::EFFECTS)});
   StartCoroutine(StartGame());
 }
 

@@ -20,6 +20,8 @@
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
 #include "game/state/DataGameFields.h"
+#include "game/services/AudioController.h"
+#include "game/services/MusicPlayer.h"
 #include "game/state/Preference.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogManager.h"
@@ -116,6 +118,14 @@ engine::Json DialogsJson() {
           {"WinPopup", win}};
 }
 
+// The music channel: whether it is asked to play and at what volume (the fade shows here).
+engine::Json MusicJson() {
+  auto* music = engine::FindObjectOfType<MusicPlayer>();
+  engine::AudioPlayer* player = music && music->Music ? music->Music->AudioSource() : nullptr;
+  if (!player) return nullptr;
+  return {{"playing", player->started()}, {"volume", player->volume()}};
+}
+
 engine::Json PourJson(const std::optional<AidPour>& pour) {
   return pour ? engine::Json{{"from", pour->from}, {"to", pour->to}} : engine::Json(nullptr);
 }
@@ -204,12 +214,13 @@ void RegisterGameDriver(engine::Driver& driver) {
     return engine::Json{{"paused", engine::Application::isPaused()},
                         {"tweens", engine::TweenManager::Get().activeCount()},
                         {"routines", engine::Scheduler().RunningCount()},
-                        {"objects", engine::LiveObjectCount()}};
+                        {"objects", engine::LiveObjectCount()},
+                        {"drawn", engine::Application::framesDrawn()}};
   });
   // One-shots asked for since the previous `state`, and every vibration so far.
   driver.AddStateField("audio", [] {
     engine::Json played = engine::Json::array();
     for (auto& path : engine::AudioPlayer::TakePlayedOneShots()) played.push_back(path);
-    return engine::Json{{"played", std::move(played)}, {"vibrations", engine::Haptics::count()}};
+    return engine::Json{{"played", std::move(played)}, {"vibrations", engine::Haptics::count()}, {"music", MusicJson()}};
   });
 }

@@ -12,6 +12,7 @@
 #include "game/ui/DialogOption.h"
 #include "game/ui/DialogSetting.h"
 #include "game/aids/SymbolsSwitch.h"
+#include "game/ui/MusicSwitch.h"
 
 using engine::Vector2;
 using engine::ui::SceneNode;
@@ -28,10 +29,10 @@ constexpr float BUTTON_ICON_X = -220;
 constexpr Vector2 WARNING_SIZE{84, 84};
 
 // Settings: the two switch rows only.
-constexpr Vector2 SETTING_PANEL{880, 760};
-constexpr float SETTING_SOUND_Y = 90, SETTING_VIBRATE_Y = -100;
-// The colour symbols' row, below the other two.
-constexpr float SETTING_SYMBOLS_Y = -280;
+constexpr Vector2 SETTING_PANEL{880, 940};
+constexpr float SETTING_SOUND_Y = 170, SETTING_VIBRATE_Y = -10;
+// The colour symbols' row, below the other two, and the music's below it.
+constexpr float SETTING_SYMBOLS_Y = -190, SETTING_MUSIC_Y = -370;
 
 // A switch row: icon, name, switch, its ON / OFF text.
 constexpr Vector2 ROW_ICON{110, 110};
@@ -122,11 +123,22 @@ void BuildSymbolsRow(const SceneNode& panel) {
   symbols->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
 }
 
+void BuildMusicRow(const SceneNode& panel) {
+  SwitchRow row =
+      BuildSwitchRow(panel, "RowMusic", "Icon/music", "MUSIC", "ButtonMusic", "TextOnOffMusic", SETTING_MUSIC_Y);
+  auto* music = SceneNode(row.button->transform()->parent()->gameObject()).Add<MusicSwitch>();
+  music->ButtonMusic = row.button;
+  music->TextOnOffMusic = row.state;
+  music->OnSprite = engine::SpriteRegistry::Get("Icon/switch_on");
+  music->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
+}
+
 engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
   SceneNode panel(nullptr);
   auto* dialog = BuildSwitchDialog<DialogSetting>("DialogSetting", parent, "SETTINGS",
                                                   {SETTING_SOUND_Y, SETTING_VIBRATE_Y, SETTING_PANEL}, panel);
   BuildSymbolsRow(panel);
+  BuildMusicRow(panel);
   return dialog->gameObject();
 }
 

@@ -108,8 +108,6 @@ UIPlay* Hud(const SceneNode& canvas) {
       IconButton(hud, "ButtonMoreBotte", "Icon/add_bottle", {0.5f, 0}, kBottomButtonX, kBottomButtonY, kBottomButtonSize);
   SceneNode more(ui->ButtonMoreBotte->gameObject());
   more.Child("AdMark").Anchor({1, 1}).Pos(-14, -14).Size(74, 74).Picture("Icon/video");
-  auto* pulse = more.Add<HighLightButton>();
-  pulse->ImageIcon = more.transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::Image>();
   return ui;
 }
 
@@ -125,12 +123,13 @@ engine::ui::Image* HintGlow(const SceneNode& aids, const std::string& name, engi
   return aids.Child(name).Stretch(-kGlowMargin).Active(false).Picture("Aids/glow", color);
 }
 
-void PulseRing(MovesWatcher* watcher, engine::ui::Button* button, float size) {
+SceneNode PulseRing(MovesWatcher* watcher, engine::ui::Button* button, float size) {
   const int index = static_cast<int>(watcher->Pulses.size());
   SceneNode ring = SceneNode(button->gameObject()).Child("Pulses" + std::to_string(index))
                        .Size(size * kPulseRingScale, size * kPulseRingScale).Active(false);
   watcher->Pulses.push_back(ring.Picture("Aids/ring"));
   watcher->PulseButtons.push_back(button);
+  return ring;
 }
 
 void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
@@ -152,7 +151,10 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   notice.Child("TextNoMoves").Stretch().Label("No moves left", kNoticeFont, kInk);
   watcher->NoMovesNotice = notice;
   PulseRing(watcher, ui->ButtonUndo, kBottomButtonSize);
-  PulseRing(watcher, ui->ButtonMoreBotte, kBottomButtonSize);
+  // The extra-bottle icon pulses only beside the notice, when another bottle is what helps; at
+  // other times a board at rest is still.
+  auto* pulse = PulseRing(watcher, ui->ButtonMoreBotte, kBottomButtonSize).Add<HighLightButton>();
+  pulse->ImageIcon = ui->ButtonMoreBotte->transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::Image>();
   PulseRing(watcher, ui->ButtonReplay, kTopButtonSize);
 }
 

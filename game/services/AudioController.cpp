@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -23,6 +24,14 @@ bool AudioController::CheckClipExist(const std::string& path) {
   if (!clip) return false;
   AudioClips.emplace(path, std::move(clip));
   return true;
+}
+
+void AudioController::Preload(const std::vector<std::string>& paths) {
+  // The output opens now (in a browser it waits, suspended, for the first touch), so the clips get
+  // their buffers here too.
+  engine::AudioDevice::Acquire();
+  for (const std::string& path : paths)
+    if (CheckClipExist(path)) AudioClips.at(path).buffer();
 }
 
 void AudioController::PlayOneShot(const std::string& path) {

@@ -26,6 +26,10 @@ class AudioController : public engine::Behaviour {
   // True when the clip is cached or could be loaded (and is now cached).
   bool CheckClipExist(const std::string& path);
 
+  // Caches every clip of `paths` (and gives it its device buffer where a device is open), so the
+  // first play of each costs no decoding inside a frame of play.
+  void Preload(const std::vector<std::string>& paths);
+
   void PlayOneShot(const std::string& path);
   void PlayOneShot(const engine::AudioClip& clip);
   void PlayRandom(const std::vector<std::string>& paths);

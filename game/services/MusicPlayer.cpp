@@ -6,7 +6,9 @@
 
 void MusicPlayer::Update() {
   if (!Music) return;
-  const bool wanted = Preference::Instance()->DataGame.IsMusic;
+  // Sound is the master switch: with it off the music is silent whatever its own switch says.
+  const DataGame& data = Preference::Instance()->DataGame;
+  const bool wanted = data.IsMusic && data.IsSound;
   if (wanted == _playing) return;
   _playing = wanted;
   if (wanted)

@@ -1,5 +1,6 @@
 // The background music: its own audio controller (so stopping the effects never cuts it) plays the
-// looping track while the player's music switch is on, and fades it out when the switch goes off.
+// looping track while the player's sound and music switches are both on, and fades it out when
+// either goes off.
 #pragma once
 
 #include "engine/core/Behaviour.h"

@@ -1,9 +1,25 @@
 #include "game/ui/HighLightButton.h"
 
+#include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
-void HighLightButton::Start() { StartEffect(); }
+void HighLightButton::Start() {
+  _begun = true;
+  StartEffect();
+}
+
+// Shown again after its first start, the pulse takes up again.
+void HighLightButton::OnEnable() {
+  if (_begun) StartEffect();
+}
+
+// Hidden, the icon stops mid-pulse and goes back to its size.
+void HighLightButton::OnDisable() {
+  if (!ImageIcon) return;
+  engine::tween::KillAll(ImageIcon->transform());
+  ImageIcon->transform()->SetLocalScale({1, 1, 1});
+}
 
 void HighLightButton::StartEffect() {
   if (!ImageIcon) return;
@@ -19,6 +35,6 @@ void HighLightButton::StartEffect() {
         });
       })
       .OnComplete([self] {
-        if (self) self->StartEffect();
+        if (self && self->isActiveAndEnabled()) self->StartEffect();
       });
 }

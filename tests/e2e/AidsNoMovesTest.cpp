@@ -76,3 +76,38 @@ TEST_F(AidsNoMovesTest, PulsesTheButtonsThatCanHelpAndGoesOnTheNextAction) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The extra-bottle icon pulses only with its ring beside the notice; a board at rest is still.
+TEST_F(AidsNoMovesTest, TheExtraBottleIconPulsesOnlyWithItsRing) {
+  Board({{0, 0, 1, 1}, {1, 1, 0, 0}, E}, 2);
+  SettleAndAnalyse();
+  ASSERT_FALSE(NoticeShown());
+  engine::Transform* icon = Play()->UiPlay->ButtonMoreBotte->transform()->Find("Icon");
+  auto* watcher = engine::FindObjectOfType<MovesWatcher>();
+  ASSERT_TRUE(icon);
+  ASSERT_EQ(watcher->Pulses.size(), 3u);
+  float largest = 1;
+  for (int k = 0; k < 30; ++k) {
+    Wait(0.1f);
+    largest = std::max(largest, icon->localScale().x);
+  }
+  EXPECT_FLOAT_EQ(largest, 1.0f) << "still at rest";
+
+  engine::GameObject* ring = watcher->Pulses[1]->gameObject();   // as the notice shows it
+  ring->SetActive(true);
+  for (int k = 0; k < 30; ++k) {
+    Wait(0.1f);
+    largest = std::max(largest, icon->localScale().x);
+  }
+  EXPECT_GT(largest, 1.02f) << "it swells beside the notice";
+  ring->SetActive(false);
+  EXPECT_FLOAT_EQ(icon->localScale().x, 1.0f) << "back to its size at once";
+  Wait(3);
+  EXPECT_FLOAT_EQ(icon->localScale().x, 1.0f) << "and still";
+}
+
+}  // namespace
+}  // namespace e2e

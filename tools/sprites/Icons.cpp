@@ -98,6 +98,14 @@ float Vibrate(Vec2 p) {
   return std::min(d, std::min(sdf::Segment(p, {100, 46}, {100, 82}, 4.5f), sdf::Segment(p, {114, 54}, {114, 74}, 4.5f)));
 }
 
+// Two quavers joined by a beam.
+float Music(Vec2 p) {
+  float heads = std::min(sdf::Circle(p, {38, 96}, 14), sdf::Circle(p, {90, 86}, 14));
+  float stems = std::min(sdf::Segment(p, {49, 94}, {49, 32}, 4.5f), sdf::Segment(p, {101, 84}, {101, 22}, 4.5f));
+  float beam = RoundedPolygon(p, {{47, 26}, {103, 14}, {103, 32}, {47, 44}}, 2);
+  return std::min(heads, std::min(stems, beam));
+}
+
 float Video(Vec2 p) {
   float body = sdf::Rect(p, 10, 34, 88, 94, 15);
   float lens = RoundedPolygon(p, {{84, 56}, {118, 38}, {118, 90}, {84, 72}}, 4);
@@ -265,6 +273,7 @@ void AddIcons(Recipes& out) {
   out.push_back({"Icon/warning", Warning});
   out.push_back({"Icon/sound", [] { return WhiteGlyph(Sound); }});
   out.push_back({"Icon/vibrate", [] { return WhiteGlyph(Vibrate); }});
+  out.push_back({"Icon/music", [] { return WhiteGlyph(Music); }});
   out.push_back({"Icon/video", [] { return WhiteGlyph(Video); }});
   out.push_back({"Icon/star", Star});
   out.push_back({"Icon/close", [] { return WhiteGlyph(Close); }});

@@ -164,8 +164,10 @@ for (const [what, script, message] of [
   });
 }
 
-// A few pixels of the frame just drawn, read back right after it within the same task.
+// A few pixels of the frame just drawn, read back right after it within the same task (the page
+// asks for that frame to be drawn: a frame like the last one is not).
 const samplePixels = (page) => page.evaluate(() => new Promise((resolve) => {
+  Module._tindalo_page_redraw();
   const previous = Module.postMainLoop;
   Module.postMainLoop = function () {
     previous();

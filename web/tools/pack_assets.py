@@ -2,8 +2,9 @@
 """The web build's resources: the desktop build's asset folder (generated sprites and sounds, the
 font, the committed levels and configs) copied into one folder for the file packager, with the
 pictures re-encoded as palette PNGs by pngquant and the sounds resampled to 22.05 kHz by sox
-where that makes them smaller, so the first visit stays within its download budget. Stencil masks
-keep their exact shape and stay as drawn.
+where that makes them smaller and then compressed as Ogg Vorbis (the page decodes them back to WAV
+with its own audio before the game starts, web/tools/decode_sounds.js), so the first visit stays
+within its download budget. Stencil masks keep their exact shape and stay as drawn.
 
 usage: pack_assets.py --from DIR [--from DIR ...] --out DIR --stamp FILE
 Later --from folders override files of earlier ones. When the inputs hold the same bytes as at the
@@ -65,6 +66,36 @@ def resample(source, target):
     return result.returncode == 0 and os.path.exists(target)
 
 
+VORBIS_QUALITY = "4"
+
+
+def compress(source, target_wav):
+    """Writes the sound as Ogg Vorbis beside where its WAV would go; the .ogg path if so, else None."""
+    if not shutil.which("sox") or not source.endswith(".wav"):
+        return None
+    target = target_wav[:-4] + ".ogg"
+    result = subprocess.run(["sox", source, "-C", VORBIS_QUALITY, target], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    if result.returncode != 0 or not os.path.exists(target) or os.path.getsize(target) >= os.path.getsize(source):
+        if os.path.exists(target):
+            os.remove(target)
+        return None
+    return target
+
+
+def pack_sound(source, target):
+    """Resampled, then compressed where sox can; the file written."""
+    resampled = resample(source, target)
+    compressed = compress(target if resampled else source, target)
+    if compressed:
+        if resampled:
+            os.remove(target)
+        return compressed
+    if not resampled:
+        shutil.copyfile(source, target)
+    return target
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--from", dest="sources", action="append", required=True)
@@ -93,12 +124,13 @@ def main():
         target = os.path.join(args.out, relative)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         size = os.path.getsize(source)
-        encoded = (relative.endswith(".png") and requantize(source, target)) or \
-                  (relative.endswith(".wav") and resample(source, target))
-        if not encoded:
+        written = target
+        if relative.startswith("Audios" + os.sep) and relative.endswith(".wav"):
+            written = pack_sound(source, target)
+        elif not (relative.endswith(".png") and requantize(source, target)):
             shutil.copyfile(source, target)
         before += size
-        after += os.path.getsize(target)
+        after += os.path.getsize(written)
     print(f"pack_assets: {len(files)} files, {before} bytes drawn, {after} bytes packed")
     with open(args.stamp, "w") as stamp:
         stamp.write(f"{digest} {len(files)} {after}\n")

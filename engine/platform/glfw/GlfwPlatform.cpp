@@ -28,6 +28,9 @@ namespace {
 
 constexpr float kLongestFrame = 1.0f / 3.0f;   // a stall (dragging the window, a debugger) counts as this
 constexpr float kBaseDpi = 96.0f;
+// The browser's loop goes slow after this many frames in a row drew nothing, to this period.
+constexpr int kUndrawnFramesBeforeSlow = 30;
+constexpr int kSlowFrameMilliseconds = 100;
 
 GlfwPlatform* PlatformOf(GLFWwindow* window) { return static_cast<GlfwPlatform*>(glfwGetWindowUserPointer(window)); }
 
@@ -153,6 +156,8 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     PlatformOf(w)->iconified_ = iconified == GLFW_TRUE;
     PlatformOf(w)->OnLifecycle();
   });
+  // An exposed window may have lost its pixels: the next frame draws whatever it shows.
+  glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) { PlatformOf(w)->mustDraw_ = true; });
   glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
     PlatformOf(w)->focused_ = focused == GLFW_TRUE;
     PlatformOf(w)->OnLifecycle();
@@ -167,6 +172,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   // draw uploads the atlas and the font again.
   WebPageHooks hooks;
   hooks.touch = [this](int phase, double x, double y) {
+    WakeBrowserLoop();
     Vector2 at = ToScreen(x, y);
     bool inside = at.x >= 0 && at.y >= 0 && at.x < viewport_.width && at.y < viewport_.height;
     if (phase == 0 && inside) {
@@ -185,6 +191,11 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     std::construct_at(&renderer_);
     std::string why;
     if (!renderer_.Init(why)) Debug::LogWarning("window: the restored WebGL context failed: " + why);
+    mustDraw_ = true;
+  };
+  hooks.redraw = [this] {
+    mustDraw_ = true;
+    WakeBrowserLoop();
   };
   WebPage::Attach(std::move(hooks));
 #endif
@@ -268,21 +279,45 @@ void GlfwPlatform::PollEvents() {
 #endif
 }
 
-void GlfwPlatform::DrawFrame() {
-#ifdef __EMSCRIPTEN__
-  if (WebPage::contextLost()) return;
-#endif
-  static const DrawList empty;
-  const DrawList* list = options_.drawList ? options_.drawList() : nullptr;
-  batcher_.Build(list ? *list : empty, view_, frame_);
-  renderer_.Draw(frame_, view_, viewport_, framebufferWidth_, framebufferHeight_, atlas_, *font_);
+GlfwPlatform::FrameKey GlfwPlatform::KeyOf(const DrawList& list) const {
+  FrameKey key;
+  key.list = list.digest();
+  key.x = viewport_.x;
+  key.y = viewport_.y;
+  key.width = viewport_.width;
+  key.height = viewport_.height;
+  key.framebufferWidth = framebufferWidth_;
+  key.framebufferHeight = framebufferHeight_;
+  const Rect safe = Screen::safeArea();
+  key.safeArea[0] = safe.x;
+  key.safeArea[1] = safe.y;
+  key.safeArea[2] = safe.width;
+  key.safeArea[3] = safe.height;
+  return key;
 }
 
-void GlfwPlatform::Frame(float seconds) {
-  if (!window_) return;
+bool GlfwPlatform::DrawFrame(bool always) {
+#ifdef __EMSCRIPTEN__
+  if (WebPage::contextLost()) return false;
+#endif
+  static const DrawList empty;
+  const DrawList* given = options_.drawList ? options_.drawList() : nullptr;
+  const DrawList& list = given ? *given : empty;
+  const FrameKey key = KeyOf(list);
+  if (!always && !mustDraw_ && key == lastDrawn_) return false;
+  batcher_.Build(list, view_, frame_);
+  renderer_.Draw(frame_, view_, viewport_, framebufferWidth_, framebufferHeight_, atlas_, *font_);
+  lastDrawn_ = key;
+  mustDraw_ = false;
+  Application::CountFrameDrawn();
+  return true;
+}
+
+bool GlfwPlatform::Frame(float seconds) {
+  if (!window_) return false;
   PollEvents();
   Engine::Frame(seconds);
-  DrawFrame();
+  if (!DrawFrame(false)) return false;
   glfwSwapBuffers(window_);
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
@@ -291,12 +326,13 @@ void GlfwPlatform::Frame(float seconds) {
       std::fflush(stderr);
     }
   }
+  return true;
 }
 
 Bitmap GlfwPlatform::Capture() {
   if (!window_) return {};
   UpdateScreen();
-  DrawFrame();
+  DrawFrame(true);
   Bitmap pixels = renderer_.ReadPixels(viewport_);
   glfwSwapBuffers(window_);
   return pixels;
@@ -310,17 +346,57 @@ bool GlfwPlatform::Screenshot(const std::string& file, std::string& error) {
   return Capture().WritePng(file, error);
 }
 
-void GlfwPlatform::RunOneLoopStep() {
+bool GlfwPlatform::RunOneLoopStep() {
   auto now = std::chrono::steady_clock::now();
   float seconds = std::chrono::duration<float>(now - lastFrame_).count();
   lastFrame_ = now;
-  Frame(std::clamp(seconds, 0.0f, kLongestFrame));
+  return Frame(std::clamp(seconds, 0.0f, kLongestFrame));
+}
+
+#ifndef __EMSCRIPTEN__
+// Sleeps until `due`, waking only to take the window's events (a tap is queued for the frame).
+void GlfwPlatform::WaitForEventsUntil(std::chrono::steady_clock::time_point due) {
+  for (;;) {
+    double left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
+    if (left <= 0 || glfwWindowShouldClose(window_) || stopSignalled) return;
+    glfwWaitEventsTimeout(left);
+  }
+}
+#endif
+
+void GlfwPlatform::PaceBrowserLoop(bool drew) {
+#ifdef __EMSCRIPTEN__
+  framesUndrawn_ = drew ? 0 : framesUndrawn_ + 1;
+  // A hidden page keeps the animation frame, which the browser stops, as before.
+  const bool slow = framesUndrawn_ >= kUndrawnFramesBeforeSlow && !Application::isPaused();
+  if (slow == browserLoopSlow_) return;
+  browserLoopSlow_ = slow;
+  if (slow)
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kSlowFrameMilliseconds);
+  else
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+#else
+  (void)drew;
+#endif
+}
+
+// The next frame comes with the next animation frame, not when the slow timer fires.
+void GlfwPlatform::WakeBrowserLoop() {
+#ifdef __EMSCRIPTEN__
+  framesUndrawn_ = 0;
+  if (!browserLoopSlow_) return;
+  browserLoopSlow_ = false;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  emscripten_pause_main_loop();
+  emscripten_resume_main_loop();
+#endif
 }
 
 void GlfwPlatform::RunLoopStep(void* self) {
   auto* platform = static_cast<GlfwPlatform*>(self);
-  platform->RunOneLoopStep();
+  platform->lastFrameDrawn_ = platform->RunOneLoopStep();
 #ifdef __EMSCRIPTEN__
+  platform->PaceBrowserLoop(platform->lastFrameDrawn_);
   if (Application::quitRequested() && !platform->quitDelivered_) {
     platform->quitDelivered_ = true;
     Engine::Quit();
@@ -351,7 +427,15 @@ void GlfwPlatform::Run() {
     if (wanted != swapInterval) glfwSwapInterval(swapInterval = wanted);
     auto start = std::chrono::steady_clock::now();
     RunLoopStep(this);
-    if (target > 0) std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / target));
+    if (target <= 0) continue;
+    auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(1.0 / target));
+    // A frame that drew nothing leaves the loop waiting on the window's events until the next
+    // frame is due, so a board at rest sleeps in the kernel instead of in the renderer.
+    if (lastFrameDrawn_)
+      std::this_thread::sleep_until(due);
+    else
+      WaitForEventsUntil(due);
   }
   std::signal(SIGINT, previousInt);
   std::signal(SIGTERM, previousTerm);

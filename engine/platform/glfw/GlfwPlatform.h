@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,8 +62,9 @@ class GlfwPlatform {
   bool Open(GlfwOptions options, std::string& error);
   void Close();
 
-  // One frame that lasted `seconds`: window events, Engine::Frame, drawing, swap.
-  void Frame(float seconds);
+  // One frame that lasted `seconds`: window events, Engine::Frame, then drawing and swap unless
+  // the frame shows exactly what the last drawn one shows; answers whether it drew.
+  bool Frame(float seconds);
   // Draws the current draw list again (nothing advances) and returns / writes its pixels.
   Bitmap Capture();
   bool Screenshot(const std::string& file, std::string& error);
@@ -79,10 +81,26 @@ class GlfwPlatform {
   SpriteAtlas& atlas() { return atlas_; }
 
  private:
+  // What a drawn frame showed: its draw list and where on the screen it went.
+  struct FrameKey {
+    std::uint64_t list = 0;
+    int x = 0, y = 0, width = 0, height = 0, framebufferWidth = 0, framebufferHeight = 0;
+    float safeArea[4] = {0, 0, 0, 0};
+    bool operator==(const FrameKey&) const = default;
+  };
+
   void PollEvents();
   void UpdateScreen();
-  void DrawFrame();
-  void RunOneLoopStep();
+  // Draws the current draw list; unless `always`, only when it differs from the last drawn frame.
+  bool DrawFrame(bool always);
+  FrameKey KeyOf(const DrawList& list) const;
+  void WaitForEventsUntil(std::chrono::steady_clock::time_point due);
+  bool RunOneLoopStep();
+  // The browser's loop: after a stretch of frames that drew nothing it leaves the animation frame
+  // for a slow timer (the page then costs what a still page costs); a touch, a drawn frame or a
+  // pause brings the animation frame back at once.
+  void PaceBrowserLoop(bool drew);
+  void WakeBrowserLoop();
   static void RunLoopStep(void* self);
   void OnMouseButton(int button, int action);
   void OnCursor(double x, double y);
@@ -102,6 +120,12 @@ class GlfwPlatform {
   bool buttonDown_ = false;
   bool iconified_ = false, focused_ = true, paused_ = false;
   bool firstFrameShown_ = false;
+  // Set by what the draw list cannot tell: an exposed window, a restored context.
+  bool mustDraw_ = true;
+  bool lastFrameDrawn_ = true;
+  int framesUndrawn_ = 0;
+  bool browserLoopSlow_ = false;
+  FrameKey lastDrawn_;
   bool quitDelivered_ = false;
   std::chrono::steady_clock::time_point lastFrame_;
 };

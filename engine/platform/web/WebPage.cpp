@@ -178,7 +178,15 @@ EMSCRIPTEN_KEEPALIVE void tindalo_page_touch(int phase, double x, double y) {
   if (hooks.touch) hooks.touch(phase, x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void tindalo_page_visible(int visible) { engine::Engine::Pause(visible == 0); }
+// A page shown again may have lost its canvas's pixels: the next frame is drawn whatever it shows.
+EMSCRIPTEN_KEEPALIVE void tindalo_page_redraw() {
+  if (engine::Hooks().redraw) engine::Hooks().redraw();
+}
+
+EMSCRIPTEN_KEEPALIVE void tindalo_page_visible(int visible) {
+  engine::Engine::Pause(visible == 0);
+  if (visible) tindalo_page_redraw();
+}
 
 EMSCRIPTEN_KEEPALIVE void tindalo_page_quit() {
   if (engine::quitSent) return;

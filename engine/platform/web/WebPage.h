@@ -21,6 +21,9 @@ struct WebPageHooks {
   std::function<void(int phase, double x, double y)> touch;
   // The WebGL context came back after a loss: everything on the GPU must be made again.
   std::function<void()> contextRestored;
+  // The page wants the next frame drawn even if it shows what the last one showed (the tab was
+  // shown again; a test reads the canvas back): `Module._tindalo_page_redraw()`.
+  std::function<void()> redraw;
 };
 
 class WebPage {

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""The quiet-frame figures beside their floors, in one run: a board at rest in the game's window
+(level 1 and level 999) against a bare window that waits on its events and one that clears and
+swaps 60 times a second; the first frame and peak memory of the window; the frames a pour draws
+(driver, window); and, when the web build and Chromium are there, the browser's draw calls and CPU
+at rest at a phone's size against a bare WebGL page, its first frame and the longest frame of a
+first pour.
+
+Usage: quiet.py --game build/release/game/tindalo --floor build/release/bench/render/first_frame_floor
+                [--runs 3] [--seconds 10] [--no-web] [--benchmark_format=json]
+Without a display it runs itself again under `xvfb-run -a`. With --benchmark_format=json it prints
+the medians as a Google Benchmark report, so bench/table.py holds them beside the other targets.
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+SCREEN = "-screen 0 1280x2400x24"
+RECORD_KEY = "tindaloquorvex"
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def peak_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+class Window:
+    """A windowed program, started now; `first_frame` is the seconds until it said its first frame
+    was on screen (None if it never did within the time-out)."""
+
+    def __init__(self, command, env=None, timeout=30):
+        started = time.monotonic()
+        env = dict(os.environ, TINDALO_REPORT_FIRST_FRAME="1", **(env or {}))
+        self.proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
+        shown = threading.Event()
+        self.first_frame = None
+
+        def read():
+            for line in self.proc.stderr:
+                if "first frame on screen" in line and not shown.is_set():
+                    self.first_frame = time.monotonic() - started
+                    shown.set()
+        threading.Thread(target=read, daemon=True).start()
+        shown.wait(timeout)
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def idle(command, settle, seconds):
+    """(CPU % of one core over `seconds` after `settle` seconds, first frame s, peak MiB)."""
+    window = Window(command)
+    try:
+        if window.first_frame is None:
+            raise RuntimeError(f"{command[0]} showed no first frame")
+        time.sleep(settle)
+        before = cpu_seconds(window.proc.pid)
+        time.sleep(seconds)
+        percent = 100 * (cpu_seconds(window.proc.pid) - before) / seconds
+        return percent, window.first_frame, peak_mib(window.proc.pid)
+    finally:
+        window.close()
+
+
+def data_dir(level):
+    folder = tempfile.mkdtemp(prefix="tindalo-quiet-")
+    with open(os.path.join(folder, RECORD_KEY), "w") as f:
+        f.write(f"<DataGame><CurrentLevel>{level - 1}</CurrentLevel></DataGame>")
+    return folder
+
+
+def game_idle(game, level, settle, seconds):
+    folder = data_dir(level)
+    try:
+        return idle([game, "--data-dir", folder], settle, seconds)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def driver(game, folder, lines):
+    out = subprocess.run([game, "--driver", "--seed", "1", "--data-dir", folder], input="\n".join(lines) + "\n",
+                         capture_output=True, text=True, timeout=300)
+    return [json.loads(line) for line in out.stdout.splitlines() if line.strip()]
+
+
+def drawn(answer):
+    return answer["state"]["engine"].get("drawn")
+
+
+def difference(later, earlier):
+    """Frames drawn between two states; None from a build that does not count them."""
+    a, b = drawn(later), drawn(earlier)
+    return None if a is None or b is None else a - b
+
+
+def pour_frames(game):
+    """(frames drawn of 60 while a pour runs, frames drawn in 5 s at rest) in the driver's window."""
+    folder = data_dir(5)
+    try:
+        answers = driver(game, folder, ["wait 3", "state", "wait 5", "state", "hint"])
+        rest = difference(answers[3], answers[1])
+        hint = answers[4].get("hint") or {"from": 0, "to": 1}
+        answers = driver(game, folder, ["wait 3", f"bottle {hint['from']}", f"bottle {hint['to']}", "state", "step 60",
+                                        "state"])
+        return difference(answers[5], answers[3]), rest
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def browser(seconds):
+    """The browser's figures (browser.mjs), or None when the web build or its tools are missing."""
+    site = os.path.join(ROOT, "build", "web", "site", "index.html")
+    if not os.path.exists(site) or not os.path.isdir(os.path.join(ROOT, "web", "node_modules")):
+        print("quiet: no web build or web/node_modules: the browser's figures are left out", file=sys.stderr)
+        return None
+    out = subprocess.run(["node", os.path.join(HERE, "browser.mjs"), str(seconds)], capture_output=True, text=True,
+                         timeout=600)
+    if out.returncode != 0:
+        print("quiet: browser.mjs failed\n" + out.stderr, file=sys.stderr)
+        return None
+    return json.loads(out.stdout)
+
+
+def median(values):
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+def measure(opts):
+    runs = range(opts.runs)
+    rows = {}
+    for name, command in (("bare window, waiting", [opts.floor, "wait"]),
+                          ("bare window, 60 fps swaps", [opts.floor, "swap"])):
+        rows[name] = [idle(command, 1, opts.seconds) for _ in runs]
+    for level in (1, 999):
+        rows[f"game, level {level} at rest"] = [game_idle(opts.game, level, opts.settle, opts.seconds) for _ in runs]
+    pours = [pour_frames(opts.game) for _ in runs]
+    web = median_web([browser(opts.seconds) for _ in runs]) if not opts.no_web else None
+    return rows, pours, web
+
+
+def median_web(results):
+    results = [r for r in results if r]
+    if not results:
+        return None
+    return {key: median([r.get(key) for r in results]) for key in results[0]}
+
+
+def print_table(rows, pours, web):
+    print("measure                               median   floor / target")
+    floor_wait = median([r[0] for r in rows["bare window, waiting"]])
+    floor_swap = median([r[0] for r in rows["bare window, 60 fps swaps"]])
+    for name, results in rows.items():
+        cpu = median([r[0] for r in results])
+        line = f"window CPU, {name:<27} {cpu:7.2f} %"
+        if name.startswith("game"):
+            line += f"   floor {floor_wait:.2f} % waiting, {floor_swap:.2f} % swapping; target <= 5 %"
+        print(line)
+    for name, results in rows.items():
+        if name.startswith("game"):
+            print(f"window first frame, {name:<19} {1000 * median([r[1] for r in results]):7.0f} ms  "
+                  f"floor {1000 * median([r[1] for r in rows['bare window, waiting']]):.0f} ms")
+            print(f"window peak memory, {name:<19} {median([r[2] for r in results]):7.1f} MiB "
+                  f"floor {median([r[2] for r in rows['bare window, waiting']]):.1f} MiB")
+    def count(value):
+        return "  n/a" if value is None else f"{value:5.0f}"
+    print(f"driver window, frames drawn of 60 in a pour  {count(median([p[0] for p in pours]))}     target 60")
+    print(f"driver window, frames drawn in 5 s at rest   {count(median([p[1] for p in pours]))}     target 0")
+    if not web:
+        return
+    print(f"browser draw calls in 5 s at rest            {web['drawCalls']:5.0f}     floor {web['floorDrawCalls']:.0f}")
+    print(f"browser CPU at rest                          {web['cpu']:7.2f} % floor {web['floorCpu']:.2f} % bare page, "
+          f"{web['loopFloorCpu']:.2f} % bare page with an empty frame loop; target <= 2x floor")
+    print(f"browser CPU at rest, music off               {web['cpuMusicOff']:7.2f} %")
+    print(f"browser frame callback at rest (median)      {web['restFrameMs']:7.3f} ms")
+    print(f"browser first frame (cold)                   {web['firstFrame']:5.0f} ms  floor {web['floorFirstFrame']:.0f} ms")
+    print(f"browser longest frame of the first pour      {web['longestPourFrame']:7.2f} ms target <= 20 ms")
+    print(f"browser first visit                          {web['firstVisitBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
+
+
+def benchmark_report(rows, pours, web):
+    def entry(name, value_ms=None, **counters):
+        return {"name": name + "_median", "run_name": name, "run_type": "aggregate", "aggregate_name": "median",
+                "real_time": value_ms if value_ms is not None else 0, "cpu_time": 0, "time_unit": "ms",
+                "repetitions": len(next(iter(rows.values()))), **counters}
+    out = []
+    for name, results in rows.items():
+        key = "Quiet/" + name.replace(",", "").replace(" ", "_")
+        out.append(entry(key, 1000 * median([r[1] for r in results]), cpu_percent=median([r[0] for r in results]),
+                         peak_mib=median([r[2] for r in results])))
+    out.append(entry("Quiet/driver_pour_frames", drawn_of_60=median([p[0] for p in pours]),
+                     drawn_at_rest=median([p[1] for p in pours])))
+    if web:
+        out.append(entry("Quiet/browser_at_rest", web["firstFrame"], draw_calls=web["drawCalls"], cpu_percent=web["cpu"],
+                         floor_cpu_percent=web["floorCpu"], loop_floor_cpu_percent=web["loopFloorCpu"],
+                         cpu_music_off_percent=web["cpuMusicOff"],
+                         cpu_over_floor=web["cpu"] / max(web["floorCpu"], 0.01), rest_frame_ms=web["restFrameMs"]))
+        out.append(entry("Quiet/browser_first_pour", web["longestPourFrame"], first_visit_mb=web["firstVisitBytes"] / 1e6))
+    print(json.dumps({"benchmarks": out}))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game", default=os.path.join(ROOT, "build", "release", "game", "tindalo"))
+    parser.add_argument("--floor", default=os.path.join(ROOT, "build", "release", "bench", "render", "first_frame_floor"))
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--settle", type=float, default=5, help="seconds from the first frame to the board at rest")
+    parser.add_argument("--no-web", action="store_true")
+    parser.add_argument("--benchmark_format", default="console")
+    opts, _ = parser.parse_known_args()   # the table's other Google Benchmark flags are taken and ignored
+    if not os.environ.get("DISPLAY") and shutil.which("xvfb-run"):
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(__file__), *sys.argv[1:]])
+    rows, pours, web = measure(opts)
+    if opts.benchmark_format == "json":
+        benchmark_report(rows, pours, web)
+    else:
+        print_table(rows, pours, web)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,109 @@
+// A quiet page: a board at rest makes no WebGL draw call while a pour draws; the sound switch
+// silences the music in the browser's own audio (mid-loop) and brings it back; the sounds, sent
+// compressed, come out of the page's decoding as loud as the desktop's.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  launch, newPhone, serve, copySite, openGame, driver, waitForState, touch, onBoard, root,
+} from './harness.mjs';
+
+let browser, server;
+
+before(async () => {
+  server = await serve(copySite());
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const countDraws = () => {
+  window.tindaloDrawCalls = 0;
+  for (const name of ['drawElements', 'drawArrays']) {
+    const original = WebGLRenderingContext.prototype[name];
+    WebGLRenderingContext.prototype[name] = function (...args) {
+      window.tindaloDrawCalls++;
+      return original.apply(this, args);
+    };
+  }
+};
+
+async function openBoard(init) {
+  const context = await newPhone(browser);
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  const board = await waitForState(page, onBoard, 30000, 'the board');
+  return { context, page, board };
+}
+
+test('a board at rest makes no WebGL draw call; a pour draws', async () => {
+  const { context, page } = await openBoard(countDraws);
+  await page.waitForTimeout(1500);
+  const calls = () => page.evaluate(() => window.tindaloDrawCalls);
+  const rest = await calls();
+  await page.waitForTimeout(2000);
+  assert.equal(await calls(), rest, 'two seconds at rest');
+  const hint = (await driver(page, 'hint')).hint;
+  assert.ok(hint, 'the first board has a move');
+  const before = await calls();
+  await touch(page, `Bottles${hint.from}`);
+  await touch(page, `Bottles${hint.to}`);
+  await page.waitForTimeout(500);
+  assert.ok(await calls() > before + 10, 'the pour is drawn');
+  await context.close();
+});
+
+// The looping sources the page's OpenAL is playing.
+const loopsPlaying = (page) => page.evaluate(() => Object.values(window.AL?.contexts || {})
+  .filter(Boolean).flatMap((c) => Object.values(c.sources || {}))
+  .filter((s) => s && s.looping && s.state === 0x1012).length);
+
+test('sound off silences the music mid-loop in the browser, and on again it comes back', async () => {
+  const { context, page } = await openBoard();
+  await touch(page, 'ButtonMenu');   // the first touch also unlocks the page's audio
+  await waitForState(page, (s) => s.dialogs.DialogOption, 5000, 'the options');
+  await page.waitForTimeout(600);
+  const music = async () => (await driver(page, 'state')).state.audio.music;
+  assert.equal((await music()).playing, true);
+  assert.equal(await loopsPlaying(page), 1, 'the loop sounds');
+  await touch(page, 'DialogOption/ButtonSound');
+  await page.waitForTimeout(1000);
+  assert.equal((await music()).playing, false);
+  assert.equal(await loopsPlaying(page), 0, 'sound off: the loop is silent');
+  await touch(page, 'DialogOption/ButtonSound');
+  await page.waitForTimeout(300);
+  assert.equal((await music()).playing, true);
+  assert.equal(await loopsPlaying(page), 1);
+  await context.close();
+});
+
+// Root mean square of a 16-bit PCM WAV's samples.
+function rms(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  let at = 12, data = null;
+  while (at + 8 <= view.byteLength) {
+    const id = String.fromCharCode(...bytes.subarray(at, at + 4)), size = view.getUint32(at + 4, true);
+    if (id === 'data') data = [at + 8, Math.min(size, view.byteLength - at - 8)];
+    at += 8 + size + (size & 1);
+  }
+  let sum = 0, n = 0;
+  for (let i = data[0]; i + 1 < data[0] + data[1]; i += 2, n++) sum += (view.getInt16(i, true) / 32768) ** 2;
+  return Math.sqrt(sum / n);
+}
+
+test('the sounds decoded by the page are as loud as the desktop\'s', async () => {
+  const { context, page } = await openBoard();
+  const decoded = await page.evaluate(() => ['Effect/water', 'Effect/tada', 'Music/background'].map((name) =>
+    [name, Array.from(FS.readFile(`/assets/Audios/${name}.wav`))]));
+  for (const [name, bytes] of decoded) {
+    const desktop = fs.readFileSync(path.join(root, 'build', 'webhelper', 'assets', 'Audios', `${name}.wav`));
+    const ratio = rms(Uint8Array.from(bytes)) / rms(desktop);
+    assert.ok(ratio > 0.9 && ratio < 1.1, `${name}: decoded at ${ratio.toFixed(3)} of the desktop's level`);
+  }
+  await context.close();
+});
