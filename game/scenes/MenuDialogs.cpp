@@ -127,6 +127,7 @@ engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
   auto* dialog = BuildSwitchDialog<DialogSetting>("DialogSetting", parent, "SETTINGS",
                                                   {SETTING_SOUND_Y, SETTING_VIBRATE_Y, SETTING_PANEL}, panel);
   BuildSymbolsRow(panel);
+  templates::AddStatsButton(panel, dialog);
   return dialog->gameObject();
 }
 
