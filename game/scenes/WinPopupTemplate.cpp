@@ -18,9 +18,9 @@ using engine::ui::SceneNode;
 
 namespace {
 
-constexpr float kPanelWidth = 900, kPanelHeight = 1260, kPanelY = 140;
+constexpr float kPanelWidth = 900, kPanelHeight = 1260, kPanelY = -60;
 // The score under the title: three stars and the pours line; the streak of a daily board.
-constexpr float kStarsY = 330, kStarSize = 150, kStarStep = 170, kPoursY = 225, kStreakY = -60;
+constexpr float kStarsY = 360, kStarSize = 150, kStarStep = 170, kPoursY = 262, kStreakY = -40;
 constexpr engine::Color kPanelInk{0.28f, 0.22f, 0.45f, 1};
 
 engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const char* sprite, const char* caption,
@@ -58,25 +58,25 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   top.Child("Title").Pos(0, 10).Size(700, 120).Label("LEVEL COMPLETE", 70);
 
   // The box rests at its holder's origin; it hops from there.
-  SceneNode gift = panel.Child("Gift").Pos(0, 40).Size(300, 300);
+  SceneNode gift = panel.Child("Gift").Pos(0, 80).Size(300, 300);
   popup->ImageRotate = gift.Child("ImageRotate").Size(620, 620).Picture("Icon/rays", {1, 0.93f, 0.6f, 0.9f});
   popup->ImageBox = gift.Child("ImageBox").Size(300, 300).Picture("Icon/gift");
 
-  SceneNode slider = panel.Child("SliderPercent").Pos(0, -150).Size(680, 64);
+  SceneNode slider = panel.Child("SliderPercent").Pos(0, -120).Size(680, 64);
   slider.Sliced("UI/bar_bg");
   SceneNode fill = slider.Child("Fill").Stretch(6);
   fill.Sliced("UI/bar_fill");
   popup->SliderPercent = slider.Add<engine::ui::Slider>();
   popup->SliderPercent->SetFillRect(fill.rect());
-  popup->TextPercent = panel.Child("TextPercent").Pos(0, -230).Size(400, 90).Label("0%", 72, kPanelInk);
+  popup->TextPercent = panel.Child("TextPercent").Pos(0, -200).Size(400, 90).Label("0%", 72, kPanelInk);
 
-  SceneNode coin = panel.Child("TextCoin").Pos(90, -150).Size(240, 110);
+  SceneNode coin = panel.Child("TextCoin").Pos(90, -120).Size(240, 110);
   popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
   popup->ImageCoin = coin.Child("ImageCoin").Pos(-170, 0).Size(110, 110).Picture("Icon/coin");
 
-  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -370);
+  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -340);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
-  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "NEXT", 0, -530);
+  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "NEXT", 0, -500);
   Shine(SceneNode(popup->ButtonNext->gameObject()));
 
   auto* stars = root.Add<WinStars>();

@@ -28,6 +28,7 @@
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
 #include "game/driver/GameDriver.h"
+#include "game/progress/ProgressStore.h"
 #include "game/scenes/Scenes.h"
 #include "game/state/Preference.h"
 #include "sdk/config/ServicesConfig.h"
@@ -55,6 +56,7 @@ class GameTest : public ::testing::Test {
     _driver.reset();
     engine::Engine::Reset();
     Preference::DropInstance();
+    ProgressStore::DropInstance();
     engine::Debug::SetSink({});
     std::filesystem::remove_all(_dataDir);
   }
@@ -64,6 +66,7 @@ class GameTest : public ::testing::Test {
     _driver.reset();
     engine::Engine::Reset();
     Preference::DropInstance();
+    ProgressStore::DropInstance();
     engine::Resources::SetRoot(TINDALO_ASSET_DIR);
     sdk::ServicesConfig config = sdk::ServicesConfig::LoadFile(std::string(TINDALO_ASSET_DIR) + "/services.json");
     config.dataDirectory = _dataDir.string();
