@@ -77,7 +77,8 @@ PlayerProgress::ReadResult PlayerProgress::Read(std::string_view text) {
   field("stats", [&](const Json& v) {
     if (!v.is_object()) return false;
     bool whole = true;
-    for (auto [name, target] : {std::pair{"wins", &p.Wins}, {"hints", &p.Hints}, {"pours", &p.Pours}}) {
+    const std::pair<const char*, int*> counts[] = {{"wins", &p.Wins}, {"hints", &p.Hints}, {"pours", &p.Pours}};
+    for (auto [name, target] : counts) {
       auto it = v.find(name);
       if (it != v.end() && !ReadCount(*it, *target)) whole = false;
     }
