@@ -1,6 +1,7 @@
 #include "game/progress/PlayerProgress.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +25,7 @@ bool ReadLevelMap(const Json& value, int lowest, int highest, std::map<int, int>
   bool whole = true;
   for (const auto& [key, entry] : value.items()) {
     int index = 0, n = 0;
-    const bool digits = !key.empty() && key.size() <= 9 && std::all_of(key.begin(), key.end(), ::isdigit);
+    const bool digits = !key.empty() && key.size() <= 9 && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     if (digits) index = std::stoi(key);
     if (!digits || !ReadCount(entry, n) || n < lowest || n > highest) {
       whole = false;
