@@ -31,6 +31,7 @@
 #include "game/app/PhoneSimulation.h"
 #include "game/boot/Boot.h"
 #include "game/scenes/FirstScreens.h"
+#include "game/progress/CalendarDate.h"
 #include "game/state/Preference.h"
 
 #ifdef TINDALO_WINDOW
@@ -44,6 +45,7 @@ namespace {
 struct Options {
   bool headless = false, driver = false, mobile = false, notifications = false;
   std::string dataDir, config, remoteConfig, safeArea, screen, script, assets = TINDALO_ASSET_DIR;
+  std::string today;
   long long seed = -1;
   double frame = 1.0 / 60.0;
   PhoneSimulation phone;
@@ -144,11 +146,17 @@ int main(int argc, char** argv) {
   app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input");
   app.add_option("--assets", opt.assets, "Folder of the packaged resources");
   app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit");
+  app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD");
   CLI11_PARSE(app, argc, argv);
   std::string phoneError;
   auto phone = PhoneSimulation::Parse(opt.screen, opt.safeArea, opt.mobile, phoneError);
   if (!phone) return Fail(phoneError, 2);
   opt.phone = *phone;
+  if (!opt.today.empty()) {
+    auto today = CalendarDate::Parse(opt.today);
+    if (!today) return Fail("--today: " + opt.today.substr(0, 64) + " is not a date YYYY-MM-DD", 2);
+    CalendarDate::FixToday(today);
+  }
 
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
   AppDesc desc = Describe(opt, dataDir);

@@ -9,6 +9,7 @@
 #include "game/app/GameController.h"
 #include "game/core/Bottle.h"
 #include "game/core/PlayController.h"
+#include "game/progress/PlayProgress.h"
 #include "game/services/AnalyticsController.h"
 #include "game/state/Preference.h"
 
@@ -56,6 +57,7 @@ void HintController::Show(const AidPour& pour) {
     _bob = engine::tween::LocalMoveY(source->RectContent, BOB_HEIGHT, BOB_TIME)
                .Ease(engine::Ease::InOutSine)
                .Loops(-1, engine::LoopType::Yoyo);
+  if (PlayController->PlayProgress) PlayController->PlayProgress->Helped(true);
   const int level = Preference::Instance()->DataGame.CurrentLevel + 1;
   if (GameController::AnalyticsController)
     GameController::AnalyticsController->LogEvent("hint_used", "level", static_cast<float>(level));

@@ -15,6 +15,7 @@
 #include "game/app/GameController.h"
 #include "game/driver/GameDriver.h"
 #include "game/scenes/Scenes.h"
+#include "game/progress/ProgressStore.h"
 #include "game/state/Preference.h"
 #include "sdk/modules/Services.h"
 
@@ -43,6 +44,7 @@ void InstallGame() {
   engine::Engine::InstallModule("game", [] {
     engine::Engine::OnReset([] {
       Preference::DropInstance();
+      ProgressStore::DropInstance();
       GameController::ResetStatics();
       CanvasHelper::ResetShared();
     });

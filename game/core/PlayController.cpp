@@ -16,6 +16,7 @@
 #include "game/app/GameController.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
+#include "game/progress/PlayProgress.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
@@ -122,7 +123,8 @@ void PlayController::StartGame() {
     UiPlay->Reset();
   }
   if (!LevelController) return;
-  const LevelInfo& info = LevelController->GetLevelInfo(level);
+  const LevelInfo* daily = PlayProgress ? PlayProgress->DailyLevel() : nullptr;
+  const LevelInfo& info = daily ? (LevelController->CurrentLevel = *daily) : LevelController->GetLevelInfo(level);
   for (Bottle* bottle : Bottles) {
     SetShown(bottle, false);
     SetShown(bottle->RectContent, true);
@@ -141,8 +143,11 @@ void PlayController::StartGame() {
   if (HorizontalLayoutGroups.size() > 2 && Bottles.size() > 10)
     SetShown(HorizontalLayoutGroups[2], Bottles[10]->gameObject()->activeSelf());
   if (poursCut && GameController::AudioController) GameController::AudioController->StopSound();
-  if (LogsLevel(level)) Log("start_game_" + std::to_string(level + 1));
+  if (PlayProgress) PlayProgress->LevelLaidOut(level, info);
+  if (LogsLevel(level) && !daily) Log("start_game_" + std::to_string(level + 1));
 }
+
+bool PlayController::IsDaily() const { return PlayProgress && PlayProgress->DailyActive(); }
 
 void PlayController::OnClickBottle(Bottle* bottle) {
   if (!bottle || bottle->IsDone() || bottle->IsMove) return;
@@ -164,6 +169,7 @@ void PlayController::OnClickBottle(Bottle* bottle) {
     CurrentBottlePour = bottle;
     GameActions.emplace_back(CurrentBottle, bottle);
     CurrentBottle->PourTo(bottle, n);
+    if (PlayProgress) PlayProgress->Poured();
     CurrentBottle = nullptr;
     CurrentBottlePour = nullptr;
     Play(DATA_RESOURCES::AUDIO::EFFECT_CORRECT);
@@ -206,6 +212,7 @@ void PlayController::AddMoreBottle() {
     if (bottle->transform()->parent()) bottle->transform()->parent()->gameObject()->SetActive(true);
     bottle->SetInfo({-1, -1, -1, -1});
     bottle->RefreshOutFit();
+    if (PlayProgress) PlayProgress->Helped(false);
     return;
   }
 }
@@ -226,8 +233,9 @@ void PlayController::CheckGameWin() {
   for (const Bottle* bottle : Bottles)
     if (IsShownOnScreen(bottle) && bottle->IsDone()) ++complete;
   if (complete != LevelController->CurrentLevel.NumColor) return;
-  DataGame::AddCapped(Data().WinCount, 1);
+  if (!IsDaily()) DataGame::AddCapped(Data().WinCount, 1);
   engine::SettingsStore::Instance().AskToKeep();  // a first win is progress worth keeping
+  if (PlayProgress) PlayProgress->Won();
   _isGameOver = true;
   _victory = StartCoroutine(_Victory());
 }
@@ -235,7 +243,7 @@ void PlayController::CheckGameWin() {
 engine::Routine PlayController::_Victory() {
   if (UiPlay && UiPlay->TextTut) UiPlay->TextTut->gameObject()->SetActive(false);
   const int level = Data().CurrentLevel;
-  if (LogsLevel(level)) Log("win_game_" + std::to_string(level + 1));
+  if (LogsLevel(level) && !IsDaily()) Log("win_game_" + std::to_string(level + 1));
   co_await engine::WaitForSeconds{0.8f};
   Play(DATA_RESOURCES::AUDIO::EFFECT_TADA);
   Spawn(WinEffect, {0, 5, 0});
@@ -265,6 +273,11 @@ void PlayController::Spawn(const engine::PrefabRef& effect, engine::Vector3 worl
 void PlayController::OnApplicationPause(bool pauseStatus) {
   ::AdsController* ads = GameController::AdsController;
   if (!ads || pauseStatus) return;
+  // No interstitial interrupts the daily board.
+  if (IsDaily()) {
+    ads->IsShowInter = false;
+    return;
+  }
   if (!ads->IsShowInter) {
     if (Data().CurrentLevel >= 8) StartCoroutine(_ShowAds());
   } else {

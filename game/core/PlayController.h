@@ -19,6 +19,7 @@ class RectTransform;
 
 class Bottle;
 class LevelController;
+class PlayProgress;
 class UIPlay;
 
 class PlayController : public StageController {
@@ -36,6 +37,7 @@ class PlayController : public StageController {
   Bottle* CurrentBottlePour = nullptr;
   bool IsPour = false;
   ::LevelController* LevelController = nullptr;
+  ::PlayProgress* PlayProgress = nullptr;
   // The palette, indexed by colour id, parsed from GAME_COLOR_TEXTS (alpha 1).
   static const std::array<engine::Color, COLOR_COUNT> GameColors;
   UIPlay* UiPlay = nullptr;
@@ -66,6 +68,8 @@ class PlayController : public StageController {
   // True while any pour of the board is still animating.
   bool HasRunningPours() const;
   bool IsGameOver() const { return _isGameOver; }
+  // True while the daily board is on the stage instead of the current level.
+  bool IsDaily() const;
   // A copy of CompleteEffect at a world position, under this controller.
   void ShowCompleteEffect(engine::Vector3 world);
 

@@ -1,5 +1,7 @@
 #include "game/driver/GameDriver.h"
 
+#include <map>
+
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/World.h"
 #include "engine/core/Object.h"
@@ -22,6 +24,10 @@
 #include "game/state/DataGameFields.h"
 #include "game/services/AudioController.h"
 #include "game/services/MusicPlayer.h"
+#include "game/progress/DialogDaily.h"
+#include "game/progress/DialogStats.h"
+#include "game/progress/PlayProgress.h"
+#include "game/progress/ProgressStore.h"
 #include "game/state/Preference.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogManager.h"
@@ -101,7 +107,7 @@ bool Shown(const engine::Ref<T>& dialog) {
 
 // Whether each dialog is shown; asking never creates one.
 engine::Json DialogsJson() {
-  bool load = false, option = false, setting = false, shop = false;
+  bool load = false, option = false, setting = false, shop = false, daily = false, stats = false;
   if (::DialogManager* dialogs = GameController::DialogManager) {
     for (const auto& dialog : dialogs->ListDialogs) {
       if (!dialog || !dialog->gameObject()->activeInHierarchy()) continue;
@@ -109,13 +115,15 @@ engine::Json DialogsJson() {
       option |= dynamic_cast<const DialogOption*>(dialog.get()) != nullptr;
       setting |= dynamic_cast<const DialogSetting*>(dialog.get()) != nullptr;
       shop |= dynamic_cast<const DialogShop*>(dialog.get()) != nullptr;
+      daily |= dynamic_cast<const DialogDaily*>(dialog.get()) != nullptr;
+      stats |= dynamic_cast<const DialogStats*>(dialog.get()) != nullptr;
     }
   }
   PlayController* play = Play();
   const bool win = play && play->UiPlay && play->UiPlay->WinPopup &&
                    play->UiPlay->WinPopup->gameObject()->activeInHierarchy();
   return {{"DialogLoad", load}, {"DialogOption", option}, {"DialogSetting", setting}, {"DialogShop", shop},
-          {"WinPopup", win}};
+          {"WinPopup", win}, {"DialogDaily", daily}, {"DialogStats", stats}};
 }
 
 // The music channel: whether it is asked to play and at what volume (the fade shows here).
@@ -158,7 +166,32 @@ engine::DriverReply HintCommand(engine::Driver& driver) {
   return engine::DriverReply::Ok({{"hint", PourJson(hint->Shown())}});
 }
 
+engine::Json LevelMapJson(const std::map<int, int>& map) {
+  engine::Json out = engine::Json::object();
+  for (auto [index, n] : map) out[std::to_string(index)] = n;
+  return out;
+}
+
+// The player's progress as the driver shows it; the daily part is about today's board.
+engine::Json ProgressJson() {
+  const PlayerProgress& p = ProgressStore::Instance()->PlayerProgress;
+  const CalendarDate today = CalendarDate::Today();
+  return {{"stars", LevelMapJson(p.Stars)},
+          {"best", LevelMapJson(p.Best)},
+          {"daily", {{"date", today.Text()}, {"won", p.DailyWonOn(today)}, {"streak", p.Streak(today)}, {"best", p.BestStreak}}},
+          {"stats", {{"wins", p.Wins}, {"threeStars", p.ThreeStarLevels()}, {"hints", p.Hints}, {"pours", p.Pours}}}};
+}
+
+engine::Json DailyJson() {
+  PlayController* play = Play();
+  const PlayProgress* progress = play ? play->PlayProgress : nullptr;
+  const bool active = progress && progress->DailyActive();
+  return {{"active", active}, {"date", (active ? progress->DailyDate() : CalendarDate::Today()).Text()}};
+}
+
 void AddPlayState(engine::Driver& driver) {
+  driver.AddStateField("progress", [] { return ProgressJson(); });
+  driver.AddStateField("daily", [] { return DailyJson(); });
   driver.AddStateField("level", [] {
     PlayController* play = Play();
     if (!play || !play->LevelController) return engine::Json(nullptr);

@@ -139,6 +139,7 @@ engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
                                                   {SETTING_SOUND_Y, SETTING_VIBRATE_Y, SETTING_PANEL}, panel);
   BuildSymbolsRow(panel);
   BuildMusicRow(panel);
+  templates::AddStatsButton(panel, dialog);
   return dialog->gameObject();
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
+#include "game/progress/PlayProgress.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
@@ -93,7 +94,7 @@ UIPlay* Hud(const SceneNode& canvas) {
   ui->ButtonReplay = IconButton(hud, "ButtonReplay", "Icon/replay", {1, 1}, -kTopButtonInset, kTopButtonY, kTopButtonSize);
 
   hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60).Label("LEVEL", 48, {1, 1, 1, 0.85f});
-  ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(400, 110).Label("1", 100);
+  ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(800, 110).Label("1", 100);
   ui->TextTut = hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70)
                     .Label("Tap a bottle, then tap another to pour", 46);
 
@@ -158,6 +159,31 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   PulseRing(watcher, ui->ButtonReplay, kTopButtonSize);
 }
 
+// The scorekeeper with its labels: a hard level's tag under the number and, right of the extra
+// bottle, the "DAILY" button.
+constexpr float kDailyButtonX = kBottomButtonX + 220, kTagY = -238;
+constexpr engine::Color kTagColor{0.93f, 0.36f, 0.25f, 1}, kDailyStar{0.98f, 0.72f, 0.2f, 1};
+
+void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
+  auto* progress = hud.Add<PlayProgress>();
+  progress->PlayController = play;
+  play->PlayProgress = progress;
+  progress->TextLevel = ui->TextLevel;
+  progress->TextCaption = hud.transform()->Find("LevelCaption")->gameObject()->GetComponent<engine::ui::Text>();
+  SceneNode tag = hud.Child("TagBadge").Anchor({0.5f, 1}).Pos(0, kTagY).Size(300, 64).Active(false);
+  tag.Sliced("UI/panel", kTagColor);
+  progress->TagBadge = tag.object();
+  progress->TextTag = tag.Child("TextTag").Stretch().Label("HARD", 40);
+
+  SceneNode daily = hud.Child("ButtonDaily").Anchor({0.5f, 0}).Pos(kDailyButtonX, kBottomButtonY)
+                        .Size(kBottomButtonSize, kBottomButtonSize);
+  daily.Picture("UI/circle", {1, 1, 1, 0.92f});
+  progress->ButtonDaily = daily.Tappable();
+  daily.Add<AdditionButton>();
+  daily.Child("Icon").Pos(0, 28).Size(72, 72).Picture("Icon/star", kDailyStar);
+  progress->TextDaily = daily.Child("TextDaily").Pos(0, -38).Size(160, 60).Label("DAILY", 36, kInk);
+}
+
 }  // namespace
 
 void BuildPlayScene() {
@@ -172,6 +198,7 @@ void BuildPlayScene() {
   playNode.transform()->SetAsLastSibling();
   UIPlay* ui = Hud(canvas);
   Aids(SceneNode(ui->gameObject()), ui, play);
+  Progress(SceneNode(ui->gameObject()), ui, play);
   canvas.Add<CanvasHelper>()->SafeAreaTransform = RectTransform(ui);
   ui->ImageBackground = background;
   ui->PlayController = play;

@@ -30,6 +30,7 @@ void RegisterScenes() {
   templates::RegisterLoadCover();
   templates::RegisterWinPopup();
   templates::RegisterEffects();
+  templates::RegisterProgressDialogs();
   RegisterMenuDialogTemplates();
   engine::SceneManager::RegisterScene("Load", BuildLoadScene);
   engine::SceneManager::RegisterScene("Main", BuildMainScene);

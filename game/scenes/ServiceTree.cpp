@@ -75,6 +75,8 @@ DialogManager* Dialogs(GameObject* root) {
   dialogs->SettingPrefab = {templates::DIALOG_SETTING};
   dialogs->ShopPrefab = {templates::DIALOG_SHOP};
   dialogs->OptionPrefab = {templates::DIALOG_OPTION};
+  dialogs->DailyPrefab = {templates::DIALOG_DAILY};
+  dialogs->StatsPrefab = {templates::DIALOG_STATS};
   return dialogs;
 }
 

@@ -2,6 +2,11 @@
 // popup and the effects, registered by resource path as an editor would have stored them.
 #pragma once
 
+namespace engine::ui {
+class SceneNode;
+}
+class Popup;
+
 namespace templates {
 
 inline constexpr const char* BOTTLE = "Prefabs/Bottle";
@@ -9,6 +14,8 @@ inline constexpr const char* DIALOG_LOAD = "Prefabs/DialogLoad";
 inline constexpr const char* DIALOG_OPTION = "Prefabs/DialogOption";
 inline constexpr const char* DIALOG_SETTING = "Prefabs/DialogSetting";
 inline constexpr const char* DIALOG_SHOP = "Prefabs/DialogShop";
+inline constexpr const char* DIALOG_DAILY = "Prefabs/DialogDaily";
+inline constexpr const char* DIALOG_STATS = "Prefabs/DialogStats";
 inline constexpr const char* WIN_POPUP = "Prefabs/WinPopup";
 inline constexpr const char* COMPLETE_EFFECT = "Prefabs/Effect/CompleteEffect";
 inline constexpr const char* WIN_EFFECT = "Prefabs/Effect/WinEffect";
@@ -17,5 +24,8 @@ void RegisterBottle();
 void RegisterLoadCover();
 void RegisterWinPopup();
 void RegisterEffects();
+void RegisterProgressDialogs();
+// The statistics button under a settings panel; `owner` closes as the statistics open.
+void AddStatsButton(const engine::ui::SceneNode& panel, Popup* owner);
 
 }  // namespace templates

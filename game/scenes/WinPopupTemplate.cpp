@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,13 +11,16 @@
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
 #include "game/ui/FlashEfffect.h"
+#include "game/progress/WinStars.h"
 #include "game/ui/WinPopup.h"
 
 using engine::ui::SceneNode;
 
 namespace {
 
-constexpr float kPanelWidth = 900, kPanelHeight = 1060;
+constexpr float kPanelWidth = 900, kPanelHeight = 1260, kPanelY = -60;
+// The score under the title: three stars and the pours line; the streak of a daily board.
+constexpr float kStarsY = 360, kStarSize = 150, kStarStep = 170, kPoursY = 262, kStreakY = -40;
 constexpr engine::Color kPanelInk{0.28f, 0.22f, 0.45f, 1};
 
 engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const char* sprite, const char* caption,
@@ -46,33 +51,42 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   auto* popup = root.Add<WinPopup>();
   popup->ImageBackground = root.Child("ImageBackground").Size(4000, 6000).Fill({0, 0, 0, 0.4f}, true);
 
-  SceneNode panel = root.Child("Panel").Pos(0, 40).Size(kPanelWidth, kPanelHeight);
+  SceneNode panel = root.Child("Panel").Pos(0, kPanelY).Size(kPanelWidth, kPanelHeight);
   panel.Sliced("UI/panel");
   SceneNode top = panel.Child("ImageTop").Anchor({0.5f, 1}).Pos(0, -10).Size(820, 190);
   popup->ImageTop = top.Sliced("UI/panel_header");
   top.Child("Title").Pos(0, 10).Size(700, 120).Label("LEVEL COMPLETE", 70);
 
   // The box rests at its holder's origin; it hops from there.
-  SceneNode gift = panel.Child("Gift").Pos(0, 190).Size(300, 300);
+  SceneNode gift = panel.Child("Gift").Pos(0, 80).Size(300, 300);
   popup->ImageRotate = gift.Child("ImageRotate").Size(620, 620).Picture("Icon/rays", {1, 0.93f, 0.6f, 0.9f});
   popup->ImageBox = gift.Child("ImageBox").Size(300, 300).Picture("Icon/gift");
 
-  SceneNode slider = panel.Child("SliderPercent").Pos(0, -50).Size(680, 64);
+  SceneNode slider = panel.Child("SliderPercent").Pos(0, -120).Size(680, 64);
   slider.Sliced("UI/bar_bg");
   SceneNode fill = slider.Child("Fill").Stretch(6);
   fill.Sliced("UI/bar_fill");
   popup->SliderPercent = slider.Add<engine::ui::Slider>();
   popup->SliderPercent->SetFillRect(fill.rect());
-  popup->TextPercent = panel.Child("TextPercent").Pos(0, -130).Size(400, 90).Label("0%", 72, kPanelInk);
+  popup->TextPercent = panel.Child("TextPercent").Pos(0, -200).Size(400, 90).Label("0%", 72, kPanelInk);
 
-  SceneNode coin = panel.Child("TextCoin").Pos(90, -50).Size(240, 110);
+  SceneNode coin = panel.Child("TextCoin").Pos(90, -120).Size(240, 110);
   popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
   popup->ImageCoin = coin.Child("ImageCoin").Pos(-170, 0).Size(110, 110).Picture("Icon/coin");
 
-  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -270);
+  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -340);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
-  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "NEXT", 0, -430);
+  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "NEXT", 0, -500);
   Shine(SceneNode(popup->ButtonNext->gameObject()));
+
+  auto* stars = root.Add<WinStars>();
+  for (int i = 0; i < 3; ++i)
+    stars->ImageStars[static_cast<std::size_t>(i)] = panel.Child("ImageStars" + std::to_string(i))
+                                                         .Pos(kStarStep * static_cast<float>(i - 1), kStarsY)
+                                                         .Size(kStarSize, kStarSize)
+                                                         .Picture("Icon/star");
+  stars->TextPours = panel.Child("TextPours").Pos(0, kPoursY).Size(760, 70).Label("", 50, kPanelInk);
+  stars->TextStreak = panel.Child("TextStreak").Pos(0, kStreakY).Size(800, 100).Active(false).Label("", 62, kPanelInk);
   return root;
 }
 

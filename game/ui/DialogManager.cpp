@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneBuilder.h"
+#include "game/progress/DialogDaily.h"
+#include "game/progress/DialogStats.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogOption.h"
 #include "game/ui/DialogSetting.h"
@@ -39,6 +41,8 @@ T* DialogManager::Get(engine::Ref<T>& cache, const engine::PrefabRef& prefab) {
 ::DialogSetting* DialogManager::DialogSetting() { return Get(_dialogSetting, SettingPrefab); }
 ::DialogShop* DialogManager::DialogShop() { return Get(_dialogShop, ShopPrefab); }
 ::DialogOption* DialogManager::DialogOption() { return Get(_dialogOption, OptionPrefab); }
+::DialogDaily* DialogManager::DialogDaily() { return Get(_dialogDaily, DailyPrefab); }
+::DialogStats* DialogManager::DialogStats() { return Get(_dialogStats, StatsPrefab); }
 
 Popup* DialogManager::createDialog(const engine::PrefabRef& prefab) {
   // Built straight under its parent, so a template whose root has a canvas is never laid out as

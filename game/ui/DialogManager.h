@@ -18,6 +18,8 @@ class DialogLoad;
 class DialogSetting;
 class DialogShop;
 class DialogOption;
+class DialogDaily;
+class DialogStats;
 
 class DialogManager : public BaseController {
  public:
@@ -27,12 +29,16 @@ class DialogManager : public BaseController {
   engine::PrefabRef SettingPrefab;
   engine::PrefabRef ShopPrefab;
   engine::PrefabRef OptionPrefab;
+  engine::PrefabRef DailyPrefab;
+  engine::PrefabRef StatsPrefab;
 
   // The dialog, created hidden from its template on first request.
   ::DialogLoad* DialogLoad();
   ::DialogSetting* DialogSetting();
   ::DialogShop* DialogShop();
   ::DialogOption* DialogOption();
+  ::DialogDaily* DialogDaily();
+  ::DialogStats* DialogStats();
 
   void HideAllDialog();
   int GetNumberActiveDialog() const;
@@ -46,4 +52,6 @@ class DialogManager : public BaseController {
   engine::Ref<::DialogSetting> _dialogSetting;
   engine::Ref<::DialogShop> _dialogShop;
   engine::Ref<::DialogOption> _dialogOption;
+  engine::Ref<::DialogDaily> _dialogDaily;
+  engine::Ref<::DialogStats> _dialogStats;
 };

@@ -10,8 +10,12 @@
 #include "engine/ui/UiTweens.h"
 #include "game/app/GameController.h"
 #include "game/core/PlayController.h"
+#include "game/progress/DialogDaily.h"
+#include "game/progress/PlayProgress.h"
+#include "game/progress/WinStars.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
+#include "game/ui/DialogManager.h"
 #include "game/state/Preference.h"
 #include "game/ui/PrefabController.h"
 
@@ -59,12 +63,24 @@ void WinPopup::Show() {
     ImageBox->transform()->SetLocalEulerAngles({0, 0, 0});
     ImageBox->transform()->SetLocalPosition({0, 0, 0});
   }
-  ShowGift(data.WinCount >= GIFT_WINS);
+  const bool daily = PlayController && PlayController->IsDaily();
+  if (auto* stars = gameObject()->GetComponent<WinStars>()) stars->Show(PlayController ? PlayController->PlayProgress : nullptr);
+  ShowGift(!daily && data.WinCount >= GIFT_WINS);
+  // The daily board leaves the gift bar alone: neither the bar nor the gift is shown.
+  if (daily) {
+    SetShown(SliderPercent, false);
+    SetShown(TextPercent, false);
+    SetShown(ImageBox, false);
+    return;
+  }
+  SetShown(TextPercent, true);
+  SetShown(ImageBox, true);
   if (data.CurrentLevel == 5)
     if (::GameController* controller = GameController::Instance()) controller->ReviewGame();
 }
 
 void WinPopup::ShowProgress() {
+  if (PlayController && PlayController->IsDaily()) return;
   const int wins = Data().WinCount;
   if (SliderPercent) engine::tween::SliderValue(SliderPercent, static_cast<float>(wins) / 10.0f, 0.5f);
   TweenNumber(wins * 10 - 10, wins * 10, TextPercent, 0.5f, "%", 0);
@@ -112,6 +128,14 @@ void WinPopup::Hide() { gameObject()->SetActive(false); }
 
 void WinPopup::OnNext() {
   DataGame& data = Data();
+  // After the daily board the stage goes back to the current level and the calendar shows the day won.
+  if (PlayController && PlayController->IsDaily()) {
+    Hide();
+    PlayController->PlayProgress->EndDaily();
+    if (GameController::DialogManager)
+      if (::DialogDaily* calendar = GameController::DialogManager->DialogDaily()) calendar->Show();
+    return;
+  }
   if (data.CurrentLevel > 1 && GameController::AdsController) GameController::AdsController->ShowInterstitial();
   Hide();
   DataGame::AddCapped(data.CurrentLevel, 1, DataGame::MAX_LEVEL);

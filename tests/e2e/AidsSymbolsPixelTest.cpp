@@ -29,7 +29,9 @@ class AidsSymbolsPixelTest : public ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     dir = fs::temp_directory_path() / ("tindalo_symbols_pixels_" + std::to_string(::getpid()));
     fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "tindaloquorvex") << "<DataGame><CurrentLevel>4</CurrentLevel></DataGame>";
+    // The level shown as 4: none of its colours is so dark that the glass's highlight stripe, a
+    // few pixels beside a symbol, leaves the band's tint.
+    std::ofstream(dir / "data" / "tindaloquorvex") << "<DataGame><CurrentLevel>3</CurrentLevel></DataGame>";
     std::ofstream(dir / "data" / "tindalo_symbols") << "1";
   }
   void TearDown() override { fs::remove_all(dir); }

@@ -27,6 +27,8 @@ from player import Player  # noqa: E402
 from record import record_of, without_remote  # noqa: E402
 
 RECORD_KEY = "tindaloquorvex"
+# The player's stars, daily wins and counters, a JSON value stored beside the record.
+PROGRESS_KEY = "tindalo_progress"
 # Presses that spend or win something: a shop draw, the next level, the gift's ad.
 MOMENTS = ("DialogShop/ButtonRandom", "WinPopup/ButtonNext", "WinPopup/ButtonClaim")
 # Answers are awaited this long: the kill test is about what survives, not about speed.
@@ -125,10 +127,11 @@ class KillLoop:
         self.workdir = tempfile.mkdtemp(prefix="kill-", dir=args.workdir)
         self.data_dir = os.path.join(self.workdir, "data")
         self.latest = None      # the stored text after the last answered command
+        self.wins = 0           # levels won as of the last look, each stored as it is won
         self.in_flight = None
         self.counts = {"kills": 0, "in flight": 0, "during a save": 0, "during a draw": 0, "at a level's end": 0,
                        "saves found on return": 0, "records loaded": 0, "saves checked": 0, "damaged": 0,
-                       "lost": 0}
+                       "lost": 0, "progress loaded": 0}
         self.levels = set()
 
     def run(self):
@@ -162,6 +165,7 @@ class KillLoop:
             if without_remote(data) != without_remote(record_of(text)):
                 raise Broken(f"loaded {data}, stored {record_of(text)}")
         self.check_directory(life)
+        self.check_progress(life.state.get("progress"))
         self.latest, self.in_flight = life.stored(), None
         self.levels.add(data["CurrentLevel"])
 
@@ -191,9 +195,29 @@ class KillLoop:
             raise Broken(f"'{flight.line}' saved level {record['CurrentLevel']}, the live one was {before['CurrentLevel']}")
         self.counts["saves found on return"] += 1
 
+    def check_progress(self, shown):
+        """The progress value found at a start: whole, loaded as stored, no win of it lost."""
+        path = os.path.join(self.data_dir, PROGRESS_KEY)
+        if not os.path.exists(path):
+            if self.wins:
+                raise Broken(f"the progress of {self.wins} wins is gone")
+            return
+        with open(path, encoding="utf-8") as file:
+            text = file.read()
+        try:
+            stored = json.loads(text)
+        except ValueError:
+            raise Broken(f"the stored progress is damaged: {text[:400]!r}") from None
+        if shown["stars"] != stored["stars"] or shown["stats"]["wins"] != stored["stats"]["wins"]:
+            raise Broken(f"loaded progress {shown}, stored {text[:400]}")
+        if stored["stats"]["wins"] < self.wins:
+            raise Broken(f"{self.wins} wins were stored, {stored['stats']['wins']} came back")
+        self.wins = stored["stats"]["wins"]
+        self.counts["progress loaded"] += 1
+
     def check_directory(self, life):
         names = os.listdir(self.data_dir)
-        backups = [n for n in names if n.startswith(RECORD_KEY + "_backup")]
+        backups = [n for n in names if n.startswith((RECORD_KEY + "_backup", PROGRESS_KEY + "_backup"))]
         if backups:
             raise Broken(f"the start kept an unreadable record aside: {backups}\n{life.errors()}")
         stale = [n for n in names if ".tmp-" in n and f".tmp-{life.game.pid}-" not in n]
@@ -257,6 +281,9 @@ class KillLoop:
         life.ask(line, must_succeed=False)
         life.look()
         self.latest = life.stored()
+        progress = life.state.get("progress")
+        if progress:
+            self.wins = progress["stats"]["wins"]
         data = life.state.get("data")
         if data:
             self.levels.add(data["CurrentLevel"])

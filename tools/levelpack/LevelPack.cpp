@@ -1,48 +1,31 @@
 #include "tools/levelpack/LevelPack.h"
 
 #include <algorithm>
-#include <array>
+#include <atomic>
+#include <cmath>
 #include <map>
+#include <set>
+#include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "game/core/LevelFile.h"
+#include "game/progress/PaletteChoice.h"
+#include "solver/Deal.h"
 #include "solver/Solver.h"
 
 namespace {
 
 constexpr std::array<int, 4> EMPTY{-1, -1, -1, -1};
-constexpr int TEACHING_LEVELS = 5;
-constexpr int PALETTE = 12;
-// The part of each size's ordered deals that the pack samples (see Build).
-constexpr double WINDOW_LOW = 0.2;
-constexpr double WINDOW_HIGH = 0.8;
+constexpr double kPi = 3.14159265358979323846;
+// Random play-outs longer than this count as going nowhere.
+constexpr int kPlayoutLimit = 300;
+// How often, in percent, the hasty player pours onto a matching colour rather than into an empty bottle.
+constexpr int kMatchingShare = 85;
+// Quantiles of the targets below which a climbing level is tagged "easy".
+constexpr double kEasyBelow = 0.3;
 
-// splitmix64: a small generator whose sequence is the same with every compiler and library.
-class PackRandom {
- public:
-  explicit PackRandom(std::uint64_t seed) : _state(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // Uniform in [0, bound), by rejection so that no value is favoured.
-  int Below(int bound) {
-    const auto b = static_cast<std::uint64_t>(bound);
-    const std::uint64_t limit = ~0ull - (~0ull % b);
-    std::uint64_t x;
-    do x = Next(); while (x >= limit);
-    return static_cast<int>(x % b);
-  }
-  template <class T>
-  void Shuffle(std::vector<T>& items) {
-    for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<std::size_t>(Below(static_cast<int>(i)))]);
-  }
-
- private:
-  std::uint64_t _state;
-};
-
-LevelInfo MakeLevel(std::vector<std::array<int, 4>> bottles, int colours) {
+LevelInfo MakeLevel(solver::Bottles bottles, int colours) {
   LevelInfo level;
   level.NumBottle = static_cast<int>(bottles.size());
   level.NumColor = colours;
@@ -51,116 +34,227 @@ LevelInfo MakeLevel(std::vector<std::array<int, 4>> bottles, int colours) {
   return level;
 }
 
-bool AnyComplete(const std::vector<std::array<int, 4>>& bottles) {
-  return std::any_of(bottles.begin(), bottles.end(), [](const std::array<int, 4>& b) {
-    return b[0] != -1 && b[0] == b[1] && b[1] == b[2] && b[2] == b[3];
-  });
+bool Complete(const std::array<int, 4>& b) { return b[0] != -1 && b[0] == b[1] && b[1] == b[2] && b[2] == b[3]; }
+
+bool Uniform(const std::array<int, 4>& b) {
+  for (int s = 1; s < 4 && b[static_cast<std::size_t>(s)] != -1; ++s)
+    if (b[static_cast<std::size_t>(s)] != b[0]) return false;
+  return true;
 }
 
-// `colours` full bottles of shuffled units from a random choice of palette colours, then the
-// empty ones; a deal with a bottle that starts complete is dealt again.
-LevelInfo Deal(int bottles, int colours, PackRandom& random) {
-  std::vector<int> palette(PALETTE);
-  for (int i = 0; i < PALETTE; ++i) palette[static_cast<std::size_t>(i)] = i;
-  for (;;) {
-    random.Shuffle(palette);
-    std::vector<int> units;
-    for (int c = 0; c < colours; ++c) units.insert(units.end(), 4, palette[static_cast<std::size_t>(c)]);
-    random.Shuffle(units);
-    std::vector<std::array<int, 4>> board;
-    for (int b = 0; b < colours; ++b) {
-      auto at = units.begin() + 4 * b;
-      board.push_back({at[0], at[1], at[2], at[3]});
+// One play-out of a hasty player: a random pour the rule allows, onto a matching colour when there
+// is one (mostly), never straight back, never pointless (out of a complete bottle, or all of a
+// one-colour bottle into an empty one). True when it ends stuck or going nowhere.
+bool PlayoutDeadEnds(solver::Bottles board, solver::DealRandom& random) {
+  std::vector<solver::Pour> onto, intoEmpty;
+  solver::Pour last{-1, -1, 0};
+  for (int step = 0; step < kPlayoutLimit; ++step) {
+    if (solver::Solver::IsSolved(board)) return false;
+    onto.clear();
+    intoEmpty.clear();
+    for (int from = 0; from < static_cast<int>(board.size()); ++from) {
+      const auto& source = board[static_cast<std::size_t>(from)];
+      if (source[0] == -1 || Complete(source)) continue;
+      for (int to = 0; to < static_cast<int>(board.size()); ++to) {
+        if (to == from || (from == last.to && to == last.from)) continue;
+        const auto& target = board[static_cast<std::size_t>(to)];
+        if (target[0] == -1 && Uniform(source)) continue;
+        const int units = solver::PackedBottle::UnitsCanPour(solver::PackedBottle::Pack(source),
+                                                             solver::PackedBottle::Pack(target));
+        if (units > 0) (target[0] == -1 ? intoEmpty : onto).push_back({from, to, units});
+      }
     }
-    for (int b = colours; b < bottles; ++b) board.push_back(EMPTY);
-    if (!AnyComplete(board)) return MakeLevel(std::move(board), colours);
+    if (onto.empty() && intoEmpty.empty()) return true;
+    const bool matching = !onto.empty() && (intoEmpty.empty() || random.Below(100) < kMatchingShare);
+    const auto& choice = matching ? onto : intoEmpty;
+    last = choice[static_cast<std::size_t>(random.Below(static_cast<int>(choice.size())))];
+    solver::Solver::Apply(board, last);
   }
+  return true;
 }
 
-bool Measure(solver::Solver& solver, PackedLevel& packed) {
+bool Measure(solver::Solver& solver, PackedLevel& packed, std::uint64_t seed) {
   auto result = solver.Solve(packed.level.ColorsData);
   if (result.verdict != solver::Verdict::Solved) return false;
   packed.pours = static_cast<int>(result.pours.size());
   packed.branching = result.branching;
   packed.expanded = result.expanded;
+  solver::DealRandom random(seed);
+  int dead = 0;
+  for (int i = 0; i < LevelPack::PLAYOUTS; ++i) dead += PlayoutDeadEnds(packed.level.ColorsData, random) ? 1 : 0;
+  packed.deadEnds = static_cast<double>(dead) / LevelPack::PLAYOUTS;
+  packed.score = LevelPack::Score(packed.pours, packed.branching, packed.deadEnds);
   return true;
 }
 
-bool Easier(const PackedLevel& a, const PackedLevel& b) {
-  if (a.pours != b.pours) return a.pours < b.pours;
-  return a.branching < b.branching;
+// Measures every deal on `jobs` threads; each deal's play-outs have a seed of their own, so the
+// result is the same for any number of threads. Deals that cannot be proven are dropped.
+std::vector<PackedLevel> MeasureAll(std::vector<PackedLevel> deals, std::uint64_t seed, int jobs,
+                                    const std::function<void()>& tick) {
+  std::vector<char> solved(deals.size(), 0);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    solver::Solver solver;
+    for (std::size_t i = next++; i < deals.size(); i = next++) solved[i] = Measure(solver, deals[i], seed + i) ? 1 : 0;
+  };
+  std::vector<std::thread> threads;
+  for (int t = 1; t < jobs; ++t) threads.emplace_back(work);
+  work();
+  for (auto& thread : threads) thread.join();
+  std::vector<PackedLevel> out;
+  for (std::size_t i = 0; i < deals.size(); ++i) {
+    if (tick) tick();
+    if (solved[i]) out.push_back(std::move(deals[i]));
+  }
+  return out;
 }
 
-std::vector<PackedLevel> TeachingLevels(PackRandom& random, solver::Solver& solver, std::string& error) {
+PackedLevel Deal(int bottles, int colours, solver::DealRandom& random) {
+  std::vector<int> ids = PaletteChoice::Pick(colours, random);
+  return PackedLevel{MakeLevel(solver::DealBoard(bottles, ids, random), colours)};
+}
+
+bool Easier(const PackedLevel& a, const PackedLevel& b) { return a.score < b.score; }
+
+std::vector<PackedLevel> TeachingLevels(solver::DealRandom& random, solver::Solver& solver, std::string& error) {
   const int a = 1, b = 6, c = 8;
   std::vector<LevelInfo> levels = {
       MakeLevel({{1, -1, -1, -1}, {1, 1, 1, -1}}, 1),
       MakeLevel({{1, 6, 1, 6}, {6, 1, 6, 1}, EMPTY}, 2),
       MakeLevel({{a, b, c, a}, {b, b, c, a}, {c, a, b, c}, EMPTY, EMPTY}, 3),
   };
-  std::vector<int> ids{0, 1, 2, 3, 4, 5, 6, 7, 8};
-  random.Shuffle(ids);
+  std::vector<int> ids;
+  do ids = PaletteChoice::Pick(3, random);
+  while (*std::max_element(ids.begin(), ids.end()) > 8);
   const int x = ids[0], y = ids[1], z = ids[2];
   levels.push_back(MakeLevel({{x, y, z, z}, {x, y, x, y}, {z, x, y, z}, EMPTY, EMPTY}, 3));
 
-  // The last teaching level: the hardest of a handful of five-bottle deals.
-  PackedLevel hardest;
-  for (int i = 0; i < 16; ++i) {
-    PackedLevel candidate{Deal(5, 3, random)};
-    if (Measure(solver, candidate) && (hardest.pours == 0 || Easier(hardest, candidate))) hardest = candidate;
-  }
   std::vector<PackedLevel> out;
   for (auto& level : levels) {
     PackedLevel packed{std::move(level)};
-    if (!Measure(solver, packed)) {
+    if (!Measure(solver, packed, random.Next())) {
       error = "teaching level " + std::to_string(out.size() + 1) + " cannot be proven solvable";
       return {};
     }
     out.push_back(std::move(packed));
   }
+  // The last teaching level: the hardest of a handful of five-bottle deals.
+  PackedLevel hardest;
+  for (int i = 0; i < 16; ++i) {
+    PackedLevel candidate = Deal(5, 3, random);
+    if (Measure(solver, candidate, random.Next()) && (hardest.pours == 0 || Easier(hardest, candidate))) hardest = candidate;
+  }
   out.push_back(std::move(hardest));
+  for (auto& level : out) level.tag = "easy";
   return out;
+}
+
+// The deal of `pool` (ordered easy to hard) nearest to quantile `q` that no level took yet.
+std::size_t Take(const std::vector<PackedLevel>& pool, std::vector<char>& taken, double q) {
+  const auto n = static_cast<long>(pool.size());
+  const long want = std::clamp(std::lround(q * static_cast<double>(n - 1)), 0L, n - 1);
+  for (long d = 0; d < n; ++d)
+    for (long at : {want + d, want - d})
+      if (at >= 0 && at < n && !taken[static_cast<std::size_t>(at)]) {
+        taken[static_cast<std::size_t>(at)] = 1;
+        return static_cast<std::size_t>(at);
+      }
+  return 0;
+}
+
+std::string TagOf(LevelPack::Role role, double target) {
+  switch (role) {
+    case LevelPack::Role::Hard: return "hard";
+    case LevelPack::Role::VeryHard: return "very hard";
+    case LevelPack::Role::Breather: return "easy";
+    case LevelPack::Role::Climb: break;
+  }
+  return target < kEasyBelow ? "easy" : "medium";
 }
 
 }  // namespace
 
-int LevelPack::BottleCount(int index) {
-  return index < 40 ? index / 10 + 7 : std::min((index - 40) / 15 + 11, 14);
+LevelPack::Role LevelPack::RoleOf(int index) {
+  if (index < 10) return Role::Climb;
+  switch (index % 10) {
+    case 8: return (index / 10) % 4 == 3 ? Role::VeryHard : Role::Hard;
+    case 9: return Role::Breather;
+    default: return Role::Climb;
+  }
 }
 
+int LevelPack::BottleCount(int index) {
+  if (index < RAMP_END) return index < 40 ? index / 10 + 7 : std::min((index - 40) / 15 + 11, 14);
+  switch (RoleOf(index)) {
+    case Role::VeryHard: return 14;
+    case Role::Hard:
+    case Role::Breather: return 12;
+    case Role::Climb: break;
+  }
+  // Boards of ten colours keep apart the palette's colours that are easy to mix up; one run of
+  // ten climbs in a hundred takes eleven.
+  return (index / 10) % 10 == 2 ? 13 : 12;
+}
+
+// A run of ten climbs from a low to a high part of the order; both rise slowly through the pack,
+// and a long swell of a hundred levels lifts and lowers whole runs.
+double LevelPack::Target(int index) {
+  const double progress = static_cast<double>(index) / (LEVEL_COUNT - 1);
+  switch (RoleOf(index)) {
+    case Role::Hard: return 0.86 + 0.06 * progress;
+    case Role::VeryHard: return 0.97 + 0.03 * progress;
+    case Role::Breather: return 0.05 + 0.15 * progress;
+    case Role::Climb: break;
+  }
+  const double step = static_cast<double>(index % 10) / 7.0;
+  const double swell = 0.1 * std::sin(2 * kPi * index / 100.0);
+  return std::clamp(0.12 + 0.4 * progress + 0.25 * step + swell, 0.03, 0.8);
+}
+
+double LevelPack::Score(int pours, double branching, double deadEnds) { return pours + 12 * deadEnds + branching; }
+
 std::vector<PackedLevel> LevelPack::Build(const Options& options, std::string& error) {
-  PackRandom random(options.seed);
+  solver::DealRandom random(options.seed);
   solver::Solver solver;
   std::vector<PackedLevel> pack = TeachingLevels(random, solver, error);
   if (pack.empty()) return {};
 
-  std::map<int, int> band;  // bottle count -> number of levels of that size
-  for (int index = TEACHING_LEVELS; index < LEVEL_COUNT; ++index) ++band[BottleCount(index)];
+  std::map<int, std::vector<int>> bySize;  // bottle count -> level indexes of that size
+  for (int index = TEACHING_LEVELS; index < LEVEL_COUNT; ++index) bySize[BottleCount(index)].push_back(index);
   const int perLevel = std::max(1, options.candidatesPerLevel);
   const int total = (LEVEL_COUNT - TEACHING_LEVELS) * perLevel;
   int done = 0;
-  for (const auto& [bottles, count] : band) {
-    std::vector<PackedLevel> pool;
-    for (int i = 0; i < count * perLevel; ++i) {
-      PackedLevel candidate{Deal(bottles, bottles - 2, random)};
-      if (Measure(solver, candidate)) pool.push_back(std::move(candidate));
+  pack.resize(LEVEL_COUNT);
+  for (const auto& [bottles, indexes] : bySize) {
+    const int count = static_cast<int>(indexes.size());
+    std::vector<PackedLevel> deals;
+    for (int i = 0; i < count * perLevel; ++i) deals.push_back(Deal(bottles, bottles - 2, random));
+    std::vector<PackedLevel> pool = MeasureAll(std::move(deals), random.Next(), std::max(1, options.jobs), [&] {
       if (options.progress) options.progress(++done, total);
-    }
+    });
     if (static_cast<int>(pool.size()) < count) {
       error = "too few solvable deals of " + std::to_string(bottles) + " bottles";
       return {};
     }
     std::stable_sort(pool.begin(), pool.end(), Easier);
-    // An even sample of a window of the ordered pool. The first size starts at its easiest and the
-    // last ends at its hardest; between sizes the windows overlap in difficulty, so that a level
-    // with more bottles is not much easier than the one before it.
-    const bool first = bottles == band.begin()->first, last = bottles == band.rbegin()->first;
-    const double from = first ? 0.0 : WINDOW_LOW, to = last ? 1.0 : WINDOW_HIGH;
-    const double span = static_cast<double>(pool.size() - 1);
-    for (int i = 0; i < count; ++i) {
-      double t = count == 1 ? to : from + (to - from) * i / (count - 1);
-      pack.push_back(pool[static_cast<std::size_t>(t * span + 0.5)]);
+    std::vector<char> taken(pool.size(), 0);
+    for (int index : indexes) {
+      const double target = Target(index);
+      PackedLevel level = pool[Take(pool, taken, target)];
+      level.tag = TagOf(RoleOf(index), target);
+      pack[static_cast<std::size_t>(index)] = std::move(level);
     }
   }
   return pack;
+}
+
+std::string LevelPack::FileText(const PackedLevel& level) {
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(LevelFile::Write(level.level));
+  const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+  doc["difficulty"] = {{"tag", level.tag},
+                       {"pours", level.pours},
+                       {"branching", rounded(level.branching)},
+                       {"deadEnds", rounded(level.deadEnds)},
+                       {"score", rounded(level.score)}};
+  return doc.dump();
 }

@@ -1,12 +1,16 @@
-// tindalo-levelpack: writes the packaged level files Lv_1.json … Lv_999.json from one seed and
-// prints the difficulty curve (solution length by band of levels). Progress goes to stderr.
+// tindalo-levelpack: writes the packaged level files Lv_1.json … Lv_999.json from one seed,
+// prints the difficulty curve (solution length, shapes and tags by band of levels, close colour
+// pairs) and, with --plot, draws it. Progress goes to stderr.
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
-#include "game/core/LevelFile.h"
+#include "game/progress/PaletteChoice.h"
+#include "tools/levelpack/CurvePlot.h"
 #include "tools/levelpack/LevelPack.h"
 
 namespace {
@@ -24,26 +28,44 @@ void ShowProgress(int done, int total) {
   std::fflush(stderr);
 }
 
+std::vector<int> ColoursOf(const LevelInfo& level) {
+  std::set<int> ids;
+  for (const auto& bottle : level.ColorsData)
+    for (int id : bottle)
+      if (id >= 0) ids.insert(id);
+  return {ids.begin(), ids.end()};
+}
+
 void PrintCurve(const std::vector<PackedLevel>& pack) {
-  std::printf("%-9s %7s %10s %10s %10s\n", "levels", "bottles", "min pours", "mean pours", "max pours");
-  const int band = 50;
+  std::printf("%-9s %8s %6s %6s %6s %6s %6s %6s %6s %6s\n", "levels", "bottles", "shapes", "min", "mean", "max",
+              "easy", "medium", "hard", "v.hard");
+  const std::size_t band = 100;
   for (std::size_t start = 0; start < pack.size(); start += band) {
-    std::size_t end = std::min(pack.size(), start + band);
+    const std::size_t end = std::min(pack.size(), start + band);
     int lo = 1 << 30, hi = 0, bottlesLo = 99, bottlesHi = 0;
     double sum = 0;
+    std::set<std::pair<int, int>> shapes;
+    std::map<std::string, int> tags;
     for (std::size_t i = start; i < end; ++i) {
       lo = std::min(lo, pack[i].pours);
       hi = std::max(hi, pack[i].pours);
       sum += pack[i].pours;
       bottlesLo = std::min(bottlesLo, pack[i].level.NumBottle);
       bottlesHi = std::max(bottlesHi, pack[i].level.NumBottle);
+      shapes.insert({pack[i].level.NumBottle, pack[i].level.NumColor});
+      ++tags[pack[i].tag];
     }
     std::string levels = std::to_string(start + 1) + "-" + std::to_string(end);
     std::string bottles = bottlesLo == bottlesHi ? std::to_string(bottlesLo)
                                                  : std::to_string(bottlesLo) + "-" + std::to_string(bottlesHi);
-    std::printf("%-9s %7s %10d %10.1f %10d\n", levels.c_str(), bottles.c_str(), lo,
-                sum / static_cast<double>(end - start), hi);
+    std::printf("%-9s %8s %6zu %6d %6.1f %6d %6d %6d %6d %6d\n", levels.c_str(), bottles.c_str(), shapes.size(), lo,
+                sum / static_cast<double>(end - start), hi, tags["easy"], tags["medium"], tags["hard"], tags["very hard"]);
   }
+  int close = 0, closeEarly = 0;
+  for (std::size_t i = 0; i < pack.size(); ++i)
+    if (PaletteChoice::ClosePairs(ColoursOf(pack[i].level)) > 0) (i < 30 ? closeEarly : close) += 1;
+  std::printf("boards with colours nearer than CIE76 %.0f: %d of levels 1-30, %d of levels 31-%zu\n",
+              PaletteChoice::CLOSE, closeEarly, close, pack.size());
 }
 
 }  // namespace
@@ -56,6 +78,9 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seed of the deals (the committed pack uses the default)");
   app.add_option("--candidates", options.candidatesPerLevel, "Deals drawn per level of a size")
       ->check(CLI::Range(1, 100));
+  app.add_option("--jobs", options.jobs, "Threads measuring deals")->check(CLI::Range(1, 64));
+  std::string plot;
+  app.add_option("--plot", plot, "Also draw the difficulty curve as a PNG picture");
   CLI11_PARSE(app, argc, argv);
 
   options.progress = ShowProgress;
@@ -68,13 +93,20 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < pack.size(); ++i) {
     std::string path = out + "/Lv_" + std::to_string(i + 1) + ".json";
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << LevelFile::Write(pack[i].level) << "\n";
+    file << LevelPack::FileText(pack[i]) << "\n";
     if (!file.flush()) {
       std::fprintf(stderr, "tindalo-levelpack: cannot write %s\n", path.c_str());
       return 1;
     }
   }
   PrintCurve(pack);
+  if (!plot.empty()) {
+    if (!WriteCurvePlot(pack, plot, error)) {
+      std::fprintf(stderr, "tindalo-levelpack: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("drew the curve in %s\n", plot.c_str());
+  }
   std::printf("wrote %zu levels to %s\n", pack.size(), out.c_str());
   return 0;
 }

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The pack level that keeps the solver busiest (about 8,000 states, a few milliseconds).
+constexpr int kHardestBoard = 959;
+
 // Polls once a "frame" until the answer comes; the number of polls it took.
 int PollsUntilAnswer(SearchRunner& runner, BoardAnalysis& out) {
   for (int polls = 1; polls < 100000; ++polls) {
@@ -28,7 +31,7 @@ int PollsUntilAnswer(SearchRunner& runner, BoardAnalysis& out) {
 
 TEST(SearchRunnerTest, SlicesAndTheWorkerGiveTheSameAnswer) {
   for (int depth : {0, 10}) {
-    BoardView view = aids_test::ViewOf(aids_test::PackBoard(999, depth));
+    BoardView view = aids_test::ViewOf(aids_test::PackBoard(kHardestBoard, depth));
     SearchRunner threaded(SearchRunner::Mode::Thread), sliced(SearchRunner::Mode::Slices);
     threaded.Start(view);
     sliced.Start(view);
@@ -56,7 +59,7 @@ TEST(SearchRunnerTest, SlicesAndTheWorkerGiveTheSameAnswer) {
 TEST(SearchRunnerTest, ANewerSearchReplacesTheOneUnderWay) {
   for (auto mode : {SearchRunner::Mode::Thread, SearchRunner::Mode::Slices}) {
     SearchRunner runner(mode);
-    runner.Start(aids_test::ViewOf(aids_test::PackStart(999)));
+    runner.Start(aids_test::ViewOf(aids_test::PackStart(kHardestBoard)));
     runner.Start(aids_test::ViewOf({{0, 1, 0, 1}, {1, 0, 1, 0}}));
     BoardAnalysis answer;
     ASSERT_GT(PollsUntilAnswer(runner, answer), 0);
@@ -102,7 +105,7 @@ TEST(SearchRunnerTest, HardSearchesLeaveNoLastingMemory) {
 
 TEST(SearchRunnerTest, DestroyedWhileSearchingEndsQuietly) {
   SearchRunner runner(SearchRunner::Mode::Thread);
-  runner.Start(aids_test::ViewOf(aids_test::PackStart(999)));
+  runner.Start(aids_test::ViewOf(aids_test::PackStart(kHardestBoard)));
 }
 
 }  // namespace

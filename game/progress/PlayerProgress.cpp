@@ -1,0 +1,128 @@
+#include "game/progress/PlayerProgress.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A count kept in a stored value: a non-negative integer that fits an int.
+bool ReadCount(const Json& value, int& out) {
+  if (!value.is_number_integer()) return false;
+  const auto n = value.get<std::int64_t>();
+  if (n < 0 || n > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(n);
+  return true;
+}
+
+// {"index": n, …} with indexes and values in range; false when any entry is not.
+bool ReadLevelMap(const Json& value, int lowest, int highest, std::map<int, int>& out) {
+  if (!value.is_object()) return false;
+  bool whole = true;
+  for (const auto& [key, entry] : value.items()) {
+    int index = 0, n = 0;
+    const bool digits = !key.empty() && key.size() <= 9 && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (digits) index = std::stoi(key);
+    if (!digits || !ReadCount(entry, n) || n < lowest || n > highest) {
+      whole = false;
+      continue;
+    }
+    out[index] = n;
+  }
+  return whole;
+}
+
+Json LevelMap(const std::map<int, int>& map) {
+  Json out = Json::object();
+  for (auto [index, n] : map) out[std::to_string(index)] = n;
+  return out;
+}
+
+bool ReadDaily(const Json& daily, PlayerProgress& progress) {
+  if (!daily.is_object()) return false;
+  bool whole = true;
+  if (auto days = daily.find("won"); days != daily.end() && days->is_array()) {
+    for (const auto& day : *days) {
+      auto date = day.is_string() ? CalendarDate::Parse(day.get_ref<const std::string&>()) : std::nullopt;
+      if (date) progress.DailyWon.insert(date->DayNumber());
+      else whole = false;
+    }
+  } else if (days != daily.end()) {
+    whole = false;
+  }
+  if (auto best = daily.find("best"); best != daily.end() && !ReadCount(*best, progress.BestStreak)) whole = false;
+  return whole;
+}
+
+}  // namespace
+
+PlayerProgress::ReadResult PlayerProgress::Read(std::string_view text) {
+  ReadResult result;
+  Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    result.problems.push_back(json.is_discarded() ? "not JSON" : "not a JSON object");
+    return result;
+  }
+  PlayerProgress& p = result.progress;
+  auto field = [&](const char* name, auto read) {
+    auto it = json.find(name);
+    if (it != json.end() && !read(*it)) result.problems.push_back(name);
+  };
+  field("stars", [&](const Json& v) { return ReadLevelMap(v, 1, 3, p.Stars); });
+  field("best", [&](const Json& v) { return ReadLevelMap(v, 1, std::numeric_limits<int>::max(), p.Best); });
+  field("daily", [&](const Json& v) { return ReadDaily(v, p); });
+  field("stats", [&](const Json& v) {
+    if (!v.is_object()) return false;
+    bool whole = true;
+    const std::pair<const char*, int*> counts[] = {{"wins", &p.Wins}, {"hints", &p.Hints}, {"pours", &p.Pours}};
+    for (auto [name, target] : counts) {
+      auto it = v.find(name);
+      if (it != v.end() && !ReadCount(*it, *target)) whole = false;
+    }
+    return whole;
+  });
+  return result;
+}
+
+std::string PlayerProgress::Write() const {
+  Json won = Json::array();
+  for (long day : DailyWon) won.push_back(CalendarDate::FromDayNumber(day).Text());
+  Json out = {{"stars", LevelMap(Stars)},
+              {"best", LevelMap(Best)},
+              {"daily", {{"won", std::move(won)}, {"best", BestStreak}}},
+              {"stats", {{"wins", Wins}, {"hints", Hints}, {"pours", Pours}}}};
+  return out.dump();
+}
+
+void PlayerProgress::RecordWin(int level, int stars, int pours) {
+  auto [star, newStar] = Stars.try_emplace(level, stars);
+  if (!newStar) star->second = std::max(star->second, stars);
+  auto [best, newBest] = Best.try_emplace(level, pours);
+  if (!newBest) best->second = std::min(best->second, pours);
+}
+
+void PlayerProgress::RecordDailyWin(const CalendarDate& date) {
+  const long day = date.DayNumber();
+  DailyWon.insert(day);
+  while (!DailyWon.empty() && *DailyWon.begin() < day - KEPT_DAYS) DailyWon.erase(DailyWon.begin());
+  int run = 0;
+  for (long d = day; DailyWon.count(d); --d) ++run;
+  for (long d = day + 1; DailyWon.count(d); ++d) ++run;
+  BestStreak = std::max(BestStreak, run);
+}
+
+int PlayerProgress::Streak(const CalendarDate& today) const {
+  long day = today.DayNumber();
+  if (!DailyWon.count(day)) --day;
+  int run = 0;
+  for (; DailyWon.count(day); --day) ++run;
+  return run;
+}
+
+int PlayerProgress::ThreeStarLevels() const {
+  return static_cast<int>(std::count_if(Stars.begin(), Stars.end(), [](const auto& entry) { return entry.second == 3; }));
+}

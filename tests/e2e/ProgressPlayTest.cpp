@@ -1,0 +1,158 @@
+// Stars and the daily board through the driver: wins played pour by pour as the solver plans them,
+// with pours wasted on purpose or the hint pressed, and daily boards won on consecutive dates.
+#include "game/progress/CalendarDate.h"
+#include "game/progress/PlayProgress.h"
+#include "game/progress/ProgressStore.h"
+#include "game/ui/UIPlay.h"
+#include "game/ui/WinPopup.h"
+#include "solver/Solver.h"
+#include "tests/e2e/GameFixture.h"
+
+namespace e2e {
+namespace {
+
+class ProgressPlayTest : public GameTest {
+ protected:
+  void TearDown() override {
+    CalendarDate::FixToday(std::nullopt);
+    GameTest::TearDown();
+  }
+
+  static solver::Bottles ShownBoard(const Json& state) {
+    solver::Bottles board;
+    for (auto& b : state["bottles"])
+      if (b["shown"]) board.push_back({b["ids"][0], b["ids"][1], b["ids"][2], b["ids"][3]});
+    return board;
+  }
+  void Pour(int from, int to) {
+    Do("bottle " + std::to_string(from));
+    Do("bottle " + std::to_string(to));
+    while (Play()->HasRunningPours()) Step();
+  }
+  // `wasted` pours into an empty bottle, each taken back with undo, then the solver's plan.
+  int WinBoard(int wasted = 0, bool hinted = false) {
+    solver::Bottles board = ShownBoard(State());
+    solver::Solver planner;
+    solver::SolveResult plan = planner.Solve(board);
+    EXPECT_EQ(plan.verdict, solver::Verdict::Solved);
+    const int empty = static_cast<int>(board.size()) - 1;
+    for (int i = 0; i < wasted; ++i) {
+      Pour(0, empty);
+      Do("tap ButtonUndo");
+    }
+    if (hinted) {
+      Play()->PlayProgress->Await(10);
+      Do("hint");
+    }
+    for (const solver::Pour& pour : plan.pours) Pour(pour.from, pour.to);
+    Wait(2.4f);
+    EXPECT_TRUE(State()["dialogs"]["WinPopup"]);
+    return static_cast<int>(plan.pours.size());
+  }
+  std::string PoursLine() { return Do("tree WinPopup/TextPours")["nodes"][0]["text"]; }
+  // Lays out the level of index `level` again, as the replay button does.
+  void Replay(int level) {
+    if (State()["dialogs"]["WinPopup"]) Play()->UiPlay->WinPopup->Hide();
+    Data().CurrentLevel = level;
+    Play()->StartGame();
+    Step();
+  }
+};
+
+TEST_F(ProgressPlayTest, AnOptimalWinEarnsThreeStarsAWastefulOneFewerAHintedOneAtMostTwo) {
+  Data().CurrentLevel = 7;
+  StartToBoard();
+  const int fewest = WinBoard(/*wasted=*/4);
+  Json progress = State()["progress"];
+  EXPECT_EQ(progress["stars"]["7"], 1) << "4 wasted pours on " << fewest;
+  EXPECT_EQ(progress["best"]["7"], fewest + 4);
+  EXPECT_EQ(PoursLine(), std::to_string(fewest + 4) + " pours · best " + std::to_string(fewest));
+
+  Replay(7);
+  WinBoard(/*wasted=*/1);
+  EXPECT_EQ(Play()->PlayProgress->LastWin()->stars, 2);
+  EXPECT_EQ(State()["progress"]["stars"]["7"], 2);
+
+  Replay(7);
+  WinBoard();
+  progress = State()["progress"];
+  EXPECT_EQ(progress["stars"]["7"], 3);
+  EXPECT_EQ(progress["best"]["7"], fewest);
+  EXPECT_EQ(progress["stats"]["threeStars"], 1);
+  EXPECT_EQ(PoursLine(), std::to_string(fewest) + " pours · best " + std::to_string(fewest));
+
+  Replay(7);
+  WinBoard(0, /*hinted=*/true);
+  EXPECT_EQ(Play()->PlayProgress->LastWin()->stars, 2) << "the hint caps the win at two stars";
+  progress = State()["progress"];
+  EXPECT_EQ(progress["stars"]["7"], 3) << "the best result stays";
+  EXPECT_EQ(progress["stats"]["wins"], 4);
+  EXPECT_EQ(progress["stats"]["hints"], 1);
+  EXPECT_EQ(progress["stats"]["pours"], 4 * fewest + 5);
+}
+
+TEST_F(ProgressPlayTest, DailyWinsMakeAStreakAndLeaveTheLevelAndTheGiftBarAlone) {
+  Data().CurrentLevel = 12;
+  Data().WinCount = 3;
+  StartToBoard();
+  const CalendarDate first = *CalendarDate::Parse("2026-12-28");
+  const std::vector<int> days = {0, 1, 2, 4};  // the 31st is missed
+  for (int day : days) {
+    CalendarDate::FixToday(first.AddDays(day));
+    Do("tap ButtonDaily");
+    Json state = State();
+    ASSERT_TRUE(state["daily"]["active"]);
+    EXPECT_EQ(state["daily"]["date"], first.AddDays(day).Text());
+    EXPECT_GE(state["level"]["NumBottle"], 12);
+    EXPECT_EQ(Do("tree TextLevel")["nodes"][0]["text"], "DAILY · " + first.AddDays(day).ShortText());
+    WinBoard();
+    state = State();
+    EXPECT_TRUE(state["progress"]["daily"]["won"]);
+    EXPECT_FALSE(Do("tree WinPopup/SliderPercent")["nodes"][0]["active"]) << "no gift bar after a daily board";
+    Do("tap ButtonNext");
+    EXPECT_NE(State()["ads"]["showing"], "interstitial");
+    state = State();
+    EXPECT_FALSE(state["daily"]["active"]);
+    EXPECT_TRUE(state["dialogs"]["DialogDaily"]) << "the calendar shows the day won";
+    Do("tap DialogDaily/ButtonClose");
+    EXPECT_EQ(state["data"]["CurrentLevel"], 12);
+    EXPECT_EQ(state["data"]["WinCount"], 3);
+    EXPECT_EQ(state["progress"]["stats"]["wins"], 0);
+    if (day == 2) {
+      EXPECT_EQ(state["progress"]["daily"]["streak"], 3);
+      CalendarDate::FixToday(first.AddDays(4));
+      EXPECT_EQ(State()["progress"]["daily"]["streak"], 0) << "a missed day ends the streak";
+    }
+  }
+  Json daily = State()["progress"]["daily"];
+  EXPECT_EQ(daily["streak"], 1);
+  EXPECT_EQ(daily["best"], 3);
+  EXPECT_EQ(Do("tree TextLevel")["nodes"][0]["text"], "13");
+
+  // Kept across a restart, under its own key.
+  Do("pause");
+  Start();
+  StartToBoard();
+  daily = State()["progress"]["daily"];
+  EXPECT_EQ(daily["best"], 3);
+  EXPECT_TRUE(daily["won"]);
+}
+
+TEST_F(ProgressPlayTest, TheDailyBoardOfADateIsTheSameInEveryLaunchAndReplaysWithoutAnAd) {
+  CalendarDate::FixToday(*CalendarDate::Parse("2026-12-30"));
+  Data().CurrentLevel = 20;
+  StartToBoard();
+  Do("tap ButtonDaily");
+  const Json board = State()["bottles"];
+  Do("bottle 0");
+  Do("tap ButtonReplay");
+  EXPECT_EQ(State()["ads"]["showing"], "none") << "no interstitial on the daily board";
+  EXPECT_EQ(State()["bottles"], board);
+  Start();
+  StartToBoard();
+  Do("tap ButtonDaily");
+  EXPECT_EQ(State()["bottles"], board);
+}
+
+}  // namespace
+}  // namespace e2e

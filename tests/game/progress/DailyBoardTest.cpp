@@ -1,0 +1,52 @@
+// The daily board is a function of the date: the same board for a date every time (and on every
+// machine, pinned by one date's board), a different one the next day, always within its bounds
+// and proven solvable without the extra bottle.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/progress/DailyBoard.h"
+#include "solver/Solver.h"
+
+namespace {
+
+TEST(DailyBoardTest, OneBoardForEachDateWithinItsBounds) {
+  const CalendarDate start = *CalendarDate::Parse("2026-12-20");
+  solver::Bottles previous;
+  for (int d = 0; d < 20; ++d) {
+    const CalendarDate date = start.AddDays(d);
+    const DailyBoard::Board board = DailyBoard::For(date);
+    const auto& level = board.level;
+    EXPECT_EQ(DailyBoard::For(date).level.ColorsData, level.ColorsData) << date.Text();
+    EXPECT_NE(level.ColorsData, previous) << date.Text() << " deals the day before's board";
+    previous = level.ColorsData;
+
+    EXPECT_GE(level.NumBottle, DailyBoard::MIN_BOTTLES);
+    EXPECT_LE(level.NumBottle, DailyBoard::MAX_BOTTLES);
+    EXPECT_EQ(static_cast<int>(level.ColorsData.size()), level.NumBottle);
+    std::map<int, int> units;
+    for (const auto& bottle : level.ColorsData)
+      for (int id : bottle)
+        if (id >= 0) ++units[id];
+    EXPECT_EQ(static_cast<int>(units.size()), level.NumColor);
+    for (auto [id, count] : units) EXPECT_EQ(count, 4) << date.Text() << " colour " << id;
+
+    solver::Solver solver;
+    solver::SolveResult proof = solver.Solve(level.ColorsData);
+    ASSERT_EQ(proof.verdict, solver::Verdict::Solved) << date.Text();
+    EXPECT_EQ(static_cast<int>(proof.pours.size()), board.pours) << date.Text();
+    EXPECT_GE(board.pours, DailyBoard::MIN_POURS) << date.Text();
+    EXPECT_LE(board.pours, DailyBoard::MAX_POURS) << date.Text();
+  }
+}
+
+// Every player's game deals this board on this date; a change here changes what players share.
+TEST(DailyBoardTest, TheBoardOfADateIsPinned) {
+  const DailyBoard::Board board = DailyBoard::For(*CalendarDate::Parse("2026-12-30"));
+  const solver::Bottles pinned = {{9, 11, 10, 2}, {7, 3, 11, 1}, {9, 4, 0, 0},   {8, 5, 5, 4},   {8, 9, 1, 6},
+                                   {0, 6, 5, 3},   {6, 3, 10, 9}, {11, 0, 2, 10}, {6, 4, 8, 5},   {7, 11, 7, 1},
+                                   {8, 3, 7, 10},  {4, 2, 2, 1},  {-1, -1, -1, -1}, {-1, -1, -1, -1}};
+  EXPECT_EQ(board.level.ColorsData, pinned);
+}
+
+}  // namespace
