@@ -41,6 +41,7 @@
 #include "game/app/InstallLayout.h"
 #include "game/app/PhoneSimulation.h"
 #include "game/driver/GameDriver.h"
+#include "game/lang/Language.h"
 #include "game/scenes/FirstScreens.h"
 #include "game/scenes/Scenes.h"
 
@@ -54,7 +55,7 @@ namespace {
 
 struct Options {
   bool headless = false, driver = false, mobile = false, notifications = false;
-  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets;
+  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets, lang;
   long long seed = -1;
   double frame = 1.0 / 60.0;
   PhoneSimulation phone;
@@ -86,6 +87,12 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
     return UsageError(error.what());
   }
   return std::nullopt;
+}
+
+std::string LanguageList() {
+  std::string list;
+  for (const std::string& code : Language::Codes()) list += (list.empty() ? "" : ", ") + code;
+  return list;
 }
 
 // The frame length is checked in double, as it was written, before the driver takes it as float.
@@ -173,10 +180,13 @@ int main(int argc, char** argv) {
   app.add_option("--screen", opt.screen, "A phone's screen as WxH pixels (the window takes its shape)");
   app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input");
   app.add_option("--assets", opt.assets, "Folder of the packaged resources");
+  app.add_option("--lang", opt.lang, "The language of the texts: " + LanguageList() + " (default: the system's)");
   app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit");
   app.set_version_flag("--version", TINDALO_VERSION, "Print the version and exit");
   if (auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (std::string frameError = FrameError(opt.frame); !frameError.empty()) return UsageError(frameError);
+  if (!opt.lang.empty() && !Language::IsKnown(opt.lang))
+    return UsageError("--lang must be one of " + LanguageList() + ", got '" + opt.lang.substr(0, 16) + "'");
   std::string phoneError;
   auto phone = PhoneSimulation::Parse(opt.screen, opt.safeArea, opt.mobile, phoneError);
   if (!phone) return UsageError(phoneError);
@@ -196,6 +206,7 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_regular_file(std::filesystem::path(opt.assets) / "services.json"))
     return Fail("no packaged resources in " + opt.assets + " (reinstall the game, or name the folder with --assets)", 1);
   engine::Resources::SetRoot(opt.assets);
+  Language::Choose(opt.lang, Language::SystemLocale());
   StartServices({opt.config, opt.remoteConfig, dataDir});
   if (opt.notifications) return PrintNotifications(std::cout);
   // A player's run draws a fresh sequence each launch; --seed fixes it for tests and the driver.
@@ -265,6 +276,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--remote-config") remoteSource = argv[++i];
   engine::SettingsStore::Install(std::make_unique<engine::WebSettingsStore>());
   engine::Resources::SetRoot("/assets");
+  Language::Choose("", Language::SystemLocale());
   StartServices({"", remoteSource, ""});
   engine::Random::InitState(std::random_device{}());  // a fresh sequence each visit, as on desktop
   engine::InstallModules();

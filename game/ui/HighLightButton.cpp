@@ -2,8 +2,11 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/aids/MotionSetting.h"
 
-void HighLightButton::Start() { StartEffect(); }
+void HighLightButton::Start() {
+  if (!MotionSetting::Reduced()) StartEffect();
+}
 
 void HighLightButton::StartEffect() {
   if (!ImageIcon) return;
