@@ -17,7 +17,7 @@ using engine::ui::SceneNode;
 namespace {
 
 constexpr float PAGE_WIDTH = 900;
-constexpr Vector2 CLOSE_SIZE{120, 120}, CLOSE_POS{-64, -64};
+constexpr Vector2 CLOSE_SIZE{128, 128}, CLOSE_POS{-64, -64};
 
 // Credits: an intro line, then the credits in two columns, each a button of at least 44 pt.
 constexpr float CREDITS_TOP = 150, CREDITS_INTRO_HEIGHT = 110, CREDITS_ROW_PITCH = 132, CREDITS_BOTTOM = 56;
