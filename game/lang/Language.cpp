@@ -47,8 +47,14 @@ Table LoadTable(const std::string& code) {
   return table;
 }
 
+// Tables are read once per resource root: a new root (a test's, another install's) reads them again.
 const Table& TableOf(const std::string& code) {
   static std::map<std::string, Table> tables;
+  static std::string root;
+  if (root != engine::Resources::root()) {
+    tables.clear();
+    root = engine::Resources::root();
+  }
   auto it = tables.find(code);
   if (it == tables.end()) it = tables.emplace(code, LoadTable(code)).first;
   return it->second;

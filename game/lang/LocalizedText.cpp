@@ -13,10 +13,11 @@ namespace {
 
 constexpr int kSmallestFontSize = 8;
 
-// The byte offsets where a line may break: after spaces, and between any two characters of the
-// scripts written without spaces (kana, CJK ideographs and their punctuation).
+// Characters of the scripts written without spaces (kana, CJK ideographs and their punctuation,
+// full-width forms): a line may break between any two of them. Elsewhere lines break after spaces.
 bool BreaksAnywhere(char32_t cp) { return (cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF); }
 
+// Punctuation and small kana that never start a line.
 bool ClosesLine(char32_t cp) {
   switch (cp) {
     case U'、': case U'。': case U'，': case U'：': case U'；': case U'）': case U'」': case U'』': case U'！': case U'？':
@@ -84,7 +85,6 @@ std::string LocalizedText::WrapLines(const std::string& text, float fontSize, fl
     }
     std::string piece = text.substr(start, end - start);
     pos = end;
-    // Closing punctuation never starts a line: it stays with the character before it.
     if (!line.empty() && !fits(line + piece) && !ClosesLine(cp)) flush();
     line += piece;
   }
