@@ -1,13 +1,17 @@
 // The tindalo program: the game in a window, or headless under the automation driver.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #ifndef __EMSCRIPTEN__
 #include <CLI/CLI.hpp>
 #endif
 
+#include "engine/core/FloatText.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemMemory.h"
 #include "engine/platform/headless/Driver.h"
@@ -28,8 +32,10 @@
 #include "engine/render/Font.h"
 #include "engine/core/Worker.h"
 #include "game/app/DataDirectory.h"
+#include "game/app/InstallLayout.h"
 #include "game/app/PhoneSimulation.h"
 #include "game/boot/Boot.h"
+#include "game/lang/Language.h"
 #include "game/scenes/FirstScreens.h"
 #include "game/progress/CalendarDate.h"
 #include "game/state/Preference.h"
@@ -44,8 +50,7 @@ namespace {
 
 struct Options {
   bool headless = false, driver = false, mobile = false, notifications = false;
-  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets = TINDALO_ASSET_DIR;
-  std::string today;
+  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets, lang, today;
   long long seed = -1;
   double frame = 1.0 / 60.0;
   PhoneSimulation phone;
@@ -54,6 +59,43 @@ struct Options {
 int Fail(const std::string& message, int code) {
   std::fprintf(stderr, "tindalo: %s\n", message.c_str());
   return code;
+}
+
+// A command line the program cannot run: one line that names the option, status 2.
+int UsageError(const std::string& message) { return Fail(message + " (tindalo --help lists the options)", 2); }
+
+// Parses the command line; answers --help and --version on standard output (status 0) and a usage
+// error on standard error (status 2). An empty result means "run".
+std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForAllHelp&) {
+    std::cout << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << "tindalo " << TINDALO_VERSION << "\n";
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    return UsageError(error.what());
+  }
+  return std::nullopt;
+}
+
+std::string LanguageList() {
+  std::string list;
+  for (const std::string& code : Language::Codes()) list += (list.empty() ? "" : ", ") + code;
+  return list;
+}
+
+// The frame length is checked in double, as it was written, before the driver takes it as float.
+std::string FrameError(double frame) {
+  using engine::Driver;
+  if (frame >= Driver::MIN_FRAME_SECONDS && frame <= Driver::MAX_FRAME_SECONDS) return {};
+  return "--frame must be from " + engine::DoubleToText(Driver::MIN_FRAME_SECONDS) + " to " +
+         engine::DoubleToText(Driver::MAX_FRAME_SECONDS) + " seconds, got " + engine::DoubleToText(frame);
 }
 
 #ifdef TINDALO_WINDOW
@@ -73,6 +115,7 @@ AppDesc Describe(const Options& opt, const std::string& dataDir) {
   // A player's run draws a fresh sequence each launch; --seed fixes it for tests and the driver.
   if (opt.seed >= 0) desc.seed = static_cast<std::uint32_t>(opt.seed);
   desc.phone = opt.phone;
+  desc.language = opt.lang;
   desc.sound = !opt.headless;  // headless runs stay silent even with a sound card
   // A player's window opens links in the browser; runs under the driver only record them.
   desc.openLinks = !opt.headless && !opt.driver;
@@ -98,7 +141,7 @@ int RunDriver(const Options& opt, Window* window) {
   engine::SceneManager::LoadScene("Load");
   if (opt.script.empty()) return driver.Run(std::cin, std::cout);
   std::ifstream script(opt.script);
-  if (!script) return Fail("cannot read script " + opt.script, 2);
+  if (!script) return UsageError("--script: cannot read " + opt.script);
   return driver.Run(script, std::cout);
 }
 
@@ -112,6 +155,8 @@ int RunWindow(const Options& opt) {
   if (!engine::Font::Default()->loaded()) return Fail(engine::Font::DefaultMissingMessage(), 1);
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
   opt.phone.FitWindow(options.width, options.height);
+  options.className = InstallLayout::WINDOW_CLASS;
+  options.iconPng = engine::Resources::LoadBytes(InstallLayout::WINDOW_ICON, {".png"}).value_or("");
   options.windowPausesApplication = !opt.driver;
   options.prefetch = FirstScreensShow;
   const char* report = std::getenv("TINDALO_REPORT_FIRST_FRAME");
@@ -139,24 +184,37 @@ int main(int argc, char** argv) {
   app.add_option("--config", opt.config, "The services config file");
   app.add_option("--remote-config", opt.remoteConfig, "A file path or http(s):// address for remote configuration");
   app.add_option("--seed", opt.seed, "Seed of the engine's random generator")->check(CLI::Range(0LL, 4294967295LL));
-  app.add_option("--frame", opt.frame, "Seconds per driver frame")->check(CLI::PositiveNumber);
+  app.add_option("--frame", opt.frame, "Seconds per driver frame, from 0.0001 to 1 (default 1/60)");
   app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H");
   app.add_flag("--mobile", opt.mobile, "Watch orientation like a phone");
   app.add_option("--screen", opt.screen, "A phone's screen as WxH pixels (the window takes its shape)");
   app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input");
   app.add_option("--assets", opt.assets, "Folder of the packaged resources");
   app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit");
+  app.add_option("--lang", opt.lang, "The language of the texts: " + LanguageList() + " (default: the system's)");
   app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD");
-  CLI11_PARSE(app, argc, argv);
+  app.set_version_flag("--version", TINDALO_VERSION, "Print the version and exit");
+  if (auto status = ParseCommandLine(app, argc, argv)) return *status;
+  if (std::string frameError = FrameError(opt.frame); !frameError.empty()) return UsageError(frameError);
+  if (!opt.lang.empty() && !Language::IsKnown(opt.lang))
+    return UsageError("--lang must be one of " + LanguageList() + ", got '" + opt.lang.substr(0, 16) + "'");
   std::string phoneError;
   auto phone = PhoneSimulation::Parse(opt.screen, opt.safeArea, opt.mobile, phoneError);
-  if (!phone) return Fail(phoneError, 2);
+  if (!phone) return UsageError(phoneError);
   opt.phone = *phone;
   if (!opt.today.empty()) {
     auto today = CalendarDate::Parse(opt.today);
-    if (!today) return Fail("--today: " + opt.today.substr(0, 64) + " is not a date YYYY-MM-DD", 2);
+    if (!today) return UsageError("--today: " + opt.today.substr(0, 64) + " is not a date YYYY-MM-DD");
     CalendarDate::FixToday(today);
   }
+
+  if (opt.assets.empty()) {
+    std::string exeDir = InstallLayout::ExecutableDirectory();
+    std::vector<std::string> candidates = InstallLayout::AssetCandidates(exeDir);
+    opt.assets = InstallLayout::AssetDirectory(exeDir, candidates.empty() ? "share/tindalo" : candidates.front());
+  }
+  if (!std::filesystem::is_regular_file(std::filesystem::path(opt.assets) / "services.json"))
+    return Fail("no packaged resources in " + opt.assets + " (reinstall the game, or name the folder with --assets)", 1);
 
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
   AppDesc desc = Describe(opt, dataDir);

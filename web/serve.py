@@ -6,12 +6,16 @@ seen at once while an unchanged file is answered 304 (the service worker's fill 
 load costs almost nothing). Prints the address on its first line of output; --log FILE appends one
 line per answer ("METHOD PATH STATUS BYTES"), from which the tests count what a visit transfers.
 
-usage: serve.py SITE [--port N] [--log FILE] (port 0 picks a free one)"""
+--host ADDR listens on another address than 127.0.0.1: 0.0.0.0 lets a phone on the same network
+open the game; the first line then names this machine's address on that network.
+
+usage: serve.py SITE [--host ADDR] [--port N] [--log FILE] (port 0 picks a free one)"""
 import argparse
 import gzip
 import hashlib
 import http.server
 import os
+import socket
 import sys
 import threading
 
@@ -127,9 +131,24 @@ def handler_for(site, log_file):
     return Handler
 
 
+def shown_host(host):
+    """The address a browser uses: for a wildcard, this machine's address on its default route."""
+    if host not in ("0.0.0.0", ""):
+        return host
+    probe = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    try:
+        probe.connect(("192.0.2.1", 9))  # no packet is sent: this only picks the outgoing address
+        return probe.getsockname()[0]
+    except OSError:
+        return "127.0.0.1"
+    finally:
+        probe.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
+    parser.add_argument("--host", default="127.0.0.1", help="address to listen on (0.0.0.0: every network)")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--log")
     args = parser.parse_args()
@@ -137,8 +156,11 @@ def main():
         sys.exit(f"serve: {args.site} has no index.html: build the web preset first (./run web --build-only)")
     site = Site(args.site)
     http.server.ThreadingHTTPServer.daemon_threads = True
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler_for(site, args.log))
-    print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    try:
+        server = http.server.ThreadingHTTPServer((args.host, args.port), handler_for(site, args.log))
+    except OSError as error:
+        sys.exit(f"serve: cannot listen on {args.host}:{args.port}: {error.strerror or error}")
+    print(f"http://{shown_host(args.host)}:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

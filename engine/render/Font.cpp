@@ -83,30 +83,68 @@ std::string Font::DefaultMissingMessage() {
          TINDALO_SYSTEM_FONT_DIR + "/" + kDefaultFile + " (install the Debian package " + kFontPackage + ")";
 }
 
+const std::vector<std::string>& Font::FallbackResources() {
+  static const std::vector<std::string> names = {"Fonts/Fallback-Cyrillic", "Fonts/Fallback-Japanese"};
+  return names;
+}
+
 Font* Font::Default() {
   static std::unique_ptr<Font> font = [] {
     auto f = FromBytes(ReadDefaultFontBytes(), "Quicksand-Bold");
     if (!f->loaded()) Debug::LogError(DefaultMissingMessage());
+    for (const std::string& name : FallbackResources())
+      if (auto bytes = Resources::LoadBytes(name, {".ttf"})) {
+        auto fallback = FromBytes(std::move(*bytes), name);
+        if (fallback->loaded()) f->AddFallback(std::move(fallback));
+        else Debug::LogWarning("font: " + name + " is not a font");
+      }
     return f;
   }();
   return font.get();
 }
 
+void Font::AddFallback(std::unique_ptr<Font> fallback) {
+  if (fallback) fallbacks_.push_back(std::move(fallback));
+  advances_.clear();
+  kerning_.clear();
+}
+
+bool Font::OwnCovers(char32_t codepoint) const {
+  return info_ && stbtt_FindGlyphIndex(&info_->font, static_cast<int>(codepoint)) != 0;
+}
+
+bool Font::Covers(char32_t codepoint) const { return &Covering(codepoint) != this || OwnCovers(codepoint); }
+
+const Font& Font::Covering(char32_t codepoint) const {
+  if (fallbacks_.empty() || OwnCovers(codepoint)) return *this;
+  for (const auto& fallback : fallbacks_)
+    if (fallback->OwnCovers(codepoint)) return *fallback;
+  return *this;
+}
+
+float Font::OwnAdvance(char32_t codepoint) const {
+  int advance = 0, bearing = 0;
+  stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(codepoint), &advance, &bearing);
+  return advance * emScale_;
+}
+
 float Font::Advance(char32_t codepoint) const {
   if (!info_) return codepoint == '\n' ? 0 : kFallbackAdvance;
   if (auto it = advances_.find(codepoint); it != advances_.end()) return it->second;
-  int advance = 0, bearing = 0;
-  stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(codepoint), &advance, &bearing);
-  float em = advance * emScale_;
+  float em = Covering(codepoint).OwnAdvance(codepoint);
   advances_.emplace(codepoint, em);
   return em;
 }
 
+// Kerning only between two glyphs of the same font.
 float Font::Kerning(char32_t left, char32_t right) const {
   if (!info_) return 0;
   std::uint64_t pair = static_cast<std::uint64_t>(left) << 32 | right;
   if (auto it = kerning_.find(pair); it != kerning_.end()) return it->second;
-  float em = stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right)) * emScale_;
+  const Font& font = Covering(left);
+  float em = &font == &Covering(right) ? stbtt_GetCodepointKernAdvance(&font.info_->font, static_cast<int>(left),
+                                                                        static_cast<int>(right)) * font.emScale_
+                                       : 0.0f;
   kerning_.emplace(pair, em);
   return em;
 }
@@ -171,8 +209,9 @@ Font::Raster Font::Rasterize(char32_t codepoint) const {
   Raster r;
   r.codepoint = codepoint;
   if (!info_) return r;
-  float scale = emScale_ * kAtlasPixelsPerEm;
-  r.sdf = stbtt_GetCodepointSDF(&info_->font, scale, static_cast<int>(codepoint), kSdfPadding, 128,
+  const Font& font = Covering(codepoint);
+  float scale = font.emScale_ * kAtlasPixelsPerEm;
+  r.sdf = stbtt_GetCodepointSDF(&font.info_->font, scale, static_cast<int>(codepoint), kSdfPadding, 128,
                                 kSdfPixelDistScale, &r.w, &r.h, &r.xoff, &r.yoff);
   return r;
 }

@@ -22,13 +22,22 @@ struct Glyph {
 class Font {
  public:
   // The game's font, loaded on first use from "Fonts/Quicksand-Bold.ttf" under the resource
-  // root (or the system's fonts-quicksand folder). Never null: when the file is missing, one
+  // root (or the system's fonts-quicksand folder), with the fallbacks found beside it
+  // (FALLBACK_RESOURCES) for the scripts it lacks. Never null: when the file is missing, one
   // error is logged and an unloaded font measures with rough fixed metrics.
   static Font* Default();
   // Where the default font was looked for, for start-up errors.
   static std::string DefaultMissingMessage();
   // A font from the bytes of a .ttf file; unloaded (see loaded()) when they are not a font.
   static std::unique_ptr<Font> FromBytes(std::string ttf, std::string name);
+  // The default font's fallbacks under the resource root (.ttf), in the order asked.
+  static const std::vector<std::string>& FallbackResources();
+
+  // A font asked for a codepoint it lacks asks its fallbacks, in the order added; metrics and
+  // glyphs then come from the first that has it. Line metrics stay this font's.
+  void AddFallback(std::unique_ptr<Font> fallback);
+  // Whether this font or one of its fallbacks has a glyph for the codepoint.
+  bool Covers(char32_t codepoint) const;
 
   ~Font();
   Font(const Font&) = delete;
@@ -75,12 +84,17 @@ class Font {
   struct Raster;
   Font(std::string ttf, std::string name);
   Raster Rasterize(char32_t codepoint) const;
+  bool OwnCovers(char32_t codepoint) const;
+  // The font that draws `codepoint`: this one, else the first fallback that has it, else this one.
+  const Font& Covering(char32_t codepoint) const;
+  float OwnAdvance(char32_t codepoint) const;
   const Glyph& Insert(const Raster& raster);
   bool Pack(int w, int h, int& x, int& y);
   void GrowAtlas();
 
   std::string ttf_;
   std::string name_;
+  std::vector<std::unique_ptr<Font>> fallbacks_;
   struct Info;
   Info* info_ = nullptr;
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0.2f;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/aids/BoardAnalyst.h"
+#include "game/aids/MotionSetting.h"
 #include "game/app/GameController.h"
 #include "game/core/Bottle.h"
 #include "game/core/PlayController.h"
@@ -53,7 +54,7 @@ void HintController::Show(const AidPour& pour) {
   Glow(ImageHintFrom, pour.from);
   Glow(ImageHintTo, pour.to);
   Bottle* source = PlayController->Bottles[static_cast<std::size_t>(pour.from)];
-  if (source->RectContent && !source->IsFocus)
+  if (source->RectContent && !source->IsFocus && !MotionSetting::Reduced())
     _bob = engine::tween::LocalMoveY(source->RectContent, BOB_HEIGHT, BOB_TIME)
                .Ease(engine::Ease::InOutSine)
                .Loops(-1, engine::LoopType::Yoyo);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/aids/BoardAnalyst.h"
+#include "game/aids/MotionSetting.h"
 #include "game/core/PlayController.h"
 
 void MovesWatcher::Start() { Hide(); }
@@ -33,6 +34,7 @@ void MovesWatcher::Show() {
     if (!ring || !button || !button->IsInteractable()) continue;
     ring->gameObject()->SetActive(true);
     ring->transform()->SetLocalScale({1, 1, 1});
+    if (MotionSetting::Reduced()) continue;  // the ring shows, still
     engine::tween::Scale(ring->transform(), PULSE_SCALE, PULSE_TIME)
         .Ease(engine::Ease::OutSine)
         .Loops(-1, engine::LoopType::Yoyo);

@@ -32,6 +32,10 @@ struct AppDesc {
   std::optional<std::uint32_t> seed{};
   // A phone's screen, safe area and orientation watching, as the command line gives them.
   PhoneSimulation phone{};
+  // The language of the texts (--lang); empty: the player's stored choice, else `locale`'s.
+  std::string language{};
+  // The locale the language falls back to; none: the system's or the browser's.
+  std::optional<std::string> locale{};
   // False keeps the run silent even where a sound card exists (headless runs, tests, benchmarks).
   bool sound = true;
   // True hands opened links to the system's browser; otherwise they are only recorded.

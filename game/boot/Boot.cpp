@@ -15,6 +15,7 @@
 #include "game/app/GameController.h"
 #include "game/driver/GameDriver.h"
 #include "game/scenes/Scenes.h"
+#include "game/lang/Language.h"
 #include "game/progress/ProgressStore.h"
 #include "game/state/Preference.h"
 #include "sdk/modules/Services.h"
@@ -58,6 +59,7 @@ void Boot(AppDesc desc) {
   if (desc.store) engine::SettingsStore::Install(std::move(desc.store));
   engine::Resources::SetRoot(desc.assets);
   InstallServicesConfig(desc);
+  Language::Choose(desc.language, desc.locale ? *desc.locale : Language::SystemLocale());
   engine::Random::InitState(desc.seed ? *desc.seed : std::random_device{}());
   // The one order in which everything joins the frame: engine, services, game.
   engine::InstallModules();

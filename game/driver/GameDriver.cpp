@@ -14,7 +14,9 @@
 #include "game/aids/BoardAnalyst.h"
 #include "game/aids/HintController.h"
 #include "game/aids/MovesWatcher.h"
+#include "game/aids/MotionSetting.h"
 #include "game/aids/SymbolsSetting.h"
+#include "game/driver/ProductDriver.h"
 #include "game/driver/ServicesDriver.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
@@ -143,7 +145,8 @@ engine::Json AidsJson() {
   auto* watcher = engine::FindObjectOfType<MovesWatcher>();
   return {{"hint", hint ? PourJson(hint->Shown()) : engine::Json(nullptr)},
           {"noMoves", watcher && watcher->Shown()},
-          {"symbols", SymbolsSetting::On()}};
+          {"symbols", SymbolsSetting::On()},
+          {"reducedMotion", MotionSetting::Reduced()}};
 }
 
 // `hint`: the button pressed, then frames run (the search awaited before each) until its answer is
@@ -219,6 +222,7 @@ void AddPlayState(engine::Driver& driver) {
 
 void RegisterGameDriver(engine::Driver& driver) {
   RegisterServicesDriver(driver);
+  RegisterProductDriver(driver);
   // `bottle I` is `tap Bottles<I>`: the same finger, the same answer.
   driver.AddCommand("bottle", 1, 1, "bottle I", [&driver](const engine::Driver::Args& args) {
     auto index = engine::Driver::Number(args[0]);

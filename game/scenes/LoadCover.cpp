@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
+#include "game/lang/LocalizedText.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/DialogLoad.h"
@@ -19,9 +20,9 @@ engine::GameObject* BuildLoadCover(engine::Transform* parent) {
   SceneNode group = root.Child("Group").Stretch();
   cover->Group = group.rect();
   group.Child("Title").Anchor({0.5f, 0.62f}).Size(1000, 220).Label("Tindalo", 170);
-  group.Child("Subtitle").Anchor({0.5f, 0.62f}).Pos(0, -150).Size(900, 80).Label("Pour the colours home", 54,
-                                                                                {1, 1, 1, 0.85f});
-  group.Child("TextLoading").Anchor({0.5f, 0.22f}).Size(800, 90).Label("Loading...", 60);
+  LocalizedText::Label(group.Child("Subtitle").Anchor({0.5f, 0.62f}).Pos(0, -150).Size(900, 80), "load.subtitle", 54,
+                       {1, 1, 1, 0.85f});
+  LocalizedText::Label(group.Child("TextLoading").Anchor({0.5f, 0.22f}).Size(800, 90), "load.loading", 60);
   return root;
 }
 

@@ -10,8 +10,14 @@
 #include "game/scenes/ShopDialogTemplate.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/DialogOption.h"
+#include "game/ui/AdditionButton.h"
 #include "game/ui/DialogSetting.h"
-#include "game/aids/SymbolsSwitch.h"
+#include "game/aids/MotionSetting.h"
+#include "game/aids/SymbolsSetting.h"
+#include "game/lang/LocalizedText.h"
+#include "game/scenes/ProductPages.h"
+#include "game/ui/SettingSwitch.h"
+#include "game/ui/SettingsPages.h"
 #include "game/ui/MusicSwitch.h"
 
 using engine::Vector2;
@@ -28,43 +34,32 @@ constexpr Vector2 BUTTON_ICON{96, 96};
 constexpr float BUTTON_ICON_X = -220;
 constexpr Vector2 WARNING_SIZE{84, 84};
 
-// Settings: the two switch rows only.
-constexpr Vector2 SETTING_PANEL{880, 940};
-constexpr float SETTING_SOUND_Y = 170, SETTING_VIBRATE_Y = -10;
-// The colour symbols' row, below the other two, and the music's below it.
-constexpr float SETTING_SYMBOLS_Y = -190, SETTING_MUSIC_Y = -370;
+// Settings: a list of rows from the top (SETTING_ROWS, one pitch apart), then a row of buttons
+// that lead on. The panel grows with the list, so a new row is one more entry.
+constexpr float SETTING_WIDTH = 880, SETTING_FIRST_ROW = 215, SETTING_ROW_PITCH = 150, SETTING_BOTTOM = 115;
+constexpr Vector2 SETTING_LINK_BUTTON{370, 130};
+constexpr float SETTING_LINK_X = 195;
 
-// A switch row: icon, name, switch, its ON / OFF text.
-constexpr Vector2 ROW_ICON{110, 110};
-constexpr float ROW_ICON_X = -310, ROW_NAME_X = -110, ROW_SWITCH_X = 150, ROW_STATE_X = 320;
-constexpr Vector2 ROW_NAME{260, 100}, ROW_SWITCH{180, 101}, ROW_STATE{120, 100};
-constexpr Vector2 CLOSE_SIZE{120, 120};
+// The language row's button shows the language's own name.
+constexpr Vector2 ROW_CHOICE{330, 128};
+constexpr float ROW_CHOICE_X = 245;
+constexpr int CHOICE_FONT = 46;
+constexpr Vector2 CLOSE_SIZE{128, 128};
 constexpr Vector2 CLOSE_POS{-64, -64};
-constexpr int STATE_FONT = 44;
 
-struct SwitchRow {
-  engine::ui::Button* button;
-  engine::ui::Text* state;
-};
-
-SwitchRow BuildSwitchRow(const SceneNode& panel, const char* rowName, const char* icon, const std::string& title,
-                         const std::string& buttonName, const std::string& textName, float y) {
-  SceneNode row = panel.Child(rowName).Anchors({0, 0.5f}, {1, 0.5f}).Pos(0, y).Size(0, ROW_ICON.y);
-  row.Child("Icon").Pos(ROW_ICON_X, 0).Size(ROW_ICON.x, ROW_ICON.y).Picture(icon, menu::INK);
-  row.Child("Name").Pos(ROW_NAME_X, 0).Size(ROW_NAME.x, ROW_NAME.y).Label(title, menu::LABEL_FONT, menu::INK,
-                                                                           engine::TextAlign::MiddleLeft);
-  engine::ui::Button* button = menu::IconButton(row, buttonName, "Icon/switch_on", {ROW_SWITCH_X, 0}, ROW_SWITCH);
-  auto* state = row.Child(textName).Pos(ROW_STATE_X, 0).Size(ROW_STATE.x, ROW_STATE.y).Label("ON", STATE_FONT, menu::INK);
-  return {button, state};
-}
+using menu::BuildRowHead;
+using menu::BuildSettingRow;
+using menu::BuildSwitchRow;
+using menu::SwitchRow;
 
 // The close button and both switch rows, wired into the dialog.
 void BuildSwitches(const SceneNode& panel, SwitchDialog* dialog, float soundY, float vibrateY) {
   dialog->ButtonClose = menu::IconButton(panel.Child("Corner").Anchor({1, 1}).Size(0, 0), "ButtonClose", "Icon/close",
                                          CLOSE_POS, CLOSE_SIZE, menu::INK);
-  SwitchRow sound = BuildSwitchRow(panel, "RowSound", "Icon/sound", "SOUND", "ButtonSound", "TextOnOffSound", soundY);
-  SwitchRow vibrate =
-      BuildSwitchRow(panel, "RowVibrate", "Icon/vibrate", "VIBRATE", "ButtonVibrate", "TextOnOffVibrate", vibrateY);
+  SwitchRow sound =
+      BuildSwitchRow(panel, "RowSound", "Icon/sound", "setting.sound", "ButtonSound", "TextOnOffSound", soundY);
+  SwitchRow vibrate = BuildSwitchRow(panel, "RowVibrate", "Icon/vibrate", "setting.vibrate", "ButtonVibrate",
+                                     "TextOnOffVibrate", vibrateY);
   dialog->ButtonSound = sound.button;
   dialog->TextOnOffSound = sound.state;
   dialog->ButtonVibrate = vibrate.button;
@@ -74,8 +69,8 @@ void BuildSwitches(const SceneNode& panel, SwitchDialog* dialog, float soundY, f
 }
 
 engine::ui::Button* WideButton(const SceneNode& panel, const std::string& name, const char* sprite, const char* icon,
-                               const std::string& label, float y) {
-  engine::ui::Button* button = menu::SlicedButton(panel, name, sprite, {0, y}, WIDE_BUTTON, label);
+                               const std::string& labelKey, float y) {
+  engine::ui::Button* button = menu::SlicedButton(panel, name, sprite, {0, y}, WIDE_BUTTON, labelKey);
   SceneNode(button->gameObject()).Child("Icon").Pos(BUTTON_ICON_X, 0).Size(BUTTON_ICON.x, BUTTON_ICON.y).Picture(icon);
   return button;
 }
@@ -98,11 +93,12 @@ D* BuildSwitchDialog(const char* name, engine::Transform* parent, const std::str
 
 engine::GameObject* BuildDialogOption(engine::Transform* parent) {
   SceneNode panel(nullptr);
-  auto* dialog = BuildSwitchDialog<DialogOption>("DialogOption", parent, "OPTIONS",
+  auto* dialog = BuildSwitchDialog<DialogOption>("DialogOption", parent, "menu.options",
                                                  {OPTION_SOUND_Y, OPTION_VIBRATE_Y, OPTION_PANEL}, panel);
-  dialog->ButtonSetting = WideButton(panel, "ButtonSetting", "UI/button_blue", "Icon/menu", "SETTINGS", SETTING_BUTTON_Y);
-  dialog->ButtonShop = WideButton(panel, "ButtonShop", "UI/button_orange", "Icon/shop", "SHOP", SHOP_BUTTON_Y);
-  dialog->ButtonRate = WideButton(panel, "ButtonRate", "UI/button_green", "Icon/rate", "RATE US", RATE_BUTTON_Y);
+  dialog->ButtonSetting =
+      WideButton(panel, "ButtonSetting", "UI/button_blue", "Icon/menu", "menu.settings", SETTING_BUTTON_Y);
+  dialog->ButtonShop = WideButton(panel, "ButtonShop", "UI/button_orange", "Icon/shop", "menu.shop", SHOP_BUTTON_Y);
+  dialog->ButtonRate = WideButton(panel, "ButtonRate", "UI/button_green", "Icon/rate", "menu.rate", RATE_BUTTON_Y);
   dialog->ImageWarning = SceneNode(dialog->ButtonShop->gameObject())
                              .Child("ImageWarning")
                              .Anchor({1, 1})
@@ -113,19 +109,19 @@ engine::GameObject* BuildDialogOption(engine::Transform* parent) {
   return dialog->gameObject();
 }
 
-void BuildSymbolsRow(const SceneNode& panel) {
-  SwitchRow row = BuildSwitchRow(panel, "RowSymbols", "Aids/symbols", "SYMBOLS", "ButtonSymbols", "TextOnOffSymbols",
-                                 SETTING_SYMBOLS_Y);
-  auto* symbols = SceneNode(row.button->transform()->parent()->gameObject()).Add<SymbolsSwitch>();
-  symbols->ButtonSymbols = row.button;
-  symbols->TextOnOffSymbols = row.state;
-  symbols->OnSprite = engine::SpriteRegistry::Get("Icon/switch_on");
-  symbols->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
+// The language row: each press of its button moves on to the next language.
+engine::ui::Button* BuildLanguageRow(const SceneNode& panel, float y) {
+  SceneNode row = BuildRowHead(panel, "RowLanguage", "Icon/language", "setting.language", y);
+  SceneNode button = row.Child("ButtonLanguage").Pos(ROW_CHOICE_X, 0).Size(ROW_CHOICE.x, ROW_CHOICE.y);
+  button.Sliced("UI/button_blue");
+  auto* tappable = button.Tappable();
+  button.Add<AdditionButton>();
+  LocalizedText::Label(button.Child("TextLanguage").Stretch(16, 8, 16, 8), "language.name", CHOICE_FONT);
+  return tappable;
 }
 
-void BuildMusicRow(const SceneNode& panel) {
-  SwitchRow row =
-      BuildSwitchRow(panel, "RowMusic", "Icon/music", "MUSIC", "ButtonMusic", "TextOnOffMusic", SETTING_MUSIC_Y);
+void BuildMusicRow(const SceneNode& panel, float y) {
+  SwitchRow row = BuildSwitchRow(panel, "RowMusic", "Icon/music", "setting.music", "ButtonMusic", "TextOnOffMusic", y);
   auto* music = SceneNode(row.button->transform()->parent()->gameObject()).Add<MusicSwitch>();
   music->ButtonMusic = row.button;
   music->TextOnOffMusic = row.state;
@@ -133,13 +129,37 @@ void BuildMusicRow(const SceneNode& panel) {
   music->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
 }
 
+// The rows of the settings, top to bottom; the y of row i is SettingRowY(i). Below them two rows
+// of buttons that lead on: credits and privacy, then the statistics.
+enum SettingRow { ROW_SOUND, ROW_MUSIC, ROW_VIBRATE, ROW_SYMBOLS, ROW_MOTION, ROW_LANGUAGE, SETTING_ROW_COUNT };
+constexpr int SETTING_LINK_ROWS = 2;
+
+float SettingPanelHeight() {
+  return SETTING_FIRST_ROW + SETTING_ROW_PITCH * (SETTING_ROW_COUNT + SETTING_LINK_ROWS - 1) + SETTING_LINK_BUTTON.y / 2 +
+         SETTING_BOTTOM;
+}
+float SettingRowY(int row) { return SettingPanelHeight() / 2 - SETTING_FIRST_ROW - SETTING_ROW_PITCH * row; }
+
 engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
   SceneNode panel(nullptr);
-  auto* dialog = BuildSwitchDialog<DialogSetting>("DialogSetting", parent, "SETTINGS",
-                                                  {SETTING_SOUND_Y, SETTING_VIBRATE_Y, SETTING_PANEL}, panel);
-  BuildSymbolsRow(panel);
-  BuildMusicRow(panel);
-  templates::AddStatsButton(panel, dialog);
+  const Vector2 size{SETTING_WIDTH, SettingPanelHeight()};
+  auto* dialog = BuildSwitchDialog<DialogSetting>("DialogSetting", parent, "menu.settings",
+                                                  {SettingRowY(ROW_SOUND), SettingRowY(ROW_VIBRATE), size}, panel);
+  BuildMusicRow(panel, SettingRowY(ROW_MUSIC));
+  BuildSettingRow(panel, "RowSymbols", "Aids/symbols", "setting.symbols", "ButtonSymbols", "TextOnOffSymbols",
+                  SettingRowY(ROW_SYMBOLS), SymbolsSetting::On, SymbolsSetting::Set);
+  BuildSettingRow(panel, "RowMotion", "Icon/motion", "setting.motion", "ButtonMotion", "TextOnOffMotion",
+                  SettingRowY(ROW_MOTION), MotionSetting::Reduced, MotionSetting::Set);
+  auto* pages = dialog->gameObject()->AddComponent<SettingsPages>();
+  pages->ButtonLanguage = BuildLanguageRow(panel, SettingRowY(ROW_LANGUAGE));
+  const float linksY = SettingRowY(SETTING_ROW_COUNT);
+  pages->ButtonCredits = menu::SlicedButton(panel, "ButtonCredits", "UI/button_blue", {-SETTING_LINK_X, linksY},
+                                            SETTING_LINK_BUTTON, "setting.credits");
+  pages->ButtonPrivacy = menu::SlicedButton(panel, "ButtonPrivacy", "UI/button_blue", {SETTING_LINK_X, linksY},
+                                            SETTING_LINK_BUTTON, "setting.privacy");
+  templates::AddStatsButton(panel, dialog, {0, SettingRowY(SETTING_ROW_COUNT + 1)}, SETTING_LINK_BUTTON);
+  pages->DialogCredits = BuildDialogCredits(dialog->transform());
+  pages->DialogPrivacy = BuildDialogPrivacy(dialog->transform());
   return dialog->gameObject();
 }
 

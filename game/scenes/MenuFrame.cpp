@@ -5,8 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/CanvasHelper.h"
+#include "game/lang/LocalizedText.h"
 #include "game/ui/AdditionButton.h"
 #include "game/ui/Popup.h"
+#include "game/ui/SettingSwitch.h"
+#include "engine/render/Sprite.h"
 
 using engine::Vector2;
 using engine::ui::SceneNode;
@@ -16,7 +19,49 @@ namespace menu {
 namespace {
 constexpr Vector2 RIBBON_SIZE{640, 150};
 constexpr float RIBBON_OVERHANG = 40;
+// Labels keep clear of the rounded ends of their buttons and ribbons.
+constexpr float LABEL_INSET = 24;
+// A switch row: icon, name, switch, its ON / OFF text. Every touch target is at least 44 pt
+// (122 layout units on a 390-pt-wide phone).
+constexpr Vector2 ROW_ICON{110, 110};
+constexpr float ROW_ICON_X = -330, ROW_NAME_X = -95, ROW_SWITCH_X = 190, ROW_STATE_X = 365;
+constexpr Vector2 ROW_NAME{320, 100}, ROW_SWITCH{232, 130}, ROW_STATE{110, 100};
+constexpr int STATE_FONT = 44;
+constexpr float ROW_NAME_SPILL = 30;
 }  // namespace
+
+SceneNode BuildRowHead(const SceneNode& panel, const char* rowName, const char* icon, const std::string& titleKey,
+                       float y) {
+  SceneNode row = panel.Child(rowName).Anchors({0, 0.5f}, {1, 0.5f}).Pos(0, y).Size(0, ROW_ICON.y);
+  row.Child("Icon").Pos(ROW_ICON_X, 0).Size(ROW_ICON.x, ROW_ICON.y).Picture(icon, INK);
+  // A long name takes two lines before it takes a smaller font.
+  LocalizedText::Label(row.Child("Name").Pos(ROW_NAME_X, 0).Size(ROW_NAME.x, ROW_NAME.y + ROW_NAME_SPILL), titleKey,
+                       LABEL_FONT, INK, engine::TextAlign::MiddleLeft, true);
+  return row;
+}
+
+SwitchRow BuildSwitchRow(const SceneNode& panel, const char* rowName, const char* icon, const std::string& titleKey,
+                         const std::string& buttonName, const std::string& textName, float y) {
+  SceneNode row = BuildRowHead(panel, rowName, icon, titleKey, y);
+  engine::ui::Button* button = IconButton(row, buttonName, "Icon/switch_on", {ROW_SWITCH_X, 0}, ROW_SWITCH);
+  auto* state = LocalizedText::Label(row.Child(textName).Pos(ROW_STATE_X, 0).Size(ROW_STATE.x, ROW_STATE.y), "switch.on",
+                                     STATE_FONT, INK);
+  return {button, state};
+}
+
+SettingSwitch* BuildSettingRow(const SceneNode& panel, const char* rowName, const char* icon, const std::string& titleKey,
+                               const std::string& buttonName, const std::string& textName, float y,
+                               std::function<bool()> read, std::function<void(bool)> write) {
+  SwitchRow row = BuildSwitchRow(panel, rowName, icon, titleKey, buttonName, textName, y);
+  auto* setting = SceneNode(row.button->transform()->parent()->gameObject()).Add<SettingSwitch>();
+  setting->Button = row.button;
+  setting->TextOnOff = row.state;
+  setting->OnSprite = engine::SpriteRegistry::Get("Icon/switch_on");
+  setting->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
+  setting->Read = std::move(read);
+  setting->Write = std::move(write);
+  return setting;
+}
 
 Frame BuildFrame(const std::string& name, engine::Transform* parent, engine::Color backdrop) {
   SceneNode root = SceneNode::Root(name);
@@ -41,7 +86,7 @@ engine::ui::Button* SlicedButton(const SceneNode& parent, const std::string& nam
   node.Sliced(sprite);
   auto* button = node.Tappable();
   node.Add<AdditionButton>();
-  if (!label.empty()) node.Child("Label").Stretch().Label(label, BUTTON_FONT);
+  if (!label.empty()) LocalizedText::Label(node.Child("Label").Stretch(LABEL_INSET, 0, LABEL_INSET, 0), label, BUTTON_FONT);
   return button;
 }
 
@@ -59,7 +104,7 @@ SceneNode TitledPanel(const SceneNode& group, const std::string& title, Vector2 
   panel.Sliced("UI/panel", engine::Color::white(), true);
   SceneNode ribbon = panel.Child("Title").Anchor({0.5f, 1}).Pos(0, -RIBBON_OVERHANG).Size(RIBBON_SIZE.x, RIBBON_SIZE.y);
   ribbon.Sliced("UI/panel_header");
-  ribbon.Child("Label").Stretch(0, 18, 0, 0).Label(title, TITLE_FONT);
+  LocalizedText::Label(ribbon.Child("Label").Stretch(LABEL_INSET, 18, LABEL_INSET, 0), title, TITLE_FONT);
   return panel;
 }
 

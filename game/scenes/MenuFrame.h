@@ -3,6 +3,7 @@
 // the buttons and labels drawn the same way in every dialog. Layout units of 1080 × 1920.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,7 @@ class Text;
 }  // namespace engine::ui
 
 class Popup;
+class SettingSwitch;
 
 namespace menu {
 
@@ -38,14 +40,32 @@ Frame BuildFrame(const std::string& name, engine::Transform* parent, engine::Col
 void WirePopup(Popup* popup, const Frame& frame);
 
 // A button of a nine-sliced sprite at `x`, `y` of its parent's centre, with the click sound and
-// press effect; `label` (if not empty) centred on it.
+// press effect; the text of the key `label` (if not empty) centred on it.
 engine::ui::Button* SlicedButton(const engine::ui::SceneNode& parent, const std::string& name, const char* sprite,
                                  engine::Vector2 position, engine::Vector2 size, const std::string& label = "");
 // A button that is just a picture, tinted `color`.
 engine::ui::Button* IconButton(const engine::ui::SceneNode& parent, const std::string& name, const char* sprite,
                                engine::Vector2 position, engine::Vector2 size,
                                engine::Color color = engine::Color::white());
-// A white panel with a ribbon title across its top.
+// A white panel with a ribbon title (the text of the key `title`) across its top.
 engine::ui::SceneNode TitledPanel(const engine::ui::SceneNode& group, const std::string& title, engine::Vector2 size);
+
+// A settings row across `panel` at `y`: icon, name (the text of `titleKey`), a switch button
+// named `buttonName` and its ON / OFF text named `textName`.
+struct SwitchRow {
+  engine::ui::Button* button;
+  engine::ui::Text* state;
+};
+SwitchRow BuildSwitchRow(const engine::ui::SceneNode& panel, const char* rowName, const char* icon,
+                         const std::string& titleKey, const std::string& buttonName, const std::string& textName,
+                         float y);
+// The row's icon and name only, for rows that end in something else than a switch.
+engine::ui::SceneNode BuildRowHead(const engine::ui::SceneNode& panel, const char* rowName, const char* icon,
+                                   const std::string& titleKey, float y);
+// A switch row for a value kept outside the saved record, read and written through `read` / `write`.
+SettingSwitch* BuildSettingRow(const engine::ui::SceneNode& panel, const char* rowName, const char* icon,
+                               const std::string& titleKey, const std::string& buttonName,
+                               const std::string& textName, float y, std::function<bool()> read,
+                               std::function<void(bool)> write);
 
 }  // namespace menu

@@ -1,3 +1,4 @@
+#include "game/lang/LocalizedText.h"
 #include "game/scenes/PlayScene.h"
 
 #include <string>
@@ -93,10 +94,10 @@ UIPlay* Hud(const SceneNode& canvas) {
   ui->ImageWarning = menu.Child("ImageWarning").Anchor({1, 1}).Pos(-18, -18).Size(56, 56).Picture("Icon/warning");
   ui->ButtonReplay = IconButton(hud, "ButtonReplay", "Icon/replay", {1, 1}, -kTopButtonInset, kTopButtonY, kTopButtonSize);
 
-  hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60).Label("LEVEL", 48, {1, 1, 1, 0.85f});
+  LocalizedText::Label(hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60), "play.level", 48,
+                       {1, 1, 1, 0.85f});
   ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(800, 110).Label("1", 100);
-  ui->TextTut = hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70)
-                    .Label("Tap a bottle, then tap another to pour", 46);
+  ui->TextTut = LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70), "play.tip", 46);
 
   ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, -kBottomButtonX, kBottomButtonY, kBottomButtonSize);
   SceneNode undo(ui->ButtonUndo->gameObject());
@@ -149,7 +150,7 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   watcher->BoardAnalyst = analyst;
   SceneNode notice = aids.Child("NoMovesNotice").Pos(0, kNoticeY).Size(kNoticeWidth, kNoticeHeight).Active(false);
   notice.Sliced("UI/panel");
-  notice.Child("TextNoMoves").Stretch().Label("No moves left", kNoticeFont, kInk);
+  LocalizedText::Label(notice.Child("TextNoMoves").Stretch(24, 0, 24, 0), "play.nomoves", kNoticeFont, kInk);
   watcher->NoMovesNotice = notice;
   PulseRing(watcher, ui->ButtonUndo, kBottomButtonSize);
   // The extra-bottle icon pulses only beside the notice, when another bottle is what helps; at

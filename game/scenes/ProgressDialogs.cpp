@@ -18,7 +18,6 @@ namespace {
 constexpr Vector2 CLOSE_POS{-64, -64}, CLOSE_SIZE{120, 120};
 constexpr Vector2 WIDE_BUTTON{620, 150};
 // The settings' way to the statistics: a wide button under the panel.
-constexpr float STATS_BELOW_Y = -120;
 
 // Statistics: one row a figure, its name on the left and its value on the right.
 constexpr Vector2 STATS_PANEL{880, 1180};
@@ -100,11 +99,11 @@ engine::GameObject* BuildDialogDaily(engine::Transform* parent) {
 
 }  // namespace
 
-void templates::AddStatsButton(const SceneNode& panel, Popup* owner) {
-  SceneNode below = panel.Child("StatsHolder").Anchor({0.5f, 0}).Size(0, 0);
-  auto* stats = below.Add<StatsButton>();
+void templates::AddStatsButton(const SceneNode& panel, Popup* owner, Vector2 position, Vector2 size) {
+  SceneNode holder = panel.Child("StatsHolder").Size(0, 0);
+  auto* stats = holder.Add<StatsButton>();
   stats->Owner = owner;
-  stats->ButtonStats = menu::SlicedButton(below, "ButtonStats", "UI/button_blue", {0, STATS_BELOW_Y}, WIDE_BUTTON, "STATISTICS");
+  stats->ButtonStats = menu::SlicedButton(holder, "ButtonStats", "UI/button_blue", position, size, "setting.stats");
 }
 
 void templates::RegisterProgressDialogs() {

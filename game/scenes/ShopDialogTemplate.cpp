@@ -1,3 +1,4 @@
+#include "game/lang/LocalizedText.h"
 #include "game/scenes/ShopDialogTemplate.h"
 
 #include <string>
@@ -87,7 +88,7 @@ void BuildHeader(const SceneNode& group, DialogShop* shop) {
                                       {HOME_X, 0}, HOME_SIZE);
   SceneNode title = header.Child("Title").Size(TITLE_SIZE.x, TITLE_SIZE.y);
   title.Sliced("UI/panel_header");
-  shop->TextTitle = title.Child("TextTitle").Stretch(0, 18, 0, 0).Label("TUBE", menu::TITLE_FONT);
+  shop->TextTitle = LocalizedText::Label(title.Child("TextTitle").Stretch(24, 18, 24, 0), "shop.tube", menu::TITLE_FONT);
   SceneNode coins = header.Child("CoinBar").Anchor({1, 0.5f}).Pos(COIN_BAR_X, 0).Size(COIN_BAR.x, COIN_BAR.y);
   coins.Sliced("UI/bar_bg");
   shop->ImageCoin = coins.Child("ImageCoin").Anchor({0, 0.5f}).Size(COIN_ICON.x, COIN_ICON.y).Picture("Icon/coin");
@@ -105,18 +106,18 @@ engine::ui::Button* BuildTab(const SceneNode& tabs, const std::string& name, flo
                   .Size(TAB_ICON.x, TAB_ICON.y)
                   .Picture(icon, on ? Color::white() : LABEL_OFF);
   iconImage->SetPreserveAspect(true);
-  labelText = node.Child(name == "ButtonTube" ? "TextTube" : "TextTheme")
-                  .Pos(TAB_LABEL_X, 0)
-                  .Size(TAB_SIZE.x - TAB_ICON.x - 60, TAB_SIZE.y)
-                  .Label(label, menu::BUTTON_FONT, on ? Color::white() : LABEL_OFF);
+  labelText = LocalizedText::Label(node.Child(name == "ButtonTube" ? "TextTube" : "TextTheme")
+                                       .Pos(TAB_LABEL_X, 0)
+                                       .Size(TAB_SIZE.x - TAB_ICON.x - 60, TAB_SIZE.y),
+                                   label, menu::BUTTON_FONT, on ? Color::white() : LABEL_OFF);
   return tab;
 }
 
 void BuildTabs(const SceneNode& group, DialogShop* shop) {
   SceneNode tabs = group.Child("Tabs").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -TABS_TOP).Size(0, TAB_SIZE.y);
-  shop->ButtonTube = BuildTab(tabs, "ButtonTube", -TAB_X, "Tube/tube2_full", "TUBE", true, shop->ImageIconTube,
+  shop->ButtonTube = BuildTab(tabs, "ButtonTube", -TAB_X, "Tube/tube2_full", "shop.tube", true, shop->ImageIconTube,
                               shop->TextTube);
-  shop->ButtonThemes = BuildTab(tabs, "ButtonThemes", TAB_X, "Theme/bg1", "THEMES", false, shop->ImageIconTheme,
+  shop->ButtonThemes = BuildTab(tabs, "ButtonThemes", TAB_X, "Theme/bg1", "shop.themes", false, shop->ImageIconTheme,
                                 shop->TextTheme);
   shop->SpFocus = engine::SpriteRegistry::Get("UI/tab_on");
   shop->SpNoFocus = engine::SpriteRegistry::Get("UI/tab_off");
@@ -178,7 +179,8 @@ void BuildButtons(const SceneNode& group, DialogShop* shop) {
   shop->ButtonRandom = menu::SlicedButton(bar, "ButtonRandom", "UI/button_green", {-BIG_BUTTON_X, 0}, BIG_BUTTON);
   shop->ImageBkgRandom = shop->ButtonRandom->image();
   SceneNode random(shop->ButtonRandom->gameObject());
-  random.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x, 60).Label("RANDOM", CAPTION_FONT);
+  LocalizedText::Label(random.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x - 20, 60), "shop.random",
+                       CAPTION_FONT);
   random.Child("Coin").Pos(-70, BUTTON_VALUE_Y).Size(BUTTON_COIN.x, BUTTON_COIN.y).Picture("Icon/coin");
   shop->TextPrice = random.Child("TextPrice").Pos(40, BUTTON_VALUE_Y).Size(200, 80).Label(
       std::to_string(DialogShop::PRICE_TUBE), VALUE_FONT);
@@ -188,7 +190,7 @@ void BuildButtons(const SceneNode& group, DialogShop* shop) {
   SceneNode ads(shop->ButtonAds->gameObject());
   shop->FlashEffect =
       ads.Child("FlashEffect").Anchor({1, 1}).Pos(-SHINE.x / 3, -SHINE.y / 3).Size(SHINE.x, SHINE.y).Picture("Effect/sparkle");
-  ads.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x, 60).Label("FREE", CAPTION_FONT);
+  LocalizedText::Label(ads.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x - 20, 60), "shop.free", CAPTION_FONT);
   ads.Child("Video").Pos(-80, BUTTON_VALUE_Y).Size(VIDEO_ICON.x, VIDEO_ICON.y).Picture("Icon/video");
   ads.Child("Reward").Pos(50, BUTTON_VALUE_Y).Size(200, 80).Label(Numbered("+", DialogShop::REWARD_COINS), VALUE_FONT);
   SceneNode badge = ads.Child("TimeBadge").Anchor({0.5f, 1}).Pos(0, 10).Size(TIME_BADGE.x, TIME_BADGE.y);

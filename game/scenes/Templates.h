@@ -25,7 +25,8 @@ void RegisterLoadCover();
 void RegisterWinPopup();
 void RegisterEffects();
 void RegisterProgressDialogs();
-// The statistics button under a settings panel; `owner` closes as the statistics open.
-void AddStatsButton(const engine::ui::SceneNode& panel, Popup* owner);
+// The statistics button on a settings panel, centred at `position` (from the panel's centre);
+// `owner` closes as the statistics open.
+void AddStatsButton(const engine::ui::SceneNode& panel, Popup* owner, engine::Vector2 position, engine::Vector2 size);
 
 }  // namespace templates

@@ -7,6 +7,7 @@
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/lang/LocalizedText.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
@@ -29,7 +30,7 @@ engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const c
   node.Sliced(sprite);
   auto* button = node.Tappable();
   node.Add<AdditionButton>();
-  node.Child("Text").Pos(0, 6).Size(360, 120).Label(caption, 64);
+  LocalizedText::Label(node.Child("Text").Pos(0, 6).Size(340, 120), caption, 64);
   return button;
 }
 
@@ -55,7 +56,7 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   panel.Sliced("UI/panel");
   SceneNode top = panel.Child("ImageTop").Anchor({0.5f, 1}).Pos(0, -10).Size(820, 190);
   popup->ImageTop = top.Sliced("UI/panel_header");
-  top.Child("Title").Pos(0, 10).Size(700, 120).Label("LEVEL COMPLETE", 70);
+  LocalizedText::Label(top.Child("Title").Pos(0, 10).Size(700, 120), "win.title", 70);
 
   // The box rests at its holder's origin; it hops from there.
   SceneNode gift = panel.Child("Gift").Pos(0, 80).Size(300, 300);
@@ -74,9 +75,15 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
   popup->ImageCoin = coin.Child("ImageCoin").Pos(-170, 0).Size(110, 110).Picture("Icon/coin");
 
+<<<<<<< HEAD
   popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -340);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
   popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "NEXT", 0, -500);
+=======
+  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, -270);
+  SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
+  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", 0, -430);
+>>>>>>> issue-22
   Shine(SceneNode(popup->ButtonNext->gameObject()));
 
   auto* stars = root.Add<WinStars>();

@@ -1,6 +1,7 @@
 #include "game/services/AnalyticsController.h"
 
 #include "engine/core/Log.h"
+#include "game/services/AnalyticsSetting.h"
 #include "sdk/analytics/AnalyticsBackend.h"
 #include "sdk/social/SocialAppEvents.h"
 #include "sdk/social/SocialNetwork.h"
@@ -31,6 +32,7 @@ bool BackendLog(const std::string& name, std::vector<sdk::AnalyticsParameter> pa
 }  // namespace
 
 void AnalyticsController::Start() {
+  AnalyticsSetting::Apply();
   auto& social = sdk::SocialNetwork::Get();
   if (social.IsInitialized()) social.ActivateApp();
   else social.Init([] { sdk::SocialNetwork::Get().ActivateApp(); });

@@ -2,17 +2,26 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "game/aids/MotionSetting.h"
 
+// Under reduced motion the pieces are not thrown and the glow only fades where it stands.
 void ConfettiBurst::Start() {
+  const bool still = MotionSetting::Reduced();
   for (engine::ui::Image* piece : Pieces)
-    if (piece) Throw(piece);
+    if (piece) {
+      if (still) piece->gameObject()->SetActive(false);
+      else Throw(piece);
+    }
   if (Glow) {
-    Glow->transform()->SetLocalScale({0.3f, 0.3f, 1});
-    engine::tween::Scale(Glow->transform(), 1.3f, Time * 0.6f);
+    if (!still) {
+      Glow->transform()->SetLocalScale({0.3f, 0.3f, 1});
+      engine::tween::Scale(Glow->transform(), 1.3f, Time * 0.6f);
+    }
     engine::tween::Fade(Glow, 0, Time * 0.6f).Delay(Time * 0.3f);
   }
 }

@@ -1,3 +1,6 @@
+#include "game/lang/LocalizedText.h"
+
+#include "game/aids/MotionSetting.h"
 #include "game/ui/DialogShop.h"
 
 #include <algorithm>
@@ -162,7 +165,7 @@ void DialogShop::ShowPage(bool tubePage) {
     IsTubeShop = tubePage;
     ColourTab(ButtonTube, TextTube, ImageIconTube, tubePage);
     ColourTab(ButtonThemes, TextTheme, ImageIconTheme, !tubePage);
-    if (TextTitle) TextTitle->SetText(tubePage ? "TUBE" : "THEMES");
+    LocalizedText::Show(TextTitle, tubePage ? "shop.tube" : "shop.themes");
     if (TextPrice) TextPrice->SetText(std::to_string(PriceRandom()));
     SetActive(SRTubes, tubePage);
     SetActive(SRThemes, !tubePage);
@@ -220,7 +223,8 @@ engine::Routine DialogShop::_Spin(bool tubePage) {
   if (ThemeItem* cell = Cell(tubePage, prize)) {
     engine::tween::KillAll(cell->transform());
     cell->transform()->SetLocalScale({1, 1, 1});
-    engine::tween::Scale(cell->transform(), PRIZE_PULSE_SCALE, PRIZE_PULSE_SECONDS).Loops(2, engine::LoopType::Yoyo);
+    if (!MotionSetting::Reduced())
+      engine::tween::Scale(cell->transform(), PRIZE_PULSE_SCALE, PRIZE_PULSE_SECONDS).Loops(2, engine::LoopType::Yoyo);
   }
   PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_TING);
   if (GameController::AudioController) GameController::AudioController->PlayVibrate();

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "game/aids/MotionSetting.h"
 
 void HighLightButton::Start() {
   _begun = true;
@@ -22,7 +23,7 @@ void HighLightButton::OnDisable() {
 }
 
 void HighLightButton::StartEffect() {
-  if (!ImageIcon) return;
+  if (!ImageIcon || MotionSetting::Reduced()) return;
   engine::Ref<HighLightButton> self(this);
   engine::Ref<engine::ui::Image> icon(ImageIcon);
   engine::tween::NewSequence()

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/aids/MotionSetting.h"
 
 void MyShaker::Start() { _startPosition = transform()->localPosition(); }
 
@@ -12,7 +13,9 @@ void MyShaker::Update() {
   transform()->SetLocalPosition(p + (_startPosition - p) * k);
 }
 
-void MyShaker::Shake(float force, float duration, float damper) { StartCoroutine(_shake(force, duration, damper)); }
+void MyShaker::Shake(float force, float duration, float damper) {
+  if (!MotionSetting::Reduced()) StartCoroutine(_shake(force, duration, damper));
+}
 
 engine::Routine MyShaker::_shake(float force, float duration, float damper) {
   float time = 0;

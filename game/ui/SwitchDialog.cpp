@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/lang/LocalizedText.h"
 #include "game/state/Preference.h"
 
 namespace {
@@ -52,5 +53,5 @@ void SwitchDialog::DrawSwitch(engine::ui::Button* button, engine::ui::Text* labe
   if (button)
     if (auto* image = button->gameObject()->GetComponentInChildren<engine::ui::Image>(true))
       image->SetSprite(on ? onSprite : offSprite);
-  if (label) label->SetText(on ? "ON" : "OFF");
+  LocalizedText::Show(label, on ? "switch.on" : "switch.off");
 }

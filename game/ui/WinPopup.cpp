@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/aids/MotionSetting.h"
 #include "game/app/GameController.h"
 #include "game/core/PlayController.h"
 #include "game/progress/DialogDaily.h"
@@ -37,10 +38,20 @@ void WinPopup::Start() {
   engine::Ref<WinPopup> self(this);
   if (ButtonNext) ButtonNext->onClick().AddListener([self] { if (self) self->OnNext(); });
   if (ButtonClaim) ButtonClaim->onClick().AddListener([self] { if (self) self->OnClaim(); });
-  if (ImageRotate)
-    engine::tween::Rotate(ImageRotate->transform(), {0, 0, 360}, 3, engine::RotateMode::FastBeyond360)
-        .Ease(engine::Ease::Linear)
-        .Loops(-1, engine::LoopType::Restart);
+  SpinRays();
+}
+
+// The rays turn for ever from each showing (the popup grows from nothing, so the restart is never
+// seen), or stand still while motion is reduced.
+void WinPopup::SpinRays() {
+  if (!ImageRotate) return;
+  engine::Transform* rays = ImageRotate->transform();
+  engine::tween::KillAll(rays);
+  rays->SetLocalEulerAngles({0, 0, 0});
+  if (MotionSetting::Reduced()) return;
+  engine::tween::Rotate(rays, {0, 0, 360}, 3, engine::RotateMode::FastBeyond360)
+      .Ease(engine::Ease::Linear)
+      .Loops(-1, engine::LoopType::Restart);
 }
 
 void WinPopup::Show() {
@@ -63,6 +74,7 @@ void WinPopup::Show() {
     ImageBox->transform()->SetLocalEulerAngles({0, 0, 0});
     ImageBox->transform()->SetLocalPosition({0, 0, 0});
   }
+  SpinRays();
   const bool daily = PlayController && PlayController->IsDaily();
   if (auto* stars = gameObject()->GetComponent<WinStars>()) stars->Show(PlayController ? PlayController->PlayProgress : nullptr);
   ShowGift(!daily && data.WinCount >= GIFT_WINS);
@@ -91,7 +103,7 @@ void WinPopup::ShowGift(bool waiting) {
   SetShown(ButtonClaim, waiting);
   SetShown(TextCoin, waiting);
   SetShown(SliderPercent, !waiting);
-  if (waiting) _tween = HopSequence();
+  if (waiting && !MotionSetting::Reduced()) _tween = HopSequence();
 }
 
 engine::Sequence WinPopup::HopSequence() {

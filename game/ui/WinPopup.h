@@ -41,6 +41,7 @@ class WinPopup : public BaseController {
   void OnNext();
   void OnClaim();
   void StopHop();
+  void SpinRays();
 
   engine::Sequence _tween;
   float _time = 0.3f;

@@ -44,6 +44,7 @@ std::optional<std::string> AnalyticsBackend::LogEvent(const std::string& name, s
     if (auto* text = std::get_if<std::string>(&p.value); text && text->size() > MaxTextValueLength)
       return "analytics: parameter " + p.name + " of " + name + " is longer than 100 characters";
   }
+  if (!_collecting) return std::nullopt;
   const std::string& directory = ServicesConfig::Current().dataDirectory;
   if (JsonLines::Writes(directory)) {
     nlohmann::ordered_json line = {{"time", WallClock::FormatUtc(WallClock::NowSeconds())},

@@ -36,6 +36,7 @@ class AnalyticsBackend {
   static void Install();
 
   // Logs the event; an error text when the name, a parameter name or a text value is refused.
+  // While collecting is off (the player said no) a valid event is dropped: neither kept nor written.
   std::optional<std::string> LogEvent(const std::string& name, std::vector<AnalyticsParameter> params = {});
 
   // Events logged since the previous call, oldest first.
@@ -45,9 +46,13 @@ class AnalyticsBackend {
 
   static bool IsValidName(const std::string& name);
 
+  void SetCollecting(bool on) { _collecting = on; }
+  bool collecting() const { return _collecting; }
+
  private:
   AnalyticsBackend();
   std::deque<AnalyticsEvent> _kept;
+  bool _collecting = true;
 };
 
 }  // namespace sdk

@@ -47,6 +47,7 @@ bool SocialAppEvents::LogAppEvent(const std::string& name, std::optional<float> 
 }
 
 void SocialAppEvents::Record(AppEvent event) {
+  if (!_collecting) return;
   const std::string& directory = ServicesConfig::Current().dataDirectory;
   if (JsonLines::Writes(directory)) JsonLines::Append(directory, LogFile, ToJson(event));
   if (_kept.size() >= MaxKept) _kept.pop_front();

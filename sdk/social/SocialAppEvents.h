@@ -40,11 +40,16 @@ class SocialAppEvents {
   const std::deque<AppEvent>& logged() const { return _kept; }
   void Clear() { _kept.clear(); }
 
+  // While collecting is off (the player said no) every app event is dropped: neither kept nor written.
+  void SetCollecting(bool on) { _collecting = on; }
+  bool collecting() const { return _collecting; }
+
  private:
   friend class SocialNetwork;
   SocialAppEvents();
   void Record(AppEvent event);
   std::deque<AppEvent> _kept;
+  bool _collecting = true;
 };
 
 }  // namespace sdk

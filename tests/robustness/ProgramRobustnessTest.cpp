@@ -208,7 +208,7 @@ TEST_F(ProgramRobustnessTest, FifosDevicesAndLinksInTheServicesFilesNeverHangThe
 TEST_F(ProgramRobustnessTest, AFrameLengthOutOfRangeEndsTheRunWithAReason) {
   for (const char* frame : {"1e-30", "3.5e38"}) {
     Result r = Run(std::string("--frame ") + frame, "step\nquit\n");
-    EXPECT_EQ(WEXITSTATUS(r.status), 64) << frame;
+    EXPECT_EQ(WEXITSTATUS(r.status), 2) << frame;
     EXPECT_TRUE(r.replies.empty());
     EXPECT_NE(Errors().find("--frame must be from 0.0001 to 1 seconds"), std::string::npos) << Errors();
   }

@@ -131,6 +131,41 @@ float Rate(Vec2 p) {
   return std::min(d, sdf::Segment(p, {108, 28}, {103, 33}, 3));
 }
 
+// A ball resting between two short strokes: motion kept still.
+float Motion(Vec2 p) {
+  float ball = sdf::Circle(p, {64, 64}, 20);
+  float left = std::min(sdf::Segment(p, {14, 48}, {30, 48}, 5), sdf::Segment(p, {8, 80}, {30, 80}, 5));
+  float right = std::min(sdf::Segment(p, {98, 48}, {114, 48}, 5), sdf::Segment(p, {98, 80}, {120, 80}, 5));
+  return std::min(ball, std::min(left, right));
+}
+
+// A globe: its outline, the equator, two parallels and a meridian's ellipse.
+float Language(Vec2 p) {
+  Vec2 c{64, 64};
+  float ring = sdf::Outline(sdf::Circle(p, c, 46), 5);
+  float equator = std::max(sdf::Segment(p, {18, 64}, {110, 64}, 4.5f), sdf::Circle(p, c, 44));
+  float parallels = std::max(std::min(sdf::Segment(p, {24, 40}, {104, 40}, 4), sdf::Segment(p, {24, 88}, {104, 88}, 4)),
+                             sdf::Circle(p, c, 44));
+  Vec2 q{(p.x - c.x) * 2.2f + c.x, p.y};
+  float meridian = sdf::Outline(sdf::Circle(q, c, 44), 9) / 2.2f;
+  return std::min(std::min(ring, equator), std::min(parallels, meridian));
+}
+
+// A page with lines of text and a folded corner.
+float Credits(Vec2 p) {
+  float page = sdf::Outline(RoundedPolygon(p, {{28, 14}, {80, 14}, {100, 34}, {100, 114}, {28, 114}}, 6), 5);
+  float lines = sdf::Segment(p, {44, 50}, {84, 50}, 4.5f);
+  lines = std::min(lines, sdf::Segment(p, {44, 70}, {84, 70}, 4.5f));
+  return std::min(std::min(page, lines), sdf::Segment(p, {44, 90}, {70, 90}, 4.5f));
+}
+
+// A shield with a keyhole.
+float Privacy(Vec2 p) {
+  float shield = RoundedPolygon(p, {{64, 10}, {108, 26}, {104, 72}, {64, 118}, {24, 72}, {20, 26}}, 8);
+  float hole = std::min(sdf::Circle(p, {64, 54}, 11), RoundedPolygon(p, {{58, 58}, {70, 58}, {74, 86}, {54, 86}}, 2));
+  return std::max(shield, -hole);
+}
+
 // ---- coloured icons --------------------------------------------------------------------------
 
 Color Vertical(Color top, Color bottom, Vec2 p, float y0, float y1) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); }
@@ -279,6 +314,10 @@ void AddIcons(Recipes& out) {
   out.push_back({"Icon/close", [] { return WhiteGlyph(Close); }});
   out.push_back({"Icon/shop", [] { return WhiteGlyph(Shop); }});
   out.push_back({"Icon/rate", [] { return WhiteGlyph(Rate); }});
+  out.push_back({"Icon/motion", [] { return WhiteGlyph(Motion); }});
+  out.push_back({"Icon/language", [] { return WhiteGlyph(Language); }});
+  out.push_back({"Icon/credits", [] { return WhiteGlyph(Credits); }});
+  out.push_back({"Icon/privacy", [] { return WhiteGlyph(Privacy); }});
 }
 
 }  // namespace sprites

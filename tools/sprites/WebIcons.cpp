@@ -63,9 +63,14 @@ bool WriteWebIcons(const std::string& dir, std::string& error) {
     float inset;
     bool fullBleed;
   };
+  // The home screen's icons, then the desktop's (hicolor sizes; 128 is also the window's icon).
   const Icon icons[] = {{"icon-192.png", 192, 0.0f, false},
                         {"icon-512.png", 512, 0.0f, false},
-                        {"icon-maskable-512.png", 512, 0.2f, true}};
+                        {"icon-maskable-512.png", 512, 0.2f, true},
+                        {"icon-48.png", 48, 0.0f, false},
+                        {"icon-64.png", 64, 0.0f, false},
+                        {"icon-128.png", 128, 0.0f, false},
+                        {"icon-256.png", 256, 0.0f, false}};
   for (const Icon& icon : icons)
     if (!WritePng(dir + "/" + icon.name, DrawIcon(icon.size, icon.inset, icon.fullBleed), error)) return false;
   return true;

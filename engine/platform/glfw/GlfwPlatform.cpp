@@ -21,6 +21,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/glfw/Letterbox.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -100,7 +101,7 @@ float ContentScale(GLFWwindow* window, int framebufferHeight) {
 #endif
 }
 
-GLFWwindow* CreateWindow(int width, int height, const std::string& title, int contextApi) {
+GLFWwindow* CreateWindow(int width, int height, const GlfwOptions& options, int contextApi) {
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
   glfwWindowHint(GLFW_CONTEXT_CREATION_API, contextApi);
@@ -111,8 +112,25 @@ GLFWwindow* CreateWindow(int width, int height, const std::string& title, int co
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
 #ifndef __EMSCRIPTEN__
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, options.className.c_str());
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.className.c_str());
 #endif
-  return glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  return glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
+}
+
+// The window's icon from PNG bytes; a picture that does not decode leaves the default one.
+void SetWindowIcon(GLFWwindow* window, const std::string& png) {
+#ifndef __EMSCRIPTEN__
+  if (png.empty()) return;
+  std::string error;
+  std::optional<Bitmap> icon = Bitmap::DecodePng(png, error);
+  if (!icon) {
+    Debug::LogWarning("window icon: " + error);
+    return;
+  }
+  GLFWimage image{icon->width, icon->height, icon->pixels.data()};
+  glfwSetWindowIcon(window, 1, &image);
+#endif
 }
 
 }  // namespace
@@ -140,12 +158,13 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   // The pictures decode while the window and its context come up.
   atlas_.Prefetch(options_.prefetch);
   // The platform's own context API first; EGL when that cannot make an ES context.
-  window_ = CreateWindow(width, height, options_.title, GLFW_NATIVE_CONTEXT_API);
-  if (!window_) window_ = CreateWindow(width, height, options_.title, GLFW_EGL_CONTEXT_API);
+  window_ = CreateWindow(width, height, options_, GLFW_NATIVE_CONTEXT_API);
+  if (!window_) window_ = CreateWindow(width, height, options_, GLFW_EGL_CONTEXT_API);
   if (!window_) {
     error = "cannot open an OpenGL ES 2 window: " + LastGlfwError("unknown reason");
     return false;
   }
+  SetWindowIcon(window_, options_.iconPng);
   glfwMakeContextCurrent(window_);
   glfwSetWindowUserPointer(window_, this);
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {

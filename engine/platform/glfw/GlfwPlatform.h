@@ -37,6 +37,10 @@ struct PointerInput {
 struct GlfwOptions {
   int width = 540, height = 960;   // window size in screen coordinates, before DPI scaling
   std::string title = "Tindalo";
+  // The window's class and instance name (X11), which desktops match to the desktop entry.
+  std::string className = "tindalo";
+  // PNG bytes of the window's icon; empty leaves the desktop's default.
+  std::string iconPng;
   // The frame's draw list, fetched after each engine frame; null draws just the clear colour.
   std::function<const DrawList*()> drawList;
   std::function<void(const PointerInput&)> pointer;

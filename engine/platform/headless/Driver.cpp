@@ -43,8 +43,9 @@ GameObject* FindIn(GameObject* object, const std::vector<std::string>& names) {
 
 Driver::Driver(Options options) : _options(std::move(options)) {
   if (!_options.frame) _options.frame = [](float dt) { Engine::Frame(dt); };
-  double frame = _options.frameSeconds;
-  if (!(frame >= MIN_FRAME_SECONDS && frame <= MAX_FRAME_SECONDS)) {
+  // The bounds as float: a length written as 0.0001 reaches here as the float nearest to it.
+  float frame = _options.frameSeconds;
+  if (!(frame >= static_cast<float>(MIN_FRAME_SECONDS) && frame <= static_cast<float>(MAX_FRAME_SECONDS))) {
     _optionsError = "--frame must be from " + DoubleToText(MIN_FRAME_SECONDS) + " to " + DoubleToText(MAX_FRAME_SECONDS) +
                     " seconds, got " + Quote(FloatToText(_options.frameSeconds));
     _options.frameSeconds = 1.0f / 60.0f;
@@ -263,7 +264,7 @@ int Driver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   if (!_optionsError.empty()) {
     err << "tindalo: " << _optionsError << '\n';
     _finished = true;
-    return 64;
+    return 2;
   }
   std::string line;
   bool cut = false;

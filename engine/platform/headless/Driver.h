@@ -51,7 +51,7 @@ class Driver {
   };
 
   // A frame length outside MIN_FRAME_SECONDS .. MAX_FRAME_SECONDS makes `optionsError` say so:
-  // Run then reads no command and ends with status 64, and Execute answers that error.
+  // Run then reads no command and ends with status 2 (a usage error), and Execute answers that error.
   explicit Driver(Options options);
   const std::string& optionsError() const { return _optionsError; }
 

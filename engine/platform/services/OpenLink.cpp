@@ -1,5 +1,7 @@
 #include "engine/platform/services/OpenLink.h"
 
+#include <filesystem>
+
 #include <cctype>
 #include <vector>
 
@@ -100,6 +102,24 @@ bool OpenLink::Open(std::string_view address) {
   if (!state.systemOpen) return true;
   const std::string& text = state.opened.back();
   return state.launcher ? state.launcher(text) : SystemLaunch(text);
+}
+
+bool OpenLink::OpenFile(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  std::error_code error;
+  if (path.empty() || path[0] != '/' || !std::filesystem::is_regular_file(path, error)) {
+    Debug::LogWarning("open link: refused a file that is not there");
+    return false;
+  }
+  for (char c : path)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  LinkState& state = State();
+  state.opened.push_back("file://" + path);
+  if (!state.systemOpen) return true;
+  return state.launcher ? state.launcher(path) : SystemLaunch(path);
+#endif
 }
 
 const std::vector<std::string>& OpenLink::opened() { return State().opened; }

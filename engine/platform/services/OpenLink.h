@@ -15,6 +15,9 @@ class OpenLink {
   // Records the address and, when system opening is on, hands it to the system. Only http and
   // https addresses are handed over; anything else is refused with one log line.
   static bool Open(std::string_view address);
+  // Opens a local file (a licence text) in the system's viewer: an absolute path of a regular
+  // file that exists, recorded as its file:// address. Always false on the web.
+  static bool OpenFile(const std::string& path);
   // The addresses asked for since the start or the last Clear (at most kKept, the latest).
   static constexpr std::size_t kKept = 256;
   static const std::vector<std::string>& opened();

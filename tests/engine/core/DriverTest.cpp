@@ -165,7 +165,7 @@ TEST(DriverFrame, AFrameLengthOutOfRangeIsRefusedBeforeAnyCommand) {
     EXPECT_EQ(engine::Time::frameCount(), 0);
     std::istringstream in("step\nquit\n");
     std::ostringstream out, err;
-    EXPECT_EQ(driver.Run(in, out, err), 64);
+    EXPECT_EQ(driver.Run(in, out, err), 2);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("--frame"), std::string::npos);
   }

@@ -34,7 +34,8 @@ std::vector<std::string> ExpectedNames() {
   for (const char* n : {"Liquid/band", "Liquid/stream", "Liquid/wave", "Liquid/bubble", "Icon/replay", "Icon/menu",
                         "Icon/undo", "Icon/add_bottle", "Icon/coin", "Icon/gift", "Icon/rays", "Icon/lock", "Icon/tick",
                         "Icon/switch_on", "Icon/switch_off", "Icon/warning", "Icon/sound", "Icon/vibrate", "Icon/music", "Icon/video",
-                        "Icon/star", "Icon/close", "Icon/shop", "Icon/rate", "UI/button_green", "UI/button_blue",
+                        "Icon/star", "Icon/close", "Icon/shop", "Icon/rate", "Icon/motion", "Icon/language",
+                        "Icon/credits", "Icon/privacy", "UI/button_green", "UI/button_blue",
                         "UI/button_orange", "UI/button_grey", "UI/panel", "UI/panel_header", "UI/cell", "UI/tab_on",
                         "UI/tab_off", "UI/bar_bg", "UI/bar_fill", "UI/white", "UI/circle", "UI/shine", "Effect/sparkle"})
     names.push_back(n);

@@ -1,0 +1,143 @@
+#include "game/lang/Language.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/store/SettingsStore.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
+namespace {
+
+// One language's table: its keys in file order and their texts.
+struct Table {
+  std::vector<std::string> keys;
+  std::map<std::string, std::string, std::less<>> texts;
+};
+
+std::string& CurrentCode() {
+  static std::string code = Language::ENGLISH;
+  return code;
+}
+
+Table LoadTable(const std::string& code) {
+  Table table;
+  std::optional<std::string> text = engine::Resources::LoadText("Lang/" + code);
+  if (!text) {
+    engine::Debug::LogWarning("language: no table Lang/" + code + ".json");
+    return table;
+  }
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
+  if (!json.is_object()) {
+    engine::Debug::LogWarning("language: Lang/" + code + ".json is not a JSON object");
+    return table;
+  }
+  for (auto& [key, value] : json.items())
+    if (value.is_string()) {
+      table.keys.push_back(key);
+      table.texts.emplace(key, value.get<std::string>());
+    }
+  return table;
+}
+
+// Tables are read once per resource root: a new root (a test's, another install's) reads them again.
+const Table& TableOf(const std::string& code) {
+  static std::map<std::string, Table> tables;
+  static std::string root;
+  if (root != engine::Resources::root()) {
+    tables.clear();
+    root = engine::Resources::root();
+  }
+  auto it = tables.find(code);
+  if (it == tables.end()) it = tables.emplace(code, LoadTable(code)).first;
+  return it->second;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Language::Codes() {
+  static const std::vector<std::string> codes = {"en", "es", "fr", "de", "it", "pt", "ru", "ja"};
+  return codes;
+}
+
+bool Language::IsKnown(std::string_view code) {
+  const auto& codes = Codes();
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+const std::string& Language::Current() { return CurrentCode(); }
+
+void Language::Use(const std::string& code) {
+  if (CurrentCode() == code) return;
+  CurrentCode() = code;
+  ++_revision;
+}
+
+void Language::Choose(const std::string& forced, const std::string& locale) {
+  if (IsKnown(forced)) return Use(forced);
+  std::optional<std::string> stored = engine::SettingsStore::Instance().GetString(KEY);
+  if (stored && IsKnown(*stored)) return Use(*stored);
+  std::string fromLocale = FromLocale(locale);
+  Use(fromLocale.empty() ? ENGLISH : fromLocale);
+}
+
+bool Language::Set(const std::string& code) {
+  if (!IsKnown(code)) return false;
+  Use(code);
+  engine::SettingsStore::Instance().SetString(KEY, code);
+  return true;
+}
+
+std::string Language::Next() {
+  const auto& codes = Codes();
+  auto it = std::find(codes.begin(), codes.end(), Current());
+  if (it == codes.end() || ++it == codes.end()) return codes.front();
+  return *it;
+}
+
+std::string Language::TextIn(const std::string& code, std::string_view key) {
+  const Table& table = TableOf(code);
+  auto it = table.texts.find(key);
+  return it == table.texts.end() ? std::string() : it->second;
+}
+
+std::string Language::Text(std::string_view key) {
+  std::string text = TextIn(Current(), key);
+  if (text.empty() && Current() != ENGLISH) text = TextIn(ENGLISH, key);
+  return text.empty() ? std::string(key) : text;
+}
+
+std::vector<std::string> Language::Keys() { return TableOf(ENGLISH).keys; }
+
+std::string Language::FromLocale(std::string_view locale) {
+  std::string code;
+  for (char c : locale) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) break;
+    code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  }
+  return IsKnown(code) ? code : std::string();
+}
+
+std::string Language::SystemLocale() {
+#ifdef __EMSCRIPTEN__
+  char buffer[64] = {};
+  EM_ASM(
+      {
+        var language = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+        stringToUTF8(language, $0, $1);
+      },
+      buffer, static_cast<int>(sizeof buffer));
+  return buffer;
+#else
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return {};
+#endif
+}

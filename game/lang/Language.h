@@ -1,0 +1,54 @@
+// The player's language: one table of texts per language (assets/Lang/<code>.json, a key to each
+// text), the language in use chosen from --lang, the player's choice (a settings-store key of its
+// own, outside the saved record), the system's or browser's locale, then English. A key missing
+// from a table reads the English text, so a screen never shows an empty label.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Language {
+ public:
+  static constexpr const char* KEY = "tindalo_language";
+  static constexpr const char* ENGLISH = "en";
+
+  // Every language there is a table for, English first.
+  static const std::vector<std::string>& Codes();
+  static bool IsKnown(std::string_view code);
+
+  // The language in use (English until Choose or Set).
+  static const std::string& Current();
+  // At start-up: `forced` (--lang) when not empty, else the stored choice, else `locale`'s
+  // language (a POSIX or BCP 47 locale: "de_DE.UTF-8", "pt-BR"), else English.
+  static void Choose(const std::string& forced, const std::string& locale);
+  // The player's choice from the settings: used from now on and stored. False for an unknown code.
+  static bool Set(const std::string& code);
+  // The next language after the current one, around the list: the settings row's step.
+  static std::string Next();
+  // Bumped by every change of language, so labels know to redraw.
+  static std::uint64_t Revision() { return _revision; }
+
+  // The text of `key` in the current language (English when its table lacks it; the key itself
+  // when English lacks it too, so a missing text shows where it is missing).
+  static std::string Text(std::string_view key);
+  // The text of `key` in the table of `code` alone; empty when that table lacks it.
+  static std::string TextIn(const std::string& code, std::string_view key);
+  // Every key of the English table, in its order.
+  static std::vector<std::string> Keys();
+  // The language's own name ("Deutsch", "日本語").
+  static std::string NativeName(const std::string& code) { return TextIn(code, "language.name"); }
+
+  // The code of a known language that `locale` names, or empty.
+  static std::string FromLocale(std::string_view locale);
+  // The locale the system reports: LC_ALL, LC_MESSAGES, LANG (desktop); navigator.language (web).
+  static std::string SystemLocale();
+
+ private:
+  static void Use(const std::string& code);
+  static inline std::uint64_t _revision = 0;
+};
+
+// Shorthand for the text of `key` in the current language.
+inline std::string Tr(std::string_view key) { return Language::Text(key); }

@@ -1,0 +1,48 @@
+// A label that reads its text from the language tables by key: set when it is enabled and again
+// whenever the language changes, its font made smaller when the text would overflow its
+// rectangle's width (a wrapping label is broken into lines at spaces, or between characters in a
+// script written without them, and fitted to the height as well).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Math.h"
+#include "engine/ui/SceneBuilder.h"
+
+namespace engine::ui {
+class Text;
+}
+
+class LocalizedText : public engine::Behaviour {
+ public:
+  std::string Key;
+  int BaseFontSize = 0;  // the size as authored; 0 takes the label's own at the first refresh
+  bool Wrap = false;
+  // Fills the places of the translated text ("{store}") before it is shown; none: as it stands.
+  std::function<std::string(const std::string&)> Format;
+
+  void OnEnable() override;
+  void Update() override;
+
+  // A label on `node` showing the text of `key`, following the language.
+  static engine::ui::Text* Label(const engine::ui::SceneNode& node, const std::string& key, int fontSize,
+                                 engine::Color color = engine::Color::white(),
+                                 engine::TextAlign alignment = engine::TextAlign::MiddleCenter, bool wrap = false);
+  // Shows `key` on `label`: through its LocalizedText when it has one (so it follows language
+  // changes), else as a plain text.
+  static void Show(engine::ui::Text* label, const std::string& key);
+  // The text broken into lines that fit `width` at `fontSize`.
+  static std::string WrapLines(const std::string& text, float fontSize, float width);
+  // Shows `text` on `label` at `fontSize`, or smaller until it fits `box` (wrapped to its width
+  // when `wrap`).
+  static void Fit(engine::ui::Text* label, const std::string& text, int fontSize, engine::Vector2 box, bool wrap);
+  // Re-reads the text and fits it to the rectangle now.
+  void Refresh();
+
+ private:
+  std::uint64_t _revision = 0;
+};

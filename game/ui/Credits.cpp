@@ -1,0 +1,63 @@
+#include "game/ui/Credits.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/services/OpenLink.h"
+#include "game/app/InstallLayout.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr const char* kBuild = "web";
+#else
+constexpr const char* kBuild = "desktop";
+#endif
+}  // namespace
+
+std::vector<Credit> Credits::Load() {
+  std::vector<Credit> out;
+  std::optional<std::string> text = engine::Resources::LoadText(RESOURCE);
+  nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!json.is_object() || !json["credits"].is_array()) {
+    engine::Debug::LogWarning("credits: Credits/credits.json is missing or unreadable");
+    return out;
+  }
+  for (const auto& entry : json["credits"]) {
+    if (!entry.is_object() || !entry.value("builds", nlohmann::json::array()).is_array()) continue;
+    const auto& builds = entry["builds"];
+    if (std::find(builds.begin(), builds.end(), kBuild) == builds.end()) continue;
+    out.push_back({entry.value("name", ""), entry.value("role", ""), entry.value("licence", ""), entry.value("package", "")});
+  }
+  return out;
+}
+
+std::string Credits::LicenceLocation(const Credit& credit) {
+#ifdef __EMSCRIPTEN__
+  char base[512] = {};
+  EM_ASM({ stringToUTF8(new URL("licenses/", document.baseURI).href, $0, $1); }, base, static_cast<int>(sizeof base));
+  return std::string(base) + credit.package + ".txt";
+#else
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::string exeDir = InstallLayout::ExecutableDirectory();
+  if (!exeDir.empty()) {
+    fs::path installed = fs::path(exeDir).parent_path() / "share/doc/tindalo/licenses" / (credit.package + ".txt");
+    if (fs::is_regular_file(installed, error)) return installed.string();
+  }
+  return "/usr/share/doc/" + credit.package + "/copyright";
+#endif
+}
+
+bool Credits::OpenLicence(const Credit& credit) {
+#ifdef __EMSCRIPTEN__
+  return engine::OpenLink::Open(LicenceLocation(credit));
+#else
+  return engine::OpenLink::OpenFile(LicenceLocation(credit));
+#endif
+}

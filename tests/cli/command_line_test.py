@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""The status and message of each kind of command line: answers (--help, --version), accepted
+edge values, and usage errors (an unknown option, a missing or malformed value, a value out of
+range, an unreadable file), each with status 2 and one line naming the option and --help.
+
+usage: command_line_test.py TINDALO"""
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# (arguments, the option the error must name); every one must end with status 2.
+USAGE_ERRORS = [
+    (["--bogus"], "--bogus"),
+    (["stray"], "stray"),
+    (["--data-dir"], "--data-dir"),
+    (["--seed", "-1"], "--seed"),
+    (["--seed", "4294967296"], "--seed"),
+    (["--seed", "twelve"], "--seed"),
+    (["--frame", "0"], "--frame"),
+    (["--frame", "2"], "--frame"),
+    (["--frame", "0.00009"], "--frame"),
+    (["--frame", "nan"], "--frame"),
+    (["--frame", "fast"], "--frame"),
+    (["--screen", "10"], "--screen"),
+    (["--safe-area", "1,2"], "--safe-area"),
+    (["--script", "/nonexistent/commands.txt"], "--script"),
+    (["--lang", "xx"], "--lang"),
+    (["--lang"], "--lang"),
+]
+# Edge values a run takes: the frame's bounds as written, compared in double.
+ACCEPTED = [["--frame", "0.0001"], ["--frame", "1"], ["--seed", "4294967295"], ["--lang", "ja"]]
+
+
+def run(game, data, args, stdin="quit\n"):
+    return subprocess.run([game, "--headless", "--data-dir", data] + args, input=stdin, capture_output=True,
+                          text=True, timeout=60)
+
+
+def main():
+    game = sys.argv[1]
+    failures = []
+    data = tempfile.mkdtemp(prefix="tindalo-cli-")
+    try:
+        for args in (["--help"], ["--version"]):
+            r = subprocess.run([game] + args, capture_output=True, text=True, timeout=60)
+            if r.returncode != 0 or not r.stdout.strip() or r.stderr:
+                failures.append(f"{args}: status {r.returncode}, out {r.stdout[:80]!r}, err {r.stderr!r}")
+        version = subprocess.run([game, "--version"], capture_output=True, text=True).stdout
+        if not version.startswith("tindalo "):
+            failures.append(f"--version printed {version!r}")
+        if "--lang" not in subprocess.run([game, "--help"], capture_output=True, text=True).stdout:
+            failures.append("--help does not list --lang")
+        for args, option in USAGE_ERRORS:
+            r = run(game, data, args)
+            lines = r.stderr.strip().splitlines()
+            if r.returncode != 2 or len(lines) != 1 or option not in lines[0] or "--help" not in lines[0] or r.stdout:
+                failures.append(f"{args}: status {r.returncode}, stderr {r.stderr!r}, stdout {r.stdout!r}")
+        for args in ACCEPTED:
+            r = run(game, data, args, "step\nquit\n")
+            if r.returncode != 0 or '"ok":true' not in r.stdout:
+                failures.append(f"{args} refused: status {r.returncode}, {r.stderr!r}")
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+    for failure in failures:
+        print("FAIL:", failure, file=sys.stderr)
+    if failures:
+        sys.exit(1)
+    print(f"command line: {len(USAGE_ERRORS)} usage errors, {len(ACCEPTED)} edge values, --help, --version: ok")
+
+
+if __name__ == "__main__":
+    main()

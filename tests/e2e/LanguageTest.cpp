@@ -1,0 +1,174 @@
+// Each language's table against the English one (every key, no stray key, the same places to
+// fill), every character drawn by the game's fonts as its outline says, and every text of every
+// screen inside its rectangle in every language.
+#include <map>
+#include <regex>
+#include <set>
+
+#include <stb/stb_truetype.h>
+
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/lang/LocalizedText.h"
+#include "tests/e2e/ProductFixture.h"
+
+namespace e2e {
+namespace {
+
+std::set<std::string> Places(const std::string& text) {
+  std::set<std::string> out;
+  static const std::regex place(R"(\{[a-z]+\})");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it)
+    out.insert(it->str());
+  return out;
+}
+
+std::vector<char32_t> Codepoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (std::size_t pos = 0; pos < text.size();) out.push_back(engine::NextCodepoint(text, pos));
+  return out;
+}
+
+bool IsBlank(char32_t cp) { return cp == ' ' || cp == '\n' || cp == 0x3000; }
+
+TEST(LanguageTables, EveryTableHasEveryKeyOfEnglishAndTheSamePlaces) {
+  engine::Resources::SetRoot(TINDALO_ASSET_DIR);
+  const std::vector<std::string> keys = Language::Keys();
+  ASSERT_GT(keys.size(), 30u);
+  ASSERT_GE(Language::Codes().size(), 8u);
+  for (const std::string& code : Language::Codes()) {
+    SCOPED_TRACE(code);
+    for (const std::string& key : keys) {
+      const std::string text = Language::TextIn(code, key);
+      EXPECT_FALSE(text.empty()) << key;
+      EXPECT_EQ(Places(text), Places(Language::TextIn(Language::ENGLISH, key))) << key;
+    }
+    EXPECT_NE(Language::NativeName(code), Language::NativeName(code == "en" ? "es" : "en"));
+  }
+}
+
+// The ink of a glyph two ways: the distance field in the atlas (texels inside the outline) and a
+// plain rasterisation of the font file that has it, at the atlas's scale. A curve the distance
+// field cannot read (a cubic one) leaves it far from the outline.
+struct Ink {
+  int field = 0, plain = 0;
+};
+
+class FontFiles {
+ public:
+  FontFiles() {
+    for (const std::string& name : {std::string("Fonts/Quicksand-Bold"), engine::Font::FallbackResources()[0],
+                                    engine::Font::FallbackResources()[1]}) {
+      auto bytes = engine::Resources::LoadBytes(name, {".ttf"});
+      if (!bytes) continue;
+      _bytes.push_back(std::make_unique<std::string>(std::move(*bytes)));
+      stbtt_fontinfo info;
+      const auto* data = reinterpret_cast<const unsigned char*>(_bytes.back()->data());
+      if (stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) _fonts.push_back(info);
+    }
+  }
+  std::size_t count() const { return _fonts.size(); }
+  Ink InkOf(char32_t cp) {
+    Ink ink;
+    const engine::Glyph& glyph = engine::Font::Default()->GetGlyph(cp);
+    const auto& atlas = engine::Font::Default()->atlasPixels();
+    const int size = engine::Font::Default()->atlasSize();
+    for (int y = glyph.atlasY; y < glyph.atlasY + glyph.atlasH; ++y)
+      for (int x = glyph.atlasX; x < glyph.atlasX + glyph.atlasW; ++x)
+        ink.field += atlas[static_cast<std::size_t>(y) * size + x] >= 128;
+    for (stbtt_fontinfo& font : _fonts) {
+      if (!stbtt_FindGlyphIndex(&font, static_cast<int>(cp))) continue;
+      float scale = stbtt_ScaleForMappingEmToPixels(&font, engine::Font::kAtlasPixelsPerEm);
+      int w = 0, h = 0;
+      unsigned char* bitmap = stbtt_GetCodepointBitmap(&font, scale, scale, static_cast<int>(cp), &w, &h, nullptr, nullptr);
+      for (int i = 0; i < w * h; ++i) ink.plain += bitmap[i] >= 128;
+      stbtt_FreeBitmap(bitmap, nullptr);
+      break;
+    }
+    return ink;
+  }
+
+ private:
+  std::vector<std::unique_ptr<std::string>> _bytes;
+  std::vector<stbtt_fontinfo> _fonts;
+};
+
+TEST(LanguageTables, EveryCharacterOfEveryTableIsDrawnAsItsOutlineSays) {
+  engine::Resources::SetRoot(TINDALO_ASSET_DIR);
+  FontFiles files;
+  ASSERT_EQ(files.count(), 3u) << "the main font and both fallbacks";
+  std::map<char32_t, std::string> used;
+  for (const std::string& code : Language::Codes())
+    for (const std::string& key : Language::Keys())
+      for (char32_t cp : Codepoints(Language::TextIn(code, key))) used.emplace(cp, code + " " + key);
+  for (const auto& [cp, where] : used) {
+    if (IsBlank(cp)) continue;
+    EXPECT_TRUE(engine::Font::Default()->Covers(cp)) << "U+" << std::hex << static_cast<int>(cp) << " of " << where;
+    Ink ink = files.InkOf(cp);
+    EXPECT_GT(ink.field, 0) << "U+" << std::hex << static_cast<int>(cp) << " of " << where << " draws nothing";
+    EXPECT_NEAR(ink.field, ink.plain, 0.25 * ink.plain + 12) << "U+" << std::hex << static_cast<int>(cp) << " of " << where;
+  }
+}
+
+// Every text shown now (active, following the language) inside its rectangle; a text may shrink,
+// but not below half its authored size.
+void ExpectTextsFit(const std::string& screen) {
+  std::vector<LocalizedText*> labels;
+  for (auto& root : engine::World::Get().roots()) root->GetComponentsInChildren<LocalizedText>(labels, false);
+  ASSERT_FALSE(labels.empty()) << screen;
+  for (LocalizedText* localized : labels) {
+    auto* text = localized->gameObject()->GetComponent<engine::ui::Text>();
+    auto* rt = engine::ui::RectTransform::Of(localized->transform());
+    ASSERT_TRUE(text && rt);
+    const engine::Vector2 box = rt->size();
+    const std::string where = screen + " " + localized->Key + " '" + text->text() + "'";
+    EXPECT_LE(text->preferredWidth(), box.x + 0.5f) << where;
+    if (localized->Wrap) EXPECT_LE(text->preferredHeight(), box.y + 0.5f) << where;
+    EXPECT_GE(text->fontSize() * 2, localized->BaseFontSize) << where << " shrank to " << text->fontSize();
+  }
+}
+
+class LanguageLayoutTest : public ProductTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
+  Language::Set(GetParam());
+  Step();
+  ExpectTextsFit("play");
+  OpenSettings();
+  ExpectTextsFit("settings");
+  Do("tap DialogSetting/ButtonCredits");
+  Wait(0.3f);
+  ExpectTextsFit("credits");
+  Do("tap DialogCredits/ButtonClose");
+  Do("tap DialogSetting/ButtonPrivacy");
+  Wait(0.3f);
+  ExpectTextsFit("privacy");
+  Do("tap DialogPrivacy/ButtonClose");
+  Do("tap DialogSetting/ButtonClose");
+  Do("tap ButtonMenu");
+  Wait(0.4f);
+  ExpectTextsFit("options");
+  Do("tap DialogOption/ButtonShop");
+  Wait(0.4f);
+  ExpectTextsFit("shop");
+  Do("tap DialogShop/ButtonThemes");
+  Step();
+  ExpectTextsFit("shop themes");
+  Do("tap DialogShop/ButtonHome");
+  Data().WinCount = 9;
+  Board({{5, 5, 5, -1}, {5, -1, -1, -1}}, 1);
+  Do("bottle 1");
+  Do("bottle 0");
+  Wait(4);
+  ASSERT_TRUE(State()["dialogs"]["WinPopup"]);
+  ExpectTextsFit("victory");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageLayoutTest, ::testing::ValuesIn(Language::Codes()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,108 @@
+#!/usr/bin/python3
+"""The game's fallback fonts, cut down at build to the glyphs the language tables use: every
+character of assets/Lang/*.json that the main font lacks is taken from the first fallback that
+has it (Comfortaa for Cyrillic, M+ 1 for Japanese), plus whole small blocks a player's name may
+need (basic Cyrillic, kana). Needs Debian's python3-fonttools (run with /usr/bin/python3).
+
+usage: subset_fonts.py --lang DIR --main TTF --fallback NAME=FONT [--fallback ...] --out DIR
+Writes DIR/NAME.ttf, always with TrueType (quadratic) outlines: the game's distance-field glyph
+drawing reads no cubic curves, so a CFF source is converted. Fails when some character of a
+table has no glyph in any of the fonts."""
+import argparse
+import glob
+import json
+import os
+import sys
+
+from fontTools import subset
+from fontTools.pens.cu2quPen import Cu2QuPen
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTFont, newTable
+
+EXTRA_BLOCKS = {"Cyrillic": [(0x0400, 0x045F)], "Japanese": [(0x3040, 0x30FF), (0x3000, 0x303F), (0xFF01, 0xFF5E)]}
+
+
+def used_codepoints(lang_dir):
+    used = set()
+    for path in sorted(glob.glob(os.path.join(lang_dir, "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            for text in json.load(f).values():
+                used.update(ord(c) for c in text if c not in "\n")
+    return used
+
+
+def to_truetype(font):
+    """Replaces the CFF outlines of `font` by TrueType ones, each cubic split into quadratics
+    within a thousandth of the em."""
+    order = font.getGlyphOrder()
+    glyph_set = font.getGlyphSet()
+    tolerance = font["head"].unitsPerEm / 1000
+    glyf = newTable("glyf")
+    glyf.glyphOrder = order
+    glyf.glyphs = {}
+    for name in order:
+        pen = TTGlyphPen(glyph_set)
+        glyph_set[name].draw(Cu2QuPen(pen, tolerance, reverse_direction=True))
+        glyf.glyphs[name] = pen.glyph()
+    del font["CFF "]
+    for table in ("VORG",):
+        if table in font:
+            del font[table]
+    font["loca"] = newTable("loca")
+    font["glyf"] = glyf
+    glyf.compile(font)
+    for name, glyph in glyf.glyphs.items():
+        if hasattr(glyph, "xMin"):
+            font["hmtx"][name] = (font["hmtx"][name][0], glyph.xMin)
+    maxp = newTable("maxp")
+    maxp.tableVersion = 0x00010000
+    for field in ("maxZones",):
+        setattr(maxp, field, 1)
+    for field in ("maxTwilightPoints", "maxStorage", "maxFunctionDefs", "maxInstructionDefs",
+                  "maxStackElements", "maxSizeOfInstructions", "maxComponentElements"):
+        setattr(maxp, field, 0)
+    font["maxp"] = maxp
+    maxp.compile(font)
+    post = font["post"]
+    post.formatType = 2.0
+    post.extraNames = []
+    post.mapping = {}
+    post.glyphOrder = order
+    font.sfntVersion = "\x00\x01\x00\x00"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--lang", required=True)
+    parser.add_argument("--main", required=True)
+    parser.add_argument("--fallback", action="append", default=[])
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    needed = used_codepoints(args.lang) - set(TTFont(args.main).getBestCmap())
+    for entry in args.fallback:
+        name, path = entry.split("=", 1)
+        font = TTFont(path)
+        cmap = set(font.getBestCmap())
+        mine = {cp for cp in needed if cp in cmap}
+        for first, last in EXTRA_BLOCKS.get(name.split("-")[-1], []):
+            mine.update(cp for cp in range(first, last + 1) if cp in cmap)
+        needed -= mine
+        options = subset.Options()
+        options.layout_features = ["kern", "liga", "ccmp", "locl", "vert"]
+        options.name_IDs = ["*"]
+        options.notdef_outline = True
+        cutter = subset.Subsetter(options)
+        cutter.populate(unicodes=sorted(mine))
+        cutter.subset(font)
+        if "CFF " in font:
+            to_truetype(font)
+        target = os.path.join(args.out, name + ".ttf")
+        font.save(target)
+        print(f"subset_fonts: {name}.ttf: {len(mine)} characters, {os.path.getsize(target)} bytes")
+    if needed:
+        sys.exit("subset_fonts: no font has " + " ".join(f"U+{cp:04X} ({chr(cp)})" for cp in sorted(needed)))
+
+
+if __name__ == "__main__":
+    main()
