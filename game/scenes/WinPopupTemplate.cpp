@@ -75,15 +75,9 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
   popup->ImageCoin = coin.Child("ImageCoin").Pos(-170, 0).Size(110, 110).Picture("Icon/coin");
 
-<<<<<<< HEAD
-  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "CLAIM", 0, -340);
+  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, -340);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
-  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "NEXT", 0, -500);
-=======
-  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, -270);
-  SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
-  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", 0, -430);
->>>>>>> issue-22
+  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", 0, -500);
   Shine(SceneNode(popup->ButtonNext->gameObject()));
 
   auto* stars = root.Add<WinStars>();
