@@ -28,10 +28,13 @@ inline constexpr float kBoardScale = 0.9f;
 inline constexpr float kBoardTop = 270, kBoardBottom = 360;
 inline constexpr float kRowHeight = kBottleHeight + 5, kRowSpacing = 110, kColumnSpacing = 40;
 inline constexpr int kRows = 3, kSlotsPerRow = 5;
+// The board grows to fit fewer bottles, up to this scale, keeping this margin at each side.
+inline constexpr float kBoardMaxScale = 1.45f, kBoardMargin = 50;
 
 // The heads-up controls.
 inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY = -130;
-inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 170, kBottomButtonY = kBannerHeight + 120;
+// The bottom row, evenly spread about the centre: hint, undo, extra bottle.
+inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 320, kBottomButtonY = kBannerHeight + 120;
 
 // Draw order between canvases.
 inline constexpr int kPlayCanvasOrder = 0, kDialogCanvasOrder = 100;

@@ -130,7 +130,8 @@ void PourPictureTest::PlayFrameByFrame(const Case& c) {
     const bool attached = source.streaming && std::fabs(source.streamTop - source.lip.y) < 0.5f;
     if (source.streaming) {
       sawStream = true;
-      EXPECT_NEAR(source.streamX, source.lip.x, 10) << where << ": the stream does not leave the lip";
+      // The stream falls just outside the rim: its middle within a stream's width of the lip.
+      EXPECT_NEAR(source.streamX, source.lip.x, 16) << where << ": the stream does not leave the lip";
       EXPECT_LE(source.streamTop, source.lip.y + 0.5f) << where << ": the stream starts above the lip";
       if (std::fabs(source.streamBottom - target.Surface()) < 1.0f) streamReached = true;
     }
