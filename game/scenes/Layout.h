@@ -36,6 +36,10 @@ inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY 
 // The bottom row, evenly spread about the centre: hint, undo, extra bottle.
 inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 320, kBottomButtonY = kBannerHeight + 120;
 
+// Level 1's pointer: the ring's size and the colour of ring and word.
+inline constexpr float kTutorialRing = 230;
+inline constexpr engine::Color kTutorialInk{1, 0.95f, 0.55f, 1};
+
 // Draw order between canvases.
 inline constexpr int kPlayCanvasOrder = 0, kDialogCanvasOrder = 100;
 

@@ -36,9 +36,10 @@ constexpr float SETTING_SYMBOLS_Y = -280;
 // A switch row: icon, name, switch, its ON / OFF text.
 constexpr Vector2 ROW_ICON{110, 110};
 constexpr float ROW_ICON_X = -310, ROW_NAME_X = -110, ROW_SWITCH_X = 150, ROW_STATE_X = 320;
-constexpr Vector2 ROW_NAME{260, 100}, ROW_SWITCH{180, 101}, ROW_STATE{120, 100};
-constexpr Vector2 CLOSE_SIZE{120, 120};
-constexpr Vector2 CLOSE_POS{-64, -64};
+// Touch targets of at least 44 pt (about 125 layout units on a 1080-wide phone).
+constexpr Vector2 ROW_NAME{260, 100}, ROW_SWITCH{224, 126}, ROW_STATE{120, 100};
+constexpr Vector2 CLOSE_SIZE{132, 132};
+constexpr Vector2 CLOSE_POS{-70, -70};
 constexpr int STATE_FONT = 44;
 
 struct SwitchRow {

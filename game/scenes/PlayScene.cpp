@@ -24,6 +24,7 @@
 #include "game/ui/AdditionButton.h"
 #include "game/ui/BoardFit.h"
 #include "game/ui/CoverImage.h"
+#include "game/ui/TutorialPointer.h"
 #include "game/ui/HighLightButton.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/WinPopup.h"
@@ -170,6 +171,16 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   PulseRing(watcher, ui->ButtonReplay, kTopButtonSize);
 }
 
+// Level 1's pointer: a ring over the bottle to tap and the word above it, drawn over the board.
+void TeachFirstLevel(const SceneNode& hud, PlayController* play) {
+  SceneNode node = hud.Child("TutorialPointer").Stretch();
+  auto* pointer = node.Add<TutorialPointer>();
+  pointer->PlayController = play;
+  pointer->Ring = node.Child("ImageTutorialRing").Size(kTutorialRing, kTutorialRing).Active(false).Picture("Aids/ring", kTutorialInk);
+  pointer->Label =
+      node.Child("TextTutorialTap").Pivot({0.5f, 0}).Size(400, 90).Active(false).Label("TAP", 64, kTutorialInk);
+}
+
 }  // namespace
 
 void BuildPlayScene() {
@@ -189,6 +200,7 @@ void BuildPlayScene() {
   canvas.Add<CanvasHelper>()->SafeAreaTransform = RectTransform(ui);
   ui->ImageBackground = background;
   ui->PlayController = play;
+  TeachFirstLevel(SceneNode(ui->gameObject()), play);
   play->UiPlay = ui;
   play->CompleteEffect = {templates::COMPLETE_EFFECT};
   play->WinEffect = {templates::WIN_EFFECT};
