@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/app/DATA_RESOURCES.h"
 #include "game/app/GameController.h"
+#include "game/core/GlassShape.h"
 #include "game/core/PlayController.h"
 #include "game/core/WaterEffect.h"
 #include "game/services/AudioController.h"
@@ -29,10 +31,16 @@ float DrainedFill(int size) {
   }
 }
 
-// Below this tilt (degrees) the glass counts as upright; above it a level band is drawn this many
-// times its width, enough to reach across the turned glass, whose mask trims it.
-constexpr float kLevelTilt = 0.01f;
-constexpr float kTiltedWidth = 8;
+// The stream's timing on the pour's timeline: it leaves the lip this long after the second tilt
+// ends, and takes this long to fall (its grow and shrink tweens).
+constexpr float kStreamStart = 0.15f, kStreamFall = 0.125f;
+
+// Drained volume of a flow after `elapsed` of `total` seconds, as a share of its units.
+float FlowShare(float elapsed, float total, float begin, float end) {
+  if (total - begin - end <= 0.05f) return std::clamp(elapsed / std::max(total, 1e-6f), 0.0f, 1.0f);
+  return std::clamp((elapsed - begin) / (total - begin - end), 0.0f, 1.0f);
+}
+
 
 ::AudioController* Audio() { return GameController::AudioController; }
 
@@ -104,6 +112,8 @@ void Bottle::ShowBand(int slot, int idColor, float fill) {
 
 void Bottle::SetInfo(const std::array<int, SLOTS>& waterIds) {
   WaterIds = waterIds;
+  _drain = {};
+  _rise = {};
   for (int i = 0; i < SLOTS; ++i) ShowBand(i, WaterIds[static_cast<std::size_t>(i)], 1);
   UpdateWavePos();
   if (WaterEffect && GetCurrentSize() >= 1) WaterEffect->SetColor(PlayController::ColorOf(GetLastColor()));
@@ -113,6 +123,8 @@ void Bottle::KillAllTween() {
   ++_generation;
   engine::tween::KillAll(this);
   if (RectContent) engine::tween::KillAll(RectContent);
+  if (WaterLine) engine::tween::KillAll(WaterLine->rectTransform());
+  StopStream();
 }
 
 void Bottle::OnPoured(int idColor, int num) {
@@ -136,7 +148,11 @@ void Bottle::ResetBottle() {
     RectContent->SetLocalEulerAngles({0, 0, 0});
     RectContent->SetLocalPosition({0, 0, 0});
   }
-  if (WaterLine) engine::tween::KillAll(WaterLine);
+  if (WaterLine) {
+    engine::tween::KillAll(WaterLine);
+    engine::tween::KillAll(WaterLine->rectTransform());
+  }
+  StopStream();
   SetVisible(WaterLine, false);
   SetVisible(WaterEffect, false);
   SetVisible(WaterEffect2, false);
@@ -212,6 +228,7 @@ void Bottle::PourArrived(std::shared_ptr<Pour> pour) {
     engine::Vector3 at = WaterLine->transform()->localPosition();
     WaterLine->transform()->SetLocalPosition({-pour->side * std::fabs(at.x), at.y, at.z});
   }
+  _streamInto = pour->target;
   pour->timePour = 0.5f * static_cast<float>(pour->numCanPour) + 0.1f;
   engine::Ref<Bottle> self(this);
   const float angle = pour->side * (90.0f - 10.0f * static_cast<float>(pour->sourceSize));
@@ -226,12 +243,14 @@ void Bottle::PourTilted(std::shared_ptr<Pour> pour) {
   pour->s += size == 4 ? 70.0f : 12.0f * static_cast<float>(size);
   pour->s -= 10.0f * static_cast<float>(n) - 10.0f;
   engine::Ref<Bottle> self(this);
+  _streamLength = pour->s;
+  _streamFalling = false;
   if (WaterLine)
     engine::tween::SizeDelta(WaterLine->rectTransform(), {STREAM_WIDTH, pour->s}, 0.125f)
         .Ease(engine::Ease::Linear)
         .Delay(0.15f)
-        .OnStart([self] {
-          if (self && self->WaterEffect) self->WaterEffect->Show();
+        .OnStart([self, pour] {
+          if (self && self->WaterEffect && self->PourAlive(*pour)) self->WaterEffect->Show();
         });
   OnPour(pour->timePour + 0.125f, n);
   pour->target->OnPouredEff(GetLastColor(), n, pour->timePour + 0.25f);
@@ -253,6 +272,9 @@ void Bottle::PourPoured(std::shared_ptr<Pour> pour) {
   }
   engine::tween::SizeDelta(WaterLine->rectTransform(), {STREAM_WIDTH, 0}, 0.125f)
       .Delay(pour->timePour * 0.5f)
+      .OnStart([self, pour] {
+        if (self && self->PourAlive(*pour)) self->_streamFalling = true;
+      })
       .OnComplete(next);
 }
 
@@ -277,11 +299,14 @@ void Bottle::PourBack(std::shared_ptr<Pour> pour) {
 
 void Bottle::OnPour(float time, int num) {
   if (Audio()) Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_WATER);
+  const float total = time;
   if (num > 0) time /= static_cast<float>(num);
   const int size = GetCurrentSize();
   if (size == 0) return;
   if (WaterLine) WaterLine->SetColor(PlayController::ColorOf(GetLastColor()));
   const float target = DrainedFill(size);
+  const int drained = std::min(num, size);
+  _drain = {size - drained, drained, total, target};
   engine::Ref<Bottle> self(this);
   for (int i = 0; i < num && size - 1 - i >= 0; ++i) {
     engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(size - 1 - i)];
@@ -305,9 +330,13 @@ void Bottle::OnPour(float time, int num) {
 
 void Bottle::OnPouredEff(int, int, float time) {
   const int size = GetCurrentSize();
-  int rising = 0;
+  int rising = 0, first = size;
   for (int i = 0; i < size; ++i)
-    if (auto* band = ImageWaters[static_cast<std::size_t>(i)]; band && band->fillAmount() < 0.8f) ++rising;
+    if (auto* band = ImageWaters[static_cast<std::size_t>(i)]; band && band->fillAmount() < 0.8f) {
+      ++rising;
+      first = std::min(first, i);
+    }
+  _rise = {first, rising, time, 0};
   if (rising > 0) time /= static_cast<float>(rising);
   engine::Ref<Bottle> self(this);
   int a = 0;
@@ -325,11 +354,8 @@ void Bottle::OnPouredEff(int, int, float time) {
           self->WaterEffect2->SetColor(ref->color());
           self->WaterEffect2->Show();
         })
-        .OnUpdate([self, ref] {
-          if (!self || !ref || !self->WaterEffect2) return;
-          const float y = ref->transform()->localPosition().y;
-          const float height = ref->rectTransform()->rect().height;
-          self->WaterEffect2->transform()->SetLocalPosition({0, y - (1 - ref->fillAmount()) * height, 0});
+        .OnUpdate([self] {
+          if (self) self->LevelLiquid();
         })
         .OnComplete([self, top] {
           if (self && top && self->WaterEffect2) self->WaterEffect2->Hide();
@@ -351,124 +377,224 @@ int Bottle::GetWaterLineSize() const {
   return size == 0 ? 395 : 452 - 78 * size;
 }
 
-// The surface rides the top band's liquid line: its top less the part of it that has drained.
+// The surface rides the top band's liquid line.
 void Bottle::UpdateWavePos() {
-  const int size = GetCurrentSize();
-  if (!WaterEffect || size < 1) return;
-  engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(size - 1)];
-  if (!band) return;
+  if (!WaterEffect || GetCurrentSize() < 1) return;
+  LevelLiquid();
+  PlaceSurface(WaterEffect, SurfaceLevel());
+}
+
+// ---- the liquid as drawn -------------------------------------------------------------------
+//
+// A pour's tweens move fill amounts on the Part's timeline; what is drawn maps them onto volumes
+// that follow the stream. The source's draining bands run linearly from full to their drained
+// fill over `total`; that progress, read as the time since the drain began, gives the volume
+// gone: none until the stream leaves the lip (kStreamStart), all of it when its tail leaves
+// (kStreamFall before `total` ends). The target's rising bands run to full over their `total`;
+// read the same way, they gain nothing until the stream has reached them (kStreamStart +
+// kStreamFall) and all of it as its tail lands (kStreamFall before `total` ends). Both sides
+// move at one rate, so what leaves the source arrives kStreamFall later: at most a quarter unit
+// is in the air.
+
+std::array<float, Bottle::SLOTS> Bottle::DrawnVolumes() const {
+  std::array<float, SLOTS> volume{};
+  for (int i = 0; i < SLOTS; ++i) {
+    const engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(i)];
+    volume[static_cast<std::size_t>(i)] =
+        band && band->gameObject()->activeSelf() ? std::clamp(band->fillAmount(), 0.0f, 1.0f) : 0.0f;
+  }
+  if (_drain.count > 0) {
+    float progress = 0;
+    const float span = std::max(1 - _drain.drainedFill, 1e-6f);
+    for (int k = 0; k < _drain.count; ++k)
+      progress += std::clamp((1 - volume[static_cast<std::size_t>(_drain.first + k)]) / span, 0.0f, 1.0f);
+    progress /= static_cast<float>(_drain.count);
+    const float left = static_cast<float>(_drain.count) *
+                       (1 - FlowShare(progress * _drain.total, _drain.total, kStreamStart, kStreamFall));
+    for (int k = 0; k < _drain.count; ++k)
+      volume[static_cast<std::size_t>(_drain.first + k)] = std::clamp(left - static_cast<float>(k), 0.0f, 1.0f);
+  }
+  if (_rise.count > 0) {
+    float progress = 0;
+    for (int k = 0; k < _rise.count; ++k) progress += volume[static_cast<std::size_t>(_rise.first + k)];
+    progress /= static_cast<float>(_rise.count);
+    const float in = static_cast<float>(_rise.count) *
+                     FlowShare(progress * _rise.total, _rise.total, kStreamStart + kStreamFall, kStreamFall);
+    for (int k = 0; k < _rise.count; ++k)
+      volume[static_cast<std::size_t>(_rise.first + k)] = std::clamp(in - static_cast<float>(k), 0.0f, 1.0f);
+  }
+  return volume;
+}
+
+// The chosen skin's inside, from the same outline its mask is drawn from, placed on the body.
+liquid::Polygon Bottle::GlassInWorld() const {
+  static const std::array<std::vector<glass::Point>, glass::kSkins> outlines = [] {
+    std::array<std::vector<glass::Point>, glass::kSkins> all;
+    for (int i = 0; i < glass::kSkins; ++i) all[static_cast<std::size_t>(i)] = glass::Outline(i);
+    return all;
+  }();
+  const int skin = std::clamp(Preference::Instance()->DataGame.DefaultTube, 0, glass::kSkins - 1);
+  const engine::Rect area = RectContent->rect();
+  const float sx = area.width / glass::kPictureWidth, sy = area.height / glass::kPictureHeight;
+  const engine::Affine toWorld = RectContent->localToWorld();
+  liquid::Polygon out;
+  out.reserve(outlines[static_cast<std::size_t>(skin)].size());
+  for (glass::Point p : outlines[static_cast<std::size_t>(skin)]) {
+    const engine::Vector3 w = toWorld.Apply({area.xMin() + p.x * sx, area.yMax() - p.y * sy, 0});
+    out.push_back({w.x, w.y});
+  }
+  return out;
+}
+
+// Band `slot` drawn upright from `bottom` to `top` (world) and `across` wide; the mask trims it to
+// the glass. The band draws the lower `fill` of its rectangle, so the rectangle is stretched to match.
+void Bottle::PlaceBand(int slot, float bottom, float top, float across, float centreX) const {
+  engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(slot)];
   engine::Transform* t = band->transform();
-  const engine::Vector3 top = t->position();
-  const float drained = (1 - band->fillAmount()) * band->rectTransform()->rect().height * t->lossyScale().y;
-  WaterEffect->transform()->SetPosition({top.x, top.y - drained, top.z});
-  WaterEffect->transform()->SetLocalScale({t->localScale().x, 1, 1});
-}
-
-// Where the liquid settles at a tilt: the lowest corner of the column the bands fill (world), the
-// column's centre, world units per mask unit, and each slab's thickness as a share of a band's
-// height (a tube's horizontal cross-section is its width over |cos|, at most its length).
-struct Bottle::Settling {
-  float lowest = 0, worldPerUnit = 1, thickness = 1, width = 1;
-  engine::Vector3 centre{};
-};
-
-Bottle::Settling Bottle::SettlingAt(float tilt) const {
-  auto* mask = engine::ui::RectTransform::Of(ImageWaters[0]->transform()->parent());
-  const engine::Rect area = mask->rect();
-  const float bottom = _restTop[0] - _bandHeight, column = area.yMax() - bottom;
-  const engine::Affine toWorld = mask->localToWorld();
-  Settling s;
-  s.lowest = toWorld.Apply({area.xMin(), bottom, 0}).y;
-  for (engine::Vector3 corner : {engine::Vector3{area.xMax(), bottom, 0}, engine::Vector3{area.xMin(), area.yMax(), 0},
-                                 engine::Vector3{area.xMax(), area.yMax(), 0}})
-    s.lowest = std::min(s.lowest, toWorld.Apply(corner).y);
-  s.worldPerUnit = std::hypot(toWorld.c, toWorld.d);
-  s.thickness = std::max(std::fabs(std::cos(tilt * engine::Mathf::Deg2Rad)), area.width / column);
-  s.width = kTiltedWidth;
-  s.centre = toWorld.Apply({area.center().x, bottom + column / 2, 0});
-  return s;
-}
-
-// Band `slot` as a level slab stacked on those below it from the lowest corner.
-void Bottle::LevelBand(int slot, const Settling& s) const {
-  engine::Transform* t = ImageWaters[static_cast<std::size_t>(slot)]->transform();
+  const float fill = band->fillAmount();
+  const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().y : 1.0f, 1e-6f);
+  const float height = std::max(top - bottom, 0.0f);
+  const float scaleY = fill > 0.01f && height > 0 ? height / (fill * _bandHeight * perUnit) : 1e-4f;
+  const float scaleX = across / (std::max(band->rectTransform()->rect().width, 1.0f) * perUnit);
   t->SetEulerAngles({0, 0, 0});
-  t->SetLocalScale({s.width, s.thickness, 1});
-  const float top = s.lowest + _bandHeight * s.thickness * s.worldPerUnit * static_cast<float>(slot + 1);
-  t->SetPosition({s.centre.x, top, t->position().z});
+  t->SetLocalScale({scaleX, scaleY, 1});
+  t->SetPosition({centreX, bottom + _bandHeight * scaleY * perUnit, t->position().z});
+}
+
+// A surface lies on the liquid's top at `level`, as wide as the glass there.
+void Bottle::PlaceSurface(::WaterEffect* surface, float level) const {
+  if (!surface) return;
+  float left = 0, right = 0;
+  if (!liquid::Crossing(_liquid.glass, level, left, right)) return;
+  engine::Transform* t = surface->transform();
+  const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().x : 1.0f, 1e-6f);
+  auto* rect = engine::ui::RectTransform::Of(t);
+  const float width = std::max(rect ? rect->rect().width : 1.0f, 1.0f) * perUnit;
+  t->SetEulerAngles({0, 0, 0});
+  t->SetLocalScale({std::max(right - left, 1.0f) / width, 1, 1});
+  t->SetPosition({(left + right) / 2, level, t->position().z});
+}
+
+float Bottle::SurfaceLevel() const {
+  for (int i = SLOTS; i > 0; --i)
+    if (!_liquid.bands[static_cast<std::size_t>(i - 1)].empty()) return _liquid.levels[static_cast<std::size_t>(i)];
+  return _liquid.levels[0];
+}
+
+// The stream falls from the lip to the target's surface. Its tweens run its length from 0 to
+// `_streamLength` and back: growing, its head falls from the lip; shrinking, its tail does.
+void Bottle::PlaceStream() {
+  _liquid.streaming = false;
+  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return;
+  engine::Transform* t = WaterLine->transform();
+  t->SetEulerAngles({0, 0, 0});
+  const float length = WaterLine->rectTransform()->sizeDelta().y;
+  if (!_streamInto || length <= 0.01f || _streamLength <= 0) {
+    t->SetLocalScale({t->localScale().x, 1e-4f, 1});
+    return;
+  }
+  _streamInto->LevelLiquid();
+  const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().y : 1.0f, 1e-6f);
+  const float surface = _streamInto->SurfaceLevel();
+  const float drop = std::max(_liquid.lip.y - surface, 0.0f);
+  const float share = std::clamp(length / _streamLength, 0.0f, 1.0f);
+  const float top = _streamFalling ? _liquid.lip.y - (1 - share) * drop : _liquid.lip.y;
+  const float bottom = _streamFalling ? surface : _liquid.lip.y - share * drop;
+  // The liquid leaves over the rim: the stream's inner edge on the lip, its body outside the glass.
+  const float width = WaterLine->rectTransform()->rect().width * std::fabs(t->localScale().x) * perUnit;
+  float centreX = _liquid.lip.x;
+  float gl = 0, gr = 0;
+  if (liquid::Crossing(_liquid.glass, _liquid.lip.y - 1e-4f, gl, gr)) centreX += _liquid.lip.x < (gl + gr) / 2 ? -width / 2 : width / 2;
+  t->SetLocalScale({t->localScale().x, (top - bottom) / (length * perUnit), 1});
+  t->SetPosition({centreX, top, t->position().z});
+  _liquid.streaming = top - bottom > 0.01f;
+  _liquid.streamX = centreX;
+  _liquid.streamTop = top;
+  _liquid.streamBottom = bottom;
+}
+
+void Bottle::StopStream() {
+  _streamInto = engine::Ref<Bottle>();
+  _streamLength = 0;
+  _streamFalling = false;
+  _liquid.streaming = false;
 }
 
 engine::Vector3 Bottle::BandCentre(int slot) const {
   engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(slot)];
-  const float height = band->rectTransform()->rect().height;
-  engine::Vector3 centre = band->transform()->TransformPoint({0, (band->fillAmount() / 2 - 1) * height, 0});
-  if (!_restTaken || _atRest) return centre;
-  // Tilted, the level crosses the glass off its middle: take the middle of that crossing.
-  auto* mask = engine::ui::RectTransform::Of(band->transform()->parent());
-  const engine::Rect area = mask->rect();
-  const float bottom = _restTop[0] - _bandHeight;
-  const engine::Affine toWorld = mask->localToWorld();
-  const engine::Vector3 corners[4] = {toWorld.Apply({area.xMin(), bottom, 0}), toWorld.Apply({area.xMax(), bottom, 0}),
-                                      toWorld.Apply({area.xMax(), area.yMax(), 0}),
-                                      toWorld.Apply({area.xMin(), area.yMax(), 0})};
-  float left = 1e9f, right = -1e9f;
-  for (int i = 0; i < 4; ++i) {
-    const engine::Vector3 a = corners[i], b = corners[(i + 1) % 4];
-    if (a.y == b.y || (a.y - centre.y) * (b.y - centre.y) > 0) continue;
-    const float x = a.x + (centre.y - a.y) * (b.x - a.x) / (b.y - a.y);
-    left = std::min(left, x);
-    right = std::max(right, x);
-  }
-  if (left <= right) centre.x = (left + right) / 2;
-  return centre;
-}
-
-// Upright, every band is back where the scene placed it.
-void Bottle::RestBands() const {
-  for (int i = 0; i < SLOTS; ++i) {
-    engine::Transform* t = ImageWaters[static_cast<std::size_t>(i)]->transform();
-    t->SetLocalEulerAngles({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
-    t->SetLocalPosition({0, _restTop[static_cast<std::size_t>(i)], 0});
-  }
+  if (!_liquid.valid) return band->transform()->position();
+  const float y = (_liquid.levels[static_cast<std::size_t>(slot)] + _liquid.levels[static_cast<std::size_t>(slot + 1)]) / 2;
+  float left = 0, right = 0;
+  const float x = liquid::Crossing(_liquid.glass, y, left, right) ? (left + right) / 2 : band->transform()->position().x;
+  return {x, y, band->transform()->position().z};
 }
 
 void Bottle::Awake() {
   for (engine::ui::Image* band : ImageWaters)
     if (!band || !engine::ui::RectTransform::Of(band->transform()->parent())) return;
-  for (int i = 0; i < SLOTS; ++i)
-    _restTop[static_cast<std::size_t>(i)] = ImageWaters[static_cast<std::size_t>(i)]->transform()->localPosition().y;
   _bandHeight = ImageWaters[0]->rectTransform()->rect().height;
-  _restTaken = true;
+  _hasBands = RectContent != nullptr && _bandHeight > 0;
+  // Levelled after the tweens and the layout of every frame, so each drawn frame shows the liquid
+  // where this frame's tilt, fills and board place it.
+  engine::Ref<Bottle> self(this);
+  _layoutHook = engine::Engine::AddPhase(engine::Phase::Layout, [self] {
+    if (self) self->LevelLiquid();
+  });
+}
+
+void Bottle::OnDestroy() {
+  if (_layoutHook) engine::Engine::RemovePhase(_layoutHook);
+  _layoutHook = 0;
 }
 
 void Bottle::Update() { LevelLiquid(); }
 
 void Bottle::LevelLiquid() {
-  const float tilt = RectContent ? RectContent->worldRotationZ() : 0;
-  const bool upright = std::fabs(tilt) < kLevelTilt;
-  if (upright && _atRest) return;
-  if (_restTaken) {
-    if (upright) {
-      RestBands();
-    } else {
-      const Settling settling = SettlingAt(tilt);
-      for (int i = 0; i < SLOTS; ++i) LevelBand(i, settling);
-    }
+  if (!_hasBands) return;
+  const engine::Affine at = RectContent->localToWorld();
+  const std::array<float, SLOTS> volume = DrawnVolumes();
+  std::array<float, 24> key{at.a, at.b, at.c, at.d, at.tx, at.ty,
+                            static_cast<float>(Preference::Instance()->DataGame.DefaultTube),
+                            static_cast<float>(WaterEffect && WaterEffect->gameObject()->activeSelf()),
+                            static_cast<float>(WaterEffect2 && WaterEffect2->gameObject()->activeSelf())};
+  for (int i = 0; i < SLOTS; ++i) {
+    key[static_cast<std::size_t>(9 + i)] = volume[static_cast<std::size_t>(i)];
+    key[static_cast<std::size_t>(13 + i)] = ImageWaters[static_cast<std::size_t>(i)]->fillAmount();
   }
-  _atRest = upright;
-  if (WaterEffect && WaterEffect->gameObject()->activeSelf()) UpdateWavePos();
-  if (WaterLine) WaterLine->transform()->SetEulerAngles({0, 0, 0});
-  if (WaterEffect) WaterEffect->transform()->SetEulerAngles({0, 0, 0});
+  const bool streamShown = WaterLine && WaterLine->gameObject()->activeSelf();
+  if (!streamShown && _liquid.valid && key == _levelledFor) return;
+  _levelledFor = key;
+
+  _liquid.glass = GlassInWorld();
+  const float glassArea = liquid::Area(_liquid.glass);
+  _liquid.unitArea = glassArea * glass::kFullShare / SLOTS;
+  const float lowest = liquid::Lowest(_liquid.glass);
+  float minX = 1e30f, maxX = -1e30f;
+  for (engine::Vector2 p : _liquid.glass) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+  const float across = (maxX - minX) * 1.02f;
+  const float centreX = (minX + maxX) / 2;
+  _liquid.levels[0] = lowest;
+  float held = 0;
+  for (int i = 0; i < SLOTS; ++i) {
+    const std::size_t s = static_cast<std::size_t>(i);
+    const float below = _liquid.levels[s];
+    held += volume[s];
+    const float level = volume[s] > 0 ? liquid::LevelHolding(_liquid.glass, held * _liquid.unitArea, below) : below;
+    _liquid.levels[s + 1] = level;
+    if (ImageWaters[s]->gameObject()->activeSelf()) PlaceBand(i, below, level, across, centreX);
+    _liquid.bands[s] = level > below ? liquid::Slab(_liquid.glass, below, level) : liquid::Polygon{};
+  }
+  // The mouth is the outline's closing edge; the liquid leaves from its lower end.
+  const engine::Vector2 a = _liquid.glass.back(), b = _liquid.glass.front();
+  _liquid.lip = std::fabs(a.y - b.y) < 1e-3f ? (a.x > b.x ? a : b) : (a.y < b.y ? a : b);
+  _liquid.valid = true;
+  PlaceSurface(WaterEffect, SurfaceLevel());
+  PlaceSurface(WaterEffect2, SurfaceLevel());
+  PlaceStream();
 }
 
-// The body turns in the tween phase, after Update: each turn levels the liquid again at once, so
-// no frame shows it tilted with the glass.
 engine::Tween Bottle::Tilt(float degrees, float duration) {
-  engine::Ref<Bottle> self(this);
-  return engine::tween::Rotate(RectContent, {0, 0, degrees}, duration).OnUpdate([self] {
-    if (self) self->LevelLiquid();
-  });
+  return engine::tween::Rotate(RectContent, {0, 0, degrees}, duration);
 }
 
 void Bottle::CheckDone() {

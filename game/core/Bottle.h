@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BaseController.h"
+#include "game/core/LiquidShape.h"
 
 namespace engine {
 class Transform;
@@ -87,19 +88,31 @@ class Bottle : public BaseController {
 
   void Awake() override;
   void Update() override;
-  // Keeps bands, stream and surface level with the body's current tilt.
+  void OnDestroy() override;
+  // Fills the glass with what it holds at the body's current tilt: each band a level slab whose
+  // height keeps its volume, the surfaces on the liquid, the stream from the lip to the target.
   void LevelLiquid();
-  // The world point at the middle of band `slot`'s visible liquid: half-way up its filled part,
-  // and, while the body tilts, half-way across where that level meets the glass.
+  // The liquid as drawn this frame (world space).
+  const LiquidShape& Liquid() const { return _liquid; }
+  // The world point at the middle of band `slot`'s visible liquid: half-way up its slab, half-way
+  // across where that level meets the glass.
   engine::Vector3 BandCentre(int slot) const;
 
  private:
   struct Pour;
+  // Bands whose fill amounts a pour is moving: drained from the source or raised in the target.
+  struct Flow {
+    int first = 0, count = 0;
+    float total = 0, drainedFill = 0;
+  };
   void ShowBand(int slot, int idColor, float fill);
-  struct Settling;
-  Settling SettlingAt(float tilt) const;
-  void LevelBand(int slot, const Settling& settling) const;
-  void RestBands() const;
+  std::array<float, SLOTS> DrawnVolumes() const;
+  liquid::Polygon GlassInWorld() const;
+  void PlaceBand(int slot, float bottom, float top, float across, float centreX) const;
+  void PlaceSurface(::WaterEffect* surface, float level) const;
+  void PlaceStream();
+  float SurfaceLevel() const;
+  void StopStream();
   engine::Tween Tilt(float degrees, float duration);
   // True while the pour started with these generations may still act.
   bool PourAlive(const Pour& pour) const;
@@ -114,10 +127,16 @@ class Bottle : public BaseController {
 
   // Bumped whenever a pour of this bottle is abandoned, so its late steps do nothing.
   std::uint32_t _generation = 1;
-  // Each band's top in its mask's frame as the scene placed it, upright.
-  std::array<float, SLOTS> _restTop{};
   float _bandHeight = 0;
-  bool _restTaken = false;
-  // The liquid was last levelled upright, where it rests as placed.
-  bool _atRest = false;
+  bool _hasBands = false;
+  Flow _drain, _rise;
+  // The stream of this bottle's pour: where it falls, the length its tweens run to, and whether
+  // its tail has left the lip.
+  engine::Ref<Bottle> _streamInto;
+  float _streamLength = 0;
+  bool _streamFalling = false;
+  LiquidShape _liquid;
+  // What the liquid was last levelled for; an unchanged bottle is not levelled again.
+  std::array<float, 24> _levelledFor{};
+  int _layoutHook = 0;
 };

@@ -113,6 +113,7 @@ void PlayController::StartGame() {
     GameController::AdsController->MaxModule->ShowBanner();
   const bool poursCut = HasRunningPours();
   StopCoroutine(_victory);
+  ClearEffects();
   GameActions.clear();
   _isGameOver = false;
   CurrentBottle = nullptr;
@@ -268,6 +269,15 @@ void PlayController::Spawn(const engine::PrefabRef& effect, engine::Vector3 worl
     copy = stand;
   }
   copy->transform()->SetPosition(world);
+  std::erase_if(_effects, [](const engine::Ref<engine::GameObject>& e) { return !e; });
+  _effects.emplace_back(copy);
+}
+
+void PlayController::ClearEffects() {
+  for (const auto& effect : _effects)
+    if (effect) engine::Object::Destroy(effect.get());
+  _effects.clear();
+  if (GameController::PrefabController) GameController::PrefabController->StopMoneyEffect();
 }
 
 void PlayController::OnApplicationPause(bool pauseStatus) {

@@ -81,4 +81,7 @@ class PlayController : public StageController {
   bool _isGameOver = false;
   bool _hooked = false;
   engine::RoutineId _victory;
+  // The celebration effects still alive; a new layout clears what the last level left flying.
+  std::vector<engine::Ref<engine::GameObject>> _effects;
+  void ClearEffects();
 };

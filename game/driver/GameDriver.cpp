@@ -16,6 +16,7 @@
 #include "game/aids/MovesWatcher.h"
 #include "game/aids/MotionSetting.h"
 #include "game/aids/SymbolsSetting.h"
+#include "game/driver/LiquidJson.h"
 #include "game/driver/ProductDriver.h"
 #include "game/driver/ServicesDriver.h"
 #include "game/app/GameController.h"
@@ -90,8 +91,10 @@ engine::Json BottlesJson(const PlayController& play) {
   engine::Json out = engine::Json::array();
   for (std::size_t i = 0; i < play.Bottles.size(); ++i) {
     const Bottle* b = play.Bottles[i];
-    out.push_back({{"i", i}, {"shown", b->gameObject()->activeInHierarchy()}, {"ids", SlotsJson(b->WaterIds)},
+    const bool shown = b->gameObject()->activeInHierarchy();
+    out.push_back({{"i", i}, {"shown", shown}, {"ids", SlotsJson(b->WaterIds)},
                    {"focus", b->IsFocus}, {"move", b->IsMove}, {"pour", b->IsPour}, {"done", b->IsDone()}});
+    if (shown) out.back()["liquid"] = LiquidJson(*b);
   }
   return out;
 }

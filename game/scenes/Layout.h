@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/core/GlassShape.h"
 #include "sdk/ads/AdCards.h"
 
 namespace layout {
@@ -10,25 +11,34 @@ namespace layout {
 // The bottom strip kept free for the banner.
 inline constexpr float kBannerHeight = sdk::AdCards::BannerHeight;
 
-// A bottle slot and its body: the tube's picture size; the pivot is the mouth, at the top.
-inline constexpr float kBottleWidth = 150, kBottleHeight = 450;
-// Liquid bands: one unit of liquid each, stacked from the glass's inner bottom.
-inline constexpr float kBandHeight = 78, kBandBottom = 22;
+// A bottle slot and its body: the tube's picture size; the pivot is the top of the picture.
+inline constexpr float kBottleWidth = glass::kPictureWidth, kBottleHeight = glass::kPictureHeight;
+// Liquid bands: one unit of liquid each, stacked from the glass's inner bottom upright; the
+// bottle levels and sizes them from their volume at every tilt.
+inline constexpr float kBandHeight = 64, kBandBottom = 22;
 // The stream leaves the lip on the side facing the target, just below the mouth.
 inline constexpr float kStreamX = 40, kStreamY = -6, kStreamDrawScale = 2.2f;
-// Where a source's mouth stands above a target's mouth while it pours.
-inline constexpr float kPourAnchorX = 20, kPourAnchorY = 100;
+// Where a source's pivot stands while it pours into a target: so low over the target's mouth that
+// the lip (about 50 below it at every pour tilt) stays under the row above.
+inline constexpr float kPourAnchorX = 20, kPourAnchorY = 45;
 inline constexpr float kSurfaceHeight = 44;
 
 // The board: three rows of five slots, scaled to leave room for the lift and the controls.
 inline constexpr float kBoardScale = 0.9f;
 inline constexpr float kBoardTop = 270, kBoardBottom = 360;
-inline constexpr float kRowHeight = 455, kRowSpacing = 30, kColumnSpacing = 40;
+inline constexpr float kRowHeight = kBottleHeight + 5, kRowSpacing = 110, kColumnSpacing = 40;
 inline constexpr int kRows = 3, kSlotsPerRow = 5;
+// The board grows to fit fewer bottles, up to this scale, keeping this margin at each side.
+inline constexpr float kBoardMaxScale = 1.45f, kBoardMargin = 50;
 
 // The heads-up controls.
 inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY = -130;
-inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 170, kBottomButtonY = kBannerHeight + 120;
+// The bottom row, evenly spread about the centre: hint, undo, extra bottle.
+inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 320, kBottomButtonY = kBannerHeight + 120;
+
+// Level 1's pointer: the ring's size and the colour of ring and word.
+inline constexpr float kTutorialRing = 230;
+inline constexpr engine::Color kTutorialInk{1, 0.95f, 0.55f, 1};
 
 // The notice that progress is not saved: a strip below the top controls.
 inline constexpr float kSaveNoticeWidth = 960, kSaveNoticeHeight = 190, kSaveNoticeY = 350, kSaveNoticeInset = 28;

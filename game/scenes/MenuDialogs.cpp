@@ -44,8 +44,8 @@ constexpr float SETTING_LINK_X = 195;
 constexpr Vector2 ROW_CHOICE{330, 128};
 constexpr float ROW_CHOICE_X = 245;
 constexpr int CHOICE_FONT = 46;
-constexpr Vector2 CLOSE_SIZE{128, 128};
-constexpr Vector2 CLOSE_POS{-64, -64};
+constexpr Vector2 CLOSE_SIZE{132, 132};
+constexpr Vector2 CLOSE_POS{-70, -70};
 
 using menu::BuildRowHead;
 using menu::BuildSettingRow;

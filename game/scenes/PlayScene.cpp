@@ -24,6 +24,9 @@
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
+#include "game/ui/BoardFit.h"
+#include "game/ui/CoverImage.h"
+#include "game/ui/TutorialPointer.h"
 #include "game/ui/HighLightButton.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/WinPopup.h"
@@ -72,6 +75,18 @@ void Board(const SceneNode& canvas, PlayController* play) {
     }
   }
   play->TempBottleTrans = area.Child("TempBottleTrans").Size(kBoardWidth, kBoardHeight).Scale(kBoardScale).rect();
+  auto* fit = area.Add<BoardFit>();
+  fit->Area = area.rect();
+  fit->Board = board.transform();
+  fit->TempBottleTrans = play->TempBottleTrans;
+  for (auto* group : play->HorizontalLayoutGroups) fit->Rows.push_back(group->transform());
+  fit->CellWidth = kBottleWidth;
+  fit->CellHeight = kRowHeight;
+  fit->RowSpacing = kRowSpacing;
+  fit->ColumnSpacing = kColumnSpacing;
+  fit->Headroom = Bottle::LIFT;
+  fit->Margin = kBoardMargin;
+  fit->MaxScale = kBoardMaxScale;
 }
 
 engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name, const char* icon, engine::Vector2 anchor,
@@ -99,7 +114,7 @@ UIPlay* Hud(const SceneNode& canvas) {
   ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(800, 110).Label("1", 100);
   ui->TextTut = LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70), "play.tip", 46);
 
-  ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, -kBottomButtonX, kBottomButtonY, kBottomButtonSize);
+  ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, 0, kBottomButtonY, kBottomButtonSize);
   SceneNode undo(ui->ButtonUndo->gameObject());
   SceneNode badge = undo.Child("Badge").Anchor({1, 1}).Pos(-14, -14).Size(70, 70);
   badge.Picture("UI/circle", {0.93f, 0.19f, 0.19f, 1});
@@ -115,7 +130,7 @@ UIPlay* Hud(const SceneNode& canvas) {
 
 // The play aids: the hint button left of undo, the glows it lays behind two bottles, the "No moves
 // left" notice over the board and the rings that pulse on undo, extra bottle and replay.
-constexpr float kHintButtonX = -kBottomButtonX - 220;
+constexpr float kHintButtonX = -kBottomButtonX;
 constexpr float kGlowMargin = 26, kPulseRingScale = 1.18f;
 constexpr engine::Color kHintFromGlow{1, 0.93f, 0.45f, 0.95f}, kHintToGlow{0.55f, 1, 0.75f, 0.85f};
 constexpr float kNoticeWidth = 720, kNoticeHeight = 170, kNoticeY = 60;
@@ -185,13 +200,25 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   progress->TextDaily = daily.Child("TextDaily").Pos(0, -38).Size(160, 60).Label("DAILY", 36, kInk);
 }
 
+// Level 1's pointer: a ring over the bottle to tap and the word above it, drawn over the board.
+void TeachFirstLevel(const SceneNode& hud, PlayController* play) {
+  SceneNode node = hud.Child("TutorialPointer").Stretch();
+  auto* pointer = node.Add<TutorialPointer>();
+  pointer->PlayController = play;
+  pointer->Ring = node.Child("ImageTutorialRing").Size(kTutorialRing, kTutorialRing).Active(false).Picture("Aids/ring", kTutorialInk);
+  pointer->Label =
+      node.Child("TextTutorialTap").Pivot({0.5f, 0}).Size(400, 90).Active(false).Label("TAP", 64, kTutorialInk);
+}
+
 }  // namespace
 
 void BuildPlayScene() {
   engine::BuildScope scope;
   auto* levels = SceneNode::Root("LevelController").Add<LevelController>();
   SceneNode canvas = Canvas();
-  engine::ui::Image* background = canvas.Child("ImageBackground").Stretch().Picture("Theme/bg0");
+  SceneNode backgroundNode = canvas.Child("ImageBackground").Stretch();
+  engine::ui::Image* background = backgroundNode.Picture("Theme/bg0");
+  backgroundNode.Add<CoverImage>()->Target = background;
   SceneNode playNode = canvas.Child("PlayController").Stretch();
   auto* play = playNode.Add<PlayController>();
   play->LevelController = levels;
@@ -203,6 +230,7 @@ void BuildPlayScene() {
   canvas.Add<CanvasHelper>()->SafeAreaTransform = RectTransform(ui);
   ui->ImageBackground = background;
   ui->PlayController = play;
+  TeachFirstLevel(SceneNode(ui->gameObject()), play);
   play->UiPlay = ui;
   play->CompleteEffect = {templates::COMPLETE_EFFECT};
   play->WinEffect = {templates::WIN_EFFECT};

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/Layout.h"
 #include "game/scenes/MenuFrame.h"
 #include "game/state/DataGame.h"
 #include "game/ui/DialogShop.h"
@@ -26,7 +27,8 @@ constexpr Color HIGHLIGHT{1.0f, 0.82f, 0.18f, 0.92f};
 // A locked theme cell's background until the theme is won.
 constexpr Color LOCKED_THEME_CELL{0.72f, 0.74f, 0.80f, 1};
 constexpr Color TAB_OFF{173.0f / 255.0f, 173.0f / 255.0f, 173.0f / 255.0f, 1};
-constexpr Color LABEL_OFF{1, 1, 1, 0.6f};
+// Light enough on the dimmed tab for 4.5 : 1.
+constexpr Color LABEL_OFF{1, 1, 1, 0.78f};
 
 // Header across the top of the safe area.
 constexpr float HEADER_HEIGHT = 200, HEADER_TOP = 30;
@@ -53,7 +55,7 @@ constexpr Vector2 CELL{290, 420};
 constexpr Vector2 CELL_SPACING{28, 36};
 constexpr int CELL_COLUMNS = 3;
 constexpr float HIGHLIGHT_OUTSET = 14;
-constexpr Vector2 TUBE_ICON{120, 360};
+constexpr Vector2 TUBE_ICON{120, 120 * layout::kBottleHeight / layout::kBottleWidth};
 constexpr float TUBE_FILL = 0.62f;
 constexpr Vector2 THEME_ICON{225, 400};
 constexpr Vector2 THEME_SWATCH{64, 64};

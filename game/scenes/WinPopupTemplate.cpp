@@ -75,6 +75,12 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
   popup->ImageCoin = coin.Child("ImageCoin").Pos(-170, 0).Size(110, 110).Picture("Icon/coin");
 
+  // The coin balance at the top of the screen, under the level's number.
+  SceneNode total = root.Child("CoinTotal").Anchor({0.5f, 1}).Pos(0, -265).Size(300, 110);
+  total.Sliced("UI/panel", {1, 1, 1, 0.95f});
+  popup->ImageCoinTotal = total.Child("ImageCoinTotal").Pos(-95, 0).Size(84, 84).Picture("Icon/coin");
+  popup->TextCoinTotal = total.Child("TextCoinTotal").Pos(40, 0).Size(180, 90).Label("0", 60, kPanelInk);
+
   popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, -340);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
   popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", 0, -500);

@@ -24,8 +24,10 @@ void PrefabController::StartMoneyEffect(engine::Vector2 beginPos, engine::ui::Im
   const engine::Vector3 target = imageMoney->transform()->position();
   const float targetScale = imageMoney->transform()->localScale().x;
   const engine::Vector2 size = imageMoney->rectTransform()->size();
+  std::erase_if(_coins, [](const engine::Ref<engine::GameObject>& c) { return !c; });
   for (int i = 0; i < num; ++i) {
     engine::ui::Image* coin = CreateImage(imageMoney->sprite(), parent);
+    _coins.emplace_back(coin->gameObject());
     coin->SetRaycastTarget(false);
     coin->SetNativeSize();
     coin->SetPreserveAspect(true);
@@ -34,6 +36,15 @@ void PrefabController::StartMoneyEffect(engine::Vector2 beginPos, engine::ui::Im
     coin->transform()->SetLocalScale({0, 0, 0});
     FlyCoin(coin, target, targetScale, i == num - 1, callback);
   }
+}
+
+void PrefabController::StopMoneyEffect() {
+  for (const auto& coin : _coins)
+    if (coin) {
+      engine::tween::KillAll(coin->transform());
+      engine::Object::Destroy(coin.get());
+    }
+  _coins.clear();
 }
 
 void PrefabController::FlyCoin(engine::ui::Image* coin, engine::Vector3 target, float targetScale, bool last,

@@ -38,7 +38,11 @@ class PrefabController : public BaseController {
   void StartMoneyEffect(engine::Vector2 beginPos, engine::ui::Image* imageMoney, int num, engine::Action callback,
                         engine::Transform* parent);
 
+  // Takes every coin still flying off the screen at once.
+  void StopMoneyEffect();
+
  private:
+  std::vector<engine::Ref<engine::GameObject>> _coins;
   void FlyCoin(engine::ui::Image* coin, engine::Vector3 target, float targetScale, bool last,
                const engine::Action& callback);
 };

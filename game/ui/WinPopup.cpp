@@ -1,5 +1,6 @@
 #include "game/ui/WinPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -63,7 +64,9 @@ void WinPopup::Show() {
     engine::tween::Fade(ImageBackground, 0.4f, _time);
   }
   transform()->SetLocalScale({0, 0, 0});
-  if (TextPercent) TextPercent->SetText(std::to_string(data.WinCount * 10) + "%");
+  // The label starts where its count-up will start, so it never shows the end value first.
+  if (TextPercent) TextPercent->SetText(std::to_string(std::max(0, data.WinCount * 10 - 10)) + "%");
+  if (TextCoinTotal) TextCoinTotal->SetText(std::to_string(data.Coin));
   if (SliderPercent) SliderPercent->SetValue(static_cast<float>(data.WinCount - 1) / 10.0f);
   engine::Ref<WinPopup> self(this);
   engine::tween::Scale(transform(), {1, 1, 1}, 0.3f).Ease(engine::Ease::OutBack).OnComplete([self] {
@@ -159,12 +162,19 @@ void WinPopup::OnClaim() {
   engine::Ref<WinPopup> self(this);
   GameController::AdsController->ShowRewarded([self] {
     if (!self) return;
-    if (GameController::PrefabController) {
-      engine::Vector3 at = self->transform()->position();
-      GameController::PrefabController->StartMoneyEffect({at.x, at.y}, self->ImageCoin, GIFT_FLYING_COINS, {},
-                                                         self->transform()->parent());
-    }
     DataGame& data = Data();
+    const int before = data.Coin;
+    if (GameController::PrefabController) {
+      engine::ui::Image* from = self->ImageCoin ? self->ImageCoin : self->ImageCoinTotal;
+      const engine::Vector3 at = from ? from->transform()->position() : self->transform()->position();
+      engine::ui::Image* into = self->ImageCoinTotal ? self->ImageCoinTotal : self->ImageCoin;
+      GameController::PrefabController->StartMoneyEffect(
+          {at.x, at.y}, into, GIFT_FLYING_COINS,
+          [self, before] {
+            if (self && self->TextCoinTotal) TweenNumber(before, Data().Coin, self->TextCoinTotal, 0.4f, "", 0);
+          },
+          self->transform()->parent());
+    }
     data.WinCount = 0;
     DataGame::AddCapped(data.CurrentLevel, 1, DataGame::MAX_LEVEL);
     DataGame::AddCapped(data.Coin, GIFT_COINS);

@@ -28,6 +28,9 @@ class WinPopup : public BaseController {
   engine::ui::Slider* SliderPercent = nullptr;
   engine::ui::Text* TextCoin = nullptr;
   engine::ui::Image* ImageCoin = nullptr;
+  // The player's coins, on screen while the popup is: the claimed coins fly into it.
+  engine::ui::Image* ImageCoinTotal = nullptr;
+  engine::ui::Text* TextCoinTotal = nullptr;
 
   void Start() override;
   void Show();

@@ -121,7 +121,7 @@ TEST_F(AidsSymbolsPixelTest, SymbolsSitInsideTheirBandsThroughAPour) {
   const std::string from = std::to_string(hint["from"].get<int>()), to = std::to_string(hint["to"].get<int>());
   const std::string mid = (dir / "mid.png").string(), after = (dir / "after.png").string();
   std::vector<Json> answers =
-      Run("--driver", "wait 2.2\nbottle " + from + "\nbottle " + to + "\nwait 0.7\nscreenshot " + mid +
+      Run("--driver", "wait 2.2\nbottle " + from + "\nbottle " + to + "\nwait 0.9\nscreenshot " + mid +
                           "\ntree Bottles" + to + "\nwait 3\nscreenshot " + after + "\ntree Bottles" + from +
                           "\ntree Bottles" + to + "\n");
   ASSERT_EQ(answers.size(), 10u);

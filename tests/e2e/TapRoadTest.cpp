@@ -176,7 +176,13 @@ namespace {
 TEST_F(TapRoadTest, ReplayAndExtraBottleDuringAPour) {
   Data().CurrentLevel = 3;
   Play()->StartGame();
-  const Json start = State()["bottles"];
+  // The slots' contents and flags; the liquid as drawn follows the layout of the frame drawn last.
+  auto slots = [this] {
+    Json bottles = State()["bottles"];
+    for (Json& b : bottles) b.erase("liquid");
+    return bottles;
+  };
+  const Json start = slots();
   Board({{1, 1, 2, 2}, {2, -1, -1, -1}, {-1, -1, -1, -1}}, 2);
   Do("bottle 0");
   Do("bottle 1");
@@ -184,9 +190,9 @@ TEST_F(TapRoadTest, ReplayAndExtraBottleDuringAPour) {
   ASSERT_TRUE(Play()->HasRunningPours());
   Do("tap ButtonReplay");
   EXPECT_FALSE(Play()->HasRunningPours());
-  EXPECT_EQ(State()["bottles"], start);
+  EXPECT_EQ(slots(), start);
   Wait(3);
-  EXPECT_EQ(State()["bottles"], start) << "the abandoned pour's late steps do nothing";
+  EXPECT_EQ(slots(), start) << "the abandoned pour's late steps do nothing";
   if (State()["ads"]["showing"] == "interstitial") Do("ads close");
   Step(2);
 

@@ -75,7 +75,7 @@ TEST_F(VictoryTest, ThirdWinShowsThirtyPercent) {
   Data().WinCount = 2;
   WinOnePour();
   Wait(1.85f);
-  EXPECT_EQ(Do("tree TextPercent")["nodes"][0]["text"], "30%");
+  EXPECT_EQ(Do("tree TextPercent")["nodes"][0]["text"], "20%") << "the label opens where its count-up starts";
   Wait(1);
   EXPECT_EQ(Do("tree TextPercent")["nodes"][0]["text"], "30%");
   EXPECT_FALSE(Do("tree WinPopup/ButtonClaim")["nodes"][0]["active"]);

@@ -13,16 +13,11 @@ using Shape = std::function<float(Vec2)>;
 constexpr float kCx = kTubeCentreX;
 constexpr float kFar = std::numeric_limits<float>::max() / 4;
 
-// A straight column of half-width hw, open far above the canvas, closed at `bottom`.
-float Column(Vec2 p, float hw, float bottom, float radius) {
-  return sdf::Rect(p, kCx - hw, -400, kCx + hw, bottom, radius);
-}
-
-// Two circles of `radius` biting `depth` into both sides of a column of half-width hw at atY.
-float MirroredBite(Vec2 p, float atY, float hw, float depth, float radius) {
-  float left = sdf::Circle(p, {kCx - hw + depth - radius, atY}, radius);
-  float right = sdf::Circle(p, {kCx + hw - depth + radius, atY}, radius);
-  return std::min(left, right);
+// The skin's inside as the liquid model knows it, continued far above the canvas.
+Shape Cavity(int skin) {
+  std::vector<Vec2> outline;
+  for (glass::Point q : glass::Outline(skin, -400)) outline.push_back({q.x, q.y});
+  return [outline](Vec2 p) { return sdf::Polygon(p, outline); };
 }
 
 struct Skin {
@@ -78,15 +73,15 @@ void RubberStopper(Canvas& c) {
 }
 
 void ScrewCap(Canvas& c) {
-  auto shape = [](Vec2 p) { return sdf::Rect(p, kCx - 46, 6, kCx + 46, 58, 8); };
-  c.Fill(shape, [](Vec2 p) { return SideLit(Hex(0xC9D3DE), p, kCx - 46, kCx + 46, 0.25f, 0.45f); });
+  auto shape = [](Vec2 p) { return sdf::Rect(p, kCx - 50, 6, kCx + 50, 58, 8); };
+  c.Fill(shape, [](Vec2 p) { return SideLit(Hex(0xC9D3DE), p, kCx - 50, kCx + 50, 0.25f, 0.45f); });
   for (int i = -5; i <= 5; ++i) {
     float x = kCx + i * 8.0f;
     c.FillColor([&](Vec2 p) { return std::max(sdf::Rect(p, x - 1.2f, 12, x + 1.2f, 52, 1.2f), shape(p)); },
                 Hex(0x6E7C8C, 0.45f));
   }
   c.FillColor([](Vec2 p) { return sdf::Rect(p, kCx - 40, 9, kCx + 40, 13, 2); }, Hex(0xFFFFFF, 0.7f));
-  c.FillColor([](Vec2 p) { return sdf::Outline(sdf::Rect(p, kCx - 45.2f, 6.8f, kCx + 45.2f, 57.2f, 7.2f), 0.8f); },
+  c.FillColor([](Vec2 p) { return sdf::Outline(sdf::Rect(p, kCx - 49.2f, 6.8f, kCx + 49.2f, 57.2f, 7.2f), 0.8f); },
               Hex(0x4C5866, 0.6f));
 }
 
@@ -102,9 +97,9 @@ void GemStopper(Canvas& c) {
 }
 
 void DomeCap(Canvas& c) {
-  c.Fill([](Vec2 p) { return std::min(sdf::Rect(p, kCx - 46, 18, kCx + 46, 46, 10), sdf::Ellipse(p, {kCx, 20}, {34, 16})); },
-         [](Vec2 p) { return SideLit(Hex(0xFFC93C), p, kCx - 46, kCx + 46, 0.3f, 0.4f); });
-  c.FillColor([](Vec2 p) { return sdf::Rect(p, kCx - 46, 38, kCx + 46, 46, 4); }, Hex(0xC98A12, 0.55f));
+  c.Fill([](Vec2 p) { return std::min(sdf::Rect(p, kCx - 54, 18, kCx + 54, 46, 10), sdf::Ellipse(p, {kCx, 20}, {38, 16})); },
+         [](Vec2 p) { return SideLit(Hex(0xFFC93C), p, kCx - 54, kCx + 54, 0.3f, 0.4f); });
+  c.FillColor([](Vec2 p) { return sdf::Rect(p, kCx - 54, 38, kCx + 54, 46, 4); }, Hex(0xC98A12, 0.55f));
   c.FillColor([](Vec2 p) { return sdf::Ellipse(p, {kCx - 14, 14}, {10, 4}); }, Hex(0xFFFFFF, 0.7f), 1.5f);
 }
 
@@ -128,17 +123,15 @@ Shape Lip(float hw, float height) {
 std::vector<Skin> Skins() {
   std::vector<Skin> skins(kTubeSkins);
   // Classic test tube: straight walls, round bottom, flared rim, cork.
-  skins[0].cavity = [](Vec2 p) { return Column(p, 44, kTubeLiquidBottom, 44); };
+  skins[0].cavity = Cavity(0);
   skins[0].lip = Lip(56, 12);
   skins[0].extra = NoExtra();
   skins[0].glass = Hex(0xD8F1FF);
   skins[0].edge = Hex(0x2C5E8E);
-  skins[0].capBehind = [](Canvas& c) { Cork(c, 48, 42, 6, 58); };
+  skins[0].capBehind = [](Canvas& c) { Cork(c, 54, 48, 6, 58); };
 
   // Flask with shoulders: a wide body narrowing to a neck; rubber stopper.
-  skins[1].cavity = [](Vec2 p) {
-    return sdf::SmoothUnion(sdf::Rect(p, kCx - 53, 150, kCx + 53, kTubeLiquidBottom, 30), Column(p, 31, 220, 0), 44);
-  };
+  skins[1].cavity = Cavity(1);
   skins[1].lip = Lip(43, 12);
   skins[1].extra = NoExtra();
   skins[1].glass = Hex(0xD4FFEE);
@@ -146,14 +139,12 @@ std::vector<Skin> Skins() {
   skins[1].capBehind = RubberStopper;
 
   // Square vial: flat sides, tight corners, a thick base and a threaded neck; screw cap.
-  skins[2].cavity = [](Vec2 p) {
-    return sdf::SmoothUnion(sdf::Rect(p, kCx - 48, 96, kCx + 48, kTubeLiquidBottom, 10), Column(p, 35, 120, 0), 14);
-  };
-  skins[2].lip = Lip(42, 9);
+  skins[2].cavity = Cavity(2);
+  skins[2].lip = Lip(48, 9);
   skins[2].extra = [](Vec2 p) {
-    float base = sdf::Rect(p, kCx - 53, kTubeLiquidBottom - 8, kCx + 53, kTubeLiquidBottom + 12, 8);
-    float thread1 = sdf::Rect(p, kCx - 43, 42, kCx + 43, 47, 2.5f);
-    float thread2 = sdf::Rect(p, kCx - 43, 56, kCx + 43, 61, 2.5f);
+    float base = sdf::Rect(p, kCx - 58, kTubeLiquidBottom - 8, kCx + 58, kTubeLiquidBottom + 12, 8);
+    float thread1 = sdf::Rect(p, kCx - 47, 40, kCx + 47, 45, 2.5f);
+    float thread2 = sdf::Rect(p, kCx - 47, 53, kCx + 47, 58, 2.5f);
     return std::min(base, std::min(thread1, thread2));
   };
   skins[2].glass = Hex(0xEEF3FA);
@@ -161,32 +152,24 @@ std::vector<Skin> Skins() {
   skins[2].capFront = ScrewCap;
 
   // Potion bottle: a round-bellied body under a long neck with a collar; gem stopper.
-  skins[3].cavity = [](Vec2 p) {
-    return sdf::SmoothUnion(sdf::Ellipse(p, {kCx, 318}, {58, 110}), Column(p, 26, 260, 0), 56);
-  };
+  skins[3].cavity = Cavity(3);
   skins[3].lip = Lip(38, 12);
-  skins[3].extra = [](Vec2 p) { return sdf::Rect(p, kCx - 36, 76, kCx + 36, 86, 5); };
+  skins[3].extra = [](Vec2 p) { return sdf::Rect(p, kCx - 39, 76, kCx + 39, 86, 5); };
   skins[3].glass = Hex(0xEEDFFF);
   skins[3].edge = Hex(0x6A3EA6);
   skins[3].capBehind = GemStopper;
 
   // Hourglass: two bulbs and a waist, narrowing again towards the mouth; golden dome cap.
-  skins[4].cavity = [](Vec2 p) {
-    float body = Column(p, 52, kTubeLiquidBottom, 30);
-    body = sdf::SmoothSubtract(body, MirroredBite(p, 272, 52, 17, 150), 16);
-    return sdf::SmoothSubtract(body, MirroredBite(p, -10, 52, 22, 120), 16);
-  };
-  skins[4].lip = Lip(50, 12);
+  skins[4].cavity = Cavity(4);
+  skins[4].lip = Lip(54, 12);
   skins[4].extra = NoExtra();
   skins[4].glass = Hex(0xFFE2EE);
   skins[4].edge = Hex(0xB03F6D);
   skins[4].capFront = DomeCap;
 
   // Rounded jar: wide soft-cornered body, short wide neck, thick rolled rim; screw lid.
-  skins[5].cavity = [](Vec2 p) {
-    return sdf::SmoothUnion(sdf::Rect(p, kCx - 56, 98, kCx + 56, kTubeLiquidBottom, 40), Column(p, 44, 130, 0), 18);
-  };
-  skins[5].lip = Lip(57, 16);
+  skins[5].cavity = Cavity(5);
+  skins[5].lip = Lip(59, 16);
   skins[5].extra = NoExtra();
   skins[5].wall = 6;
   skins[5].glass = Hex(0xFFEBC8);
@@ -256,10 +239,10 @@ void DrawHighlights(Canvas& c, const Skin& s) {
   c.Wash([&](Vec2 p) {
     float depth = -s.cavity(p);
     if (depth <= 0 || p.y < kTubeMouth) return Color{};
-    float band = SmoothStep(7, 10, depth) * (1 - SmoothStep(17, 21, depth));
+    float band = SmoothStep(3, 5, depth) * (1 - SmoothStep(9, 11, depth));
     float side = 1 - SmoothStep(kCx - 22, kCx - 10, p.x);
     float hotSpot = SmoothStep(top + 50, top + 80, p.y) * (1 - SmoothStep(top + 120, top + 170, p.y));
-    return WithAlpha(kWhite, (0.42f + 0.4f * hotSpot) * band * side * AlongBody(p, top + 16, bottom - 10));
+    return WithAlpha(kWhite, (0.3f + 0.2f * hotSpot) * band * side * AlongBody(p, top + 16, bottom - 10));
   });
   c.Wash([&](Vec2 p) {
     float depth = -s.cavity(p);

@@ -3,18 +3,19 @@
 // clips the liquid. All share one canvas and one liquid column so skins swap in place.
 #pragma once
 
+#include "game/core/GlassShape.h"
 #include "tools/sprites/SpriteArt.h"
 
 namespace sprites {
 
-constexpr int kTubeWidth = 150;
-constexpr int kTubeHeight = 450;
-constexpr int kTubeSkins = 6;
-// Shared liquid column (pixels, y down): the inside of every skin reaches down to
-// kTubeLiquidBottom on the centre line and up to the mouth at kTubeMouth.
-constexpr float kTubeCentreX = 75;
-constexpr float kTubeLiquidBottom = 428;
-constexpr float kTubeMouth = 24;
+constexpr int kTubeWidth = static_cast<int>(glass::kPictureWidth);
+constexpr int kTubeHeight = static_cast<int>(glass::kPictureHeight);
+constexpr int kTubeSkins = glass::kSkins;
+// Shared liquid column (pixels, y down): the inside of every skin (glass::Outline) reaches down
+// to kTubeLiquidBottom on the centre line and up to the mouth at kTubeMouth.
+constexpr float kTubeCentreX = glass::kCentreX;
+constexpr float kTubeLiquidBottom = glass::kBottom;
+constexpr float kTubeMouth = glass::kMouth;
 
 // Signed distance (negative inside) to the inside of a skin's bottle, the shape its mask fills.
 float TubeInterior(int skin, Vec2 p);

@@ -30,7 +30,7 @@ Canvas Button(ButtonColors k) {
          [&](Vec2 p) { return WithAlpha(k.glow, 0.35f * Clamp01((p.y - 78) / 22)); }, 2.0f);
   // Gloss on the upper part and a crisp rim light along the top.
   c.Fill([](Vec2 p) { return sdf::Rect(p, 22, 12, 138, 50, 20); },
-         [](Vec2 p) { return WithAlpha(kWhite, 0.42f * (1 - Clamp01((p.y - 12) / 38)) + 0.06f); }, 1.5f);
+         [](Vec2 p) { return WithAlpha(kWhite, 0.3f * (1 - Clamp01((p.y - 12) / 38)) + 0.04f); }, 1.5f);
   c.FillColor([&](Vec2 p) { return std::max(sdf::Outline(face(p) + 1.6f, 1.1f), p.y - 40); }, Hex(0xFFFFFF, 0.55f));
   c.FillColor([&](Vec2 p) { return sdf::Outline(std::min(face(p), lip(p)) + 0.8f, 0.8f); }, WithAlpha(Scale(k.lip, 0.7f), 0.6f));
   return c;
@@ -87,7 +87,8 @@ Canvas Cell() {
 Canvas Tab(bool on) {
   Canvas c(200, 100);
   Shape face = [](Vec2 p) { return sdf::Rect(p, 6, 8, 194, 140, 30); };
-  Color top = on ? Hex(0xFFFFFF) : Hex(0xA9B8D6), bottom = on ? Hex(0xF0F4FB) : Hex(0x8C9DC0);
+  // The inactive tab is dark enough for its white label to read at 4.5 : 1.
+  Color top = on ? Hex(0xFFFFFF) : Hex(0x62749C), bottom = on ? Hex(0xF0F4FB) : Hex(0x55668C);
   DropShadow(c, face, Hex(0x0B1533, 0.25f), 3, {0, -1});
   c.Fill(face, [&](Vec2 p) { return Vertical(top, bottom, p, 8, 100); });
   c.FillColor([&](Vec2 p) { return std::max(sdf::Outline(face(p) + 1.5f, 1.0f), p.y - 50); }, Hex(0xFFFFFF, on ? 0.9f : 0.45f));
@@ -145,9 +146,9 @@ Canvas Shine() {
 
 void AddWidgets(Recipes& out) {
   constexpr std::array<int, 4> kButton{56, 56, 56, 56};
-  out.push_back({"UI/button_green", [] { return Button({Hex(0x7DE86A), Hex(0x34B83C), Hex(0x23862B), Hex(0xB8FF9E)}); }, kButton});
-  out.push_back({"UI/button_blue", [] { return Button({Hex(0x62D0FF), Hex(0x2F86EE), Hex(0x1E5CB4), Hex(0xA8E6FF)}); }, kButton});
-  out.push_back({"UI/button_orange", [] { return Button({Hex(0xFFCB4F), Hex(0xFF8A1F), Hex(0xC4560A), Hex(0xFFE7A0)}); }, kButton});
+  out.push_back({"UI/button_green", [] { return Button({Hex(0x2A9636), Hex(0x1C7026), Hex(0x14521C), Hex(0x8EE07A)}); }, kButton});
+  out.push_back({"UI/button_blue", [] { return Button({Hex(0x2674D4), Hex(0x1A54AA), Hex(0x123C7C), Hex(0x8CCBFF)}); }, kButton});
+  out.push_back({"UI/button_orange", [] { return Button({Hex(0xD05A08), Hex(0xAE4404), Hex(0x7E3002), Hex(0xFFC070)}); }, kButton});
   out.push_back({"UI/button_grey", [] { return Button({Hex(0xE3E8F0), Hex(0xA9B4C4), Hex(0x7A8597), Hex(0xFFFFFF)}); }, kButton});
   out.push_back({"UI/panel", Panel, {72, 72, 72, 72}});
   out.push_back({"UI/panel_header", PanelHeader, {96, 40, 96, 40}});

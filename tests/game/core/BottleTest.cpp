@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/LiquidGeometry.h"
 #include "game/core/PlayController.h"
 #include "engine/core/Prefab.h"
 #include "game/core/WaterEffect.h"
@@ -211,27 +212,29 @@ TEST_F(BottleTest, AnAbandonedPourDoesNothingMore) {
   EXPECT_FALSE(source->WaterLine->gameObject()->activeSelf());
 }
 
-// While the body tilts, every band stays level and the bands stack from the glass's lowest
-// point, each as thick as keeps its share of the glass; upright again, they rest as placed.
-TEST_F(BottleTest, BandsStayLevelWhileTheBodyTilts) {
+// While the body tilts, every band stays level and holds its volume: its slab of the glass has
+// one unit's area whatever the tilt; upright again, the bands lie flat on one another.
+TEST_F(BottleTest, BandsStayLevelAndKeepTheirVolumeWhileTheBodyTilts) {
   Bottle* source = MakeBottle({1, 1, 4, -1}, 200);
   Bottle* target = MakeBottle({-1, -1, -1, -1}, -200);
-  const float restTop = source->ImageWaters[2]->transform()->localPosition().y;
   source->PourTo(target, 1);
-  Run(0.5f);
+  Run(0.3f);
   const float tilt = source->RectContent->worldRotationZ();
   ASSERT_GT(std::fabs(tilt), 40.0f);
-  float lastTop = -1e9f;
-  for (auto* band : source->ImageWaters) {
-    EXPECT_NEAR(band->transform()->worldRotationZ(), 0, 1e-3);
-    EXPECT_GE(band->transform()->localScale().y, std::fabs(std::cos(tilt * engine::Mathf::Deg2Rad)) - 1e-4);
-    EXPECT_GT(band->transform()->position().y, lastTop) << "each band lies on the one below it";
-    lastTop = band->transform()->position().y;
+  const LiquidShape& liquid = source->Liquid();
+  for (int i = 0; i < 3; ++i) {
+    const auto& band = liquid.bands[static_cast<std::size_t>(i)];
+    EXPECT_NEAR(liquid::Area(band), liquid.unitArea, 0.01f * liquid.unitArea) << "band " << i;
+    EXPECT_NEAR(liquid::Highest(band), liquid.levels[static_cast<std::size_t>(i + 1)], 1e-4f);
+    EXPECT_NEAR(source->ImageWaters[static_cast<std::size_t>(i)]->transform()->worldRotationZ(), 0, 1e-3);
   }
   EXPECT_NEAR(source->WaterLine->transform()->worldRotationZ(), 0, 1e-3);
   Run(2.5f);
-  EXPECT_FLOAT_EQ(source->ImageWaters[2]->transform()->localPosition().y, restTop);
-  EXPECT_FLOAT_EQ(source->ImageWaters[2]->transform()->localScale().y, 1);
+  EXPECT_FLOAT_EQ(source->RectContent->worldRotationZ(), 0);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_NEAR(liquid::Area(source->Liquid().bands[static_cast<std::size_t>(i)]), source->Liquid().unitArea,
+                0.01f * source->Liquid().unitArea);
+  EXPECT_TRUE(source->Liquid().bands[2].empty()) << "the poured unit has left";
 }
 
 TEST_F(BottleTest, BodilessPourFinishesAtOnce) {

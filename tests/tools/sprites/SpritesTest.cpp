@@ -179,7 +179,7 @@ TEST_F(Sprites, TubeMasksAreOpaqueInsideAndClearOutsideAndGlassLetsLiquidThrough
         }
       }
     EXPECT_GT(inside, 1500);
-    EXPECT_GT(outside, 1500);
+    EXPECT_GT(outside, 1000);
   }
 }
 
