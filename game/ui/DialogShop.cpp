@@ -40,7 +40,6 @@ constexpr float PRIZE_PULSE_SECONDS = 0.3f;
 
 DataGame& Data() { return Preference::Instance()->DataGame; }
 
-int PriceOf(bool tubePage) { return tubePage ? DialogShop::PRICE_TUBE : DialogShop::PRICE_THEME; }
 
 std::vector<bool>& StatusOf(bool tubePage) { return tubePage ? Data().TubeStatus : Data().ThemeStatus; }
 
