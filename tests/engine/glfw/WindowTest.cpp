@@ -6,7 +6,11 @@
 #include <set>
 #include <string>
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,41 @@ TEST_F(Program, WithoutADisplaySaysSo) {
   int status = pclose(pipe.release());
   EXPECT_NE(out.find("no display"), std::string::npos) << out;
   EXPECT_NE(status, 0);
+}
+
+// A player's window ends on SIGTERM, SIGINT and SIGHUP (the session or terminal gone) the way it
+// ends when closed: the quit handlers run (the record is saved) and the program exits cleanly.
+TEST_F(Program, StopSignalsEndAPlayersWindowLikeClosingIt) {
+  REQUIRE_WINDOW();
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    int err[2];
+    ASSERT_EQ(::pipe(err), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(err[1], 2);
+      ::close(err[0]);
+      ::setenv("TINDALO_REPORT_FIRST_FRAME", "1", 1);
+      ::execl(TINDALO_BIN, TINDALO_BIN, "--data-dir", (dir / "data").c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(err[1]);
+    std::string said;
+    char buffer[512];
+    pollfd wait{err[0], POLLIN, 0};
+    while (said.find("first frame on screen") == std::string::npos && ::poll(&wait, 1, 30000) > 0) {
+      ssize_t n = ::read(err[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      said.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(err[0]);
+    ASSERT_NE(said.find("first frame on screen"), std::string::npos) << said;
+    ::kill(child, sig);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
 }
 
 struct QuitProbe : Behaviour {
