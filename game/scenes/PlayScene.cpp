@@ -140,6 +140,12 @@ engine::ui::Image* HintGlow(const SceneNode& aids, const std::string& name, engi
   return aids.Child(name).Stretch(-kGlowMargin).Active(false).Picture("Aids/glow", color);
 }
 
+// A word just above a glow's bottle, in the glow's colour.
+engine::ui::Text* GlowWord(engine::ui::Image* glow, const std::string& name, const std::string& word) {
+  return SceneNode(glow->gameObject()).Child(name).Anchor({0.5f, 1}).Pivot({0.5f, 0}).Pos(0, -kGlowMargin + 8)
+      .Size(320, 80).Active(false).Label(word, 56, glow->color());
+}
+
 void PulseRing(MovesWatcher* watcher, engine::ui::Button* button, float size) {
   const int index = static_cast<int>(watcher->Pulses.size());
   SceneNode ring = SceneNode(button->gameObject()).Child("Pulses" + std::to_string(index))
@@ -158,6 +164,8 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   hint->ButtonHint = IconButton(hud, "ButtonHint", "Aids/bulb", {0.5f, 0}, kHintButtonX, kBottomButtonY, kBottomButtonSize);
   hint->ImageHintFrom = HintGlow(aids, "ImageHintFrom", kHintFromGlow);
   hint->ImageHintTo = HintGlow(aids, "ImageHintTo", kHintToGlow);
+  hint->TextHintFrom = GlowWord(hint->ImageHintFrom, "TextHintFrom", "FROM");
+  hint->TextHintTo = GlowWord(hint->ImageHintTo, "TextHintTo", "TO");
 
   auto* watcher = aids.Add<MovesWatcher>();
   watcher->PlayController = play;
