@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/store/SettingsStore.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +55,11 @@ void HintController::Show(const AidPour& pour) {
   _shownAt = BoardMoment::Of(*PlayController);
   Glow(ImageHintFrom, pour.from);
   Glow(ImageHintTo, pour.to);
+  engine::SettingsStore& store = engine::SettingsStore::Instance();
+  const bool teach = store.GetString(TAUGHT_KEY).value_or("") != "1";
+  for (engine::ui::Text* word : {TextHintFrom, TextHintTo})
+    if (word) word->gameObject()->SetActive(teach);
+  if (teach) store.SetString(TAUGHT_KEY, "1");
   Bottle* source = PlayController->Bottles[static_cast<std::size_t>(pour.from)];
   if (source->RectContent && !source->IsFocus && !MotionSetting::Reduced())
     _bob = engine::tween::LocalMoveY(source->RectContent, BOB_HEIGHT, BOB_TIME)

@@ -12,6 +12,7 @@
 namespace engine::ui {
 class Button;
 class Image;
+class Text;
 }  // namespace engine::ui
 
 class BoardAnalyst;
@@ -25,6 +26,11 @@ class HintController : public engine::Behaviour {
   engine::ui::Button* ButtonHint = nullptr;
   engine::ui::Image* ImageHintFrom = nullptr;
   engine::ui::Image* ImageHintTo = nullptr;
+  // "FROM" and "TO" over the glows, shown with the first hint the player ever asks for.
+  engine::ui::Text* TextHintFrom = nullptr;
+  engine::ui::Text* TextHintTo = nullptr;
+  // Settings key remembering that the glows' words have been shown.
+  static constexpr const char* TAUGHT_KEY = "tindalo_hint_taught";
   ::PlayController* PlayController = nullptr;
   ::BoardAnalyst* BoardAnalyst = nullptr;
 

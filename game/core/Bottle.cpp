@@ -427,7 +427,7 @@ std::array<float, Bottle::SLOTS> Bottle::DrawnVolumes() const {
 }
 
 // The chosen skin's inside, from the same outline its mask is drawn from, placed on the body.
-liquid::Polygon Bottle::GlassInWorld() const {
+void Bottle::GlassInWorld(liquid::Polygon& out) const {
   static const std::array<std::vector<glass::Point>, glass::kSkins> outlines = [] {
     std::array<std::vector<glass::Point>, glass::kSkins> all;
     for (int i = 0; i < glass::kSkins; ++i) all[static_cast<std::size_t>(i)] = glass::Outline(i);
@@ -437,13 +437,12 @@ liquid::Polygon Bottle::GlassInWorld() const {
   const engine::Rect area = RectContent->rect();
   const float sx = area.width / glass::kPictureWidth, sy = area.height / glass::kPictureHeight;
   const engine::Affine toWorld = RectContent->localToWorld();
-  liquid::Polygon out;
-  out.reserve(outlines[static_cast<std::size_t>(skin)].size());
-  for (glass::Point p : outlines[static_cast<std::size_t>(skin)]) {
-    const engine::Vector3 w = toWorld.Apply({area.xMin() + p.x * sx, area.yMax() - p.y * sy, 0});
-    out.push_back({w.x, w.y});
+  const auto& outline = outlines[static_cast<std::size_t>(skin)];
+  out.resize(outline.size());
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const engine::Vector3 w = toWorld.Apply({area.xMin() + outline[i].x * sx, area.yMax() - outline[i].y * sy, 0});
+    out[i] = {w.x, w.y};
   }
-  return out;
 }
 
 // Band `slot` drawn upright from `bottom` to `top` (world) and `across` wide; the mask trims it to
@@ -477,7 +476,7 @@ void Bottle::PlaceSurface(::WaterEffect* surface, float level) const {
 
 float Bottle::SurfaceLevel() const {
   for (int i = SLOTS; i > 0; --i)
-    if (!_liquid.bands[static_cast<std::size_t>(i - 1)].empty()) return _liquid.levels[static_cast<std::size_t>(i)];
+    if (_liquid.Holds(i - 1)) return _liquid.levels[static_cast<std::size_t>(i)];
   return _liquid.levels[0];
 }
 
@@ -493,7 +492,6 @@ void Bottle::PlaceStream() {
     t->SetLocalScale({t->localScale().x, 1e-4f, 1});
     return;
   }
-  _streamInto->LevelLiquid();
   const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().y : 1.0f, 1e-6f);
   const float surface = _streamInto->SurfaceLevel();
   const float drop = std::max(_liquid.lip.y - surface, 0.0f);
@@ -547,8 +545,6 @@ void Bottle::OnDestroy() {
   _layoutHook = 0;
 }
 
-void Bottle::Update() { LevelLiquid(); }
-
 void Bottle::LevelLiquid() {
   if (!_hasBands) return;
   const engine::Affine at = RectContent->localToWorld();
@@ -561,11 +557,17 @@ void Bottle::LevelLiquid() {
     key[static_cast<std::size_t>(9 + i)] = volume[static_cast<std::size_t>(i)];
     key[static_cast<std::size_t>(13 + i)] = ImageWaters[static_cast<std::size_t>(i)]->fillAmount();
   }
-  const bool streamShown = WaterLine && WaterLine->gameObject()->activeSelf();
-  if (!streamShown && _liquid.valid && key == _levelledFor) return;
+  if (WaterLine && WaterLine->gameObject()->activeSelf()) {
+    if (_streamInto) _streamInto->LevelLiquid();
+    key[17] = 1;
+    key[18] = WaterLine->rectTransform()->sizeDelta().y;
+    key[19] = static_cast<float>(_streamFalling);
+    key[20] = _streamInto ? _streamInto->SurfaceLevel() : 0;
+  }
+  if (_liquid.valid && key == _levelledFor) return;
   _levelledFor = key;
 
-  _liquid.glass = GlassInWorld();
+  GlassInWorld(_liquid.glass);
   const float glassArea = liquid::Area(_liquid.glass);
   _liquid.unitArea = glassArea * glass::kFullShare / SLOTS;
   const float lowest = liquid::Lowest(_liquid.glass);
@@ -582,7 +584,6 @@ void Bottle::LevelLiquid() {
     const float level = volume[s] > 0 ? liquid::LevelHolding(_liquid.glass, held * _liquid.unitArea, below) : below;
     _liquid.levels[s + 1] = level;
     if (ImageWaters[s]->gameObject()->activeSelf()) PlaceBand(i, below, level, across, centreX);
-    _liquid.bands[s] = level > below ? liquid::Slab(_liquid.glass, below, level) : liquid::Polygon{};
   }
   // The mouth is the outline's closing edge; the liquid leaves from its lower end.
   const engine::Vector2 a = _liquid.glass.back(), b = _liquid.glass.front();

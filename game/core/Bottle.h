@@ -87,7 +87,6 @@ class Bottle : public BaseController {
   void RefreshOutFit();
 
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
   // Fills the glass with what it holds at the body's current tilt: each band a level slab whose
   // height keeps its volume, the surfaces on the liquid, the stream from the lip to the target.
@@ -107,7 +106,7 @@ class Bottle : public BaseController {
   };
   void ShowBand(int slot, int idColor, float fill);
   std::array<float, SLOTS> DrawnVolumes() const;
-  liquid::Polygon GlassInWorld() const;
+  void GlassInWorld(liquid::Polygon& out) const;
   void PlaceBand(int slot, float bottom, float top, float across, float centreX) const;
   void PlaceSurface(::WaterEffect* surface, float level) const;
   void PlaceStream();

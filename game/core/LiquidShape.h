@@ -9,8 +9,7 @@
 struct LiquidShape {
   static constexpr int SLOTS = 4;
   liquid::Polygon glass;
-  // Each slot's liquid (empty when it holds none) and the levels it lies between.
-  std::array<liquid::Polygon, SLOTS> bands;
+  // The levels each slot's liquid lies between (equal when it holds none).
   std::array<float, SLOTS + 1> levels{};
   engine::Vector2 lip{};
   bool streaming = false;
@@ -18,4 +17,11 @@ struct LiquidShape {
   // World area of one unit of liquid.
   float unitArea = 0;
   bool valid = false;
+
+  bool Holds(int slot) const { return levels[static_cast<std::size_t>(slot + 1)] > levels[static_cast<std::size_t>(slot)]; }
+  // Slot `slot`'s liquid: the glass between its two levels (empty when it holds none).
+  liquid::Polygon Band(int slot) const {
+    return Holds(slot) ? liquid::Slab(glass, levels[static_cast<std::size_t>(slot)], levels[static_cast<std::size_t>(slot + 1)])
+                       : liquid::Polygon{};
+  }
 };

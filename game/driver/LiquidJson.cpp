@@ -29,10 +29,9 @@ engine::Json LiquidJson(const Bottle& bottle) {
   if (!shape.valid) return nullptr;
   engine::Json bands = engine::Json::array();
   for (int i = 0; i < Bottle::SLOTS; ++i) {
-    const auto& poly = shape.bands[static_cast<std::size_t>(i)];
     const int id = bottle.WaterIds[static_cast<std::size_t>(i)];
-    if (id < 0 || poly.empty()) continue;
-    bands.push_back({{"id", id}, {"poly", PolygonJson(poly)}});
+    if (id < 0 || !shape.Holds(i)) continue;
+    bands.push_back({{"id", id}, {"poly", PolygonJson(shape.Band(i))}});
   }
   // Areas scale by the square of layout units per world unit.
   const engine::Vector2 origin = ToLayout({0, 0}), unit = ToLayout({1, 0});

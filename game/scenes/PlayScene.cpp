@@ -114,7 +114,7 @@ UIPlay* Hud(const SceneNode& canvas) {
   ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(800, 110).Label("1", 100);
   ui->TextTut = LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70), "play.tip", 46);
 
-  ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, 0, kBottomButtonY, kBottomButtonSize);
+  ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, -kBottomButtonX, kBottomButtonY, kBottomButtonSize);
   SceneNode undo(ui->ButtonUndo->gameObject());
   SceneNode badge = undo.Child("Badge").Anchor({1, 1}).Pos(-14, -14).Size(70, 70);
   badge.Picture("UI/circle", {0.93f, 0.19f, 0.19f, 1});
@@ -130,7 +130,7 @@ UIPlay* Hud(const SceneNode& canvas) {
 
 // The play aids: the hint button left of undo, the glows it lays behind two bottles, the "No moves
 // left" notice over the board and the rings that pulse on undo, extra bottle and replay.
-constexpr float kHintButtonX = -kBottomButtonX;
+constexpr float kHintButtonX = -kBottomButtonX - kBottomButtonPitch;
 constexpr float kGlowMargin = 26, kPulseRingScale = 1.18f;
 constexpr engine::Color kHintFromGlow{1, 0.93f, 0.45f, 0.95f}, kHintToGlow{0.55f, 1, 0.75f, 0.85f};
 constexpr float kNoticeWidth = 720, kNoticeHeight = 170, kNoticeY = 60;
@@ -138,6 +138,12 @@ constexpr int kNoticeFont = 64;
 
 engine::ui::Image* HintGlow(const SceneNode& aids, const std::string& name, engine::Color color) {
   return aids.Child(name).Stretch(-kGlowMargin).Active(false).Picture("Aids/glow", color);
+}
+
+// A word just above a glow's bottle, in the glow's colour.
+engine::ui::Text* GlowWord(engine::ui::Image* glow, const std::string& name, const std::string& word) {
+  return SceneNode(glow->gameObject()).Child(name).Anchor({0.5f, 1}).Pivot({0.5f, 0}).Pos(0, -kGlowMargin + 8)
+      .Size(320, 80).Active(false).Label(word, 56, glow->color());
 }
 
 SceneNode PulseRing(MovesWatcher* watcher, engine::ui::Button* button, float size) {
@@ -159,6 +165,8 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   hint->ButtonHint = IconButton(hud, "ButtonHint", "Aids/bulb", {0.5f, 0}, kHintButtonX, kBottomButtonY, kBottomButtonSize);
   hint->ImageHintFrom = HintGlow(aids, "ImageHintFrom", kHintFromGlow);
   hint->ImageHintTo = HintGlow(aids, "ImageHintTo", kHintToGlow);
+  hint->TextHintFrom = GlowWord(hint->ImageHintFrom, "TextHintFrom", "FROM");
+  hint->TextHintTo = GlowWord(hint->ImageHintTo, "TextHintTo", "TO");
 
   auto* watcher = aids.Add<MovesWatcher>();
   watcher->PlayController = play;
@@ -177,7 +185,7 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
 
 // The scorekeeper with its labels: a hard level's tag under the number and, right of the extra
 // bottle, the "DAILY" button.
-constexpr float kDailyButtonX = kBottomButtonX + 220, kTagY = -238;
+constexpr float kDailyButtonX = kBottomButtonX + kBottomButtonPitch, kTagY = -238;
 constexpr engine::Color kTagColor{0.93f, 0.36f, 0.25f, 1}, kDailyStar{0.98f, 0.72f, 0.2f, 1};
 
 void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {

@@ -1,5 +1,5 @@
-// What a new player meets: level 1's pointer leads the first pour and goes; a small board is
-// scaled up; the next layout takes the last win's effects and coins off the screen.
+// What a new player meets: level 1's pointer leads the first pour and goes; the first hint names
+// its glows; a small board is scaled up; the next layout takes the last win's effects and coins off the screen.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/e2e/GameFixture.h"
@@ -40,6 +40,22 @@ TEST_F(FirstLevelTest, ThePointerLeadsTheFirstPourAndGoes) {
   Play()->StartGame();
   Step();
   EXPECT_FALSE(Active(Do("tree ImageTutorialRing"))) << "only on level 1";
+}
+
+TEST_F(FirstLevelTest, TheHintsGlowsSayFromAndToTheFirstTimeOnly) {
+  StartToBoard();
+  Data().CurrentLevel = 4;
+  Play()->StartGame();
+  Wait(0.2f);
+  ASSERT_TRUE(Do("hint")["hint"].is_object());
+  EXPECT_TRUE(Active(Do("tree TextHintFrom")));
+  EXPECT_TRUE(Active(Do("tree TextHintTo")));
+  Data().CurrentLevel = 5;
+  Play()->StartGame();
+  Wait(0.2f);
+  ASSERT_TRUE(Do("hint")["hint"].is_object());
+  EXPECT_TRUE(Active(Do("tree ImageHintFrom")));
+  EXPECT_FALSE(Active(Do("tree TextHintFrom"))) << "the words are taught once";
 }
 
 TEST_F(FirstLevelTest, ASmallBoardIsScaledUpAndAFullOneFits) {

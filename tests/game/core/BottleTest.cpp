@@ -223,7 +223,7 @@ TEST_F(BottleTest, BandsStayLevelAndKeepTheirVolumeWhileTheBodyTilts) {
   ASSERT_GT(std::fabs(tilt), 40.0f);
   const LiquidShape& liquid = source->Liquid();
   for (int i = 0; i < 3; ++i) {
-    const auto& band = liquid.bands[static_cast<std::size_t>(i)];
+    const liquid::Polygon band = liquid.Band(i);
     EXPECT_NEAR(liquid::Area(band), liquid.unitArea, 0.01f * liquid.unitArea) << "band " << i;
     EXPECT_NEAR(liquid::Highest(band), liquid.levels[static_cast<std::size_t>(i + 1)], 1e-4f);
     EXPECT_NEAR(source->ImageWaters[static_cast<std::size_t>(i)]->transform()->worldRotationZ(), 0, 1e-3);
@@ -232,9 +232,9 @@ TEST_F(BottleTest, BandsStayLevelAndKeepTheirVolumeWhileTheBodyTilts) {
   Run(2.5f);
   EXPECT_FLOAT_EQ(source->RectContent->worldRotationZ(), 0);
   for (int i = 0; i < 2; ++i)
-    EXPECT_NEAR(liquid::Area(source->Liquid().bands[static_cast<std::size_t>(i)]), source->Liquid().unitArea,
+    EXPECT_NEAR(liquid::Area(source->Liquid().Band(i)), source->Liquid().unitArea,
                 0.01f * source->Liquid().unitArea);
-  EXPECT_TRUE(source->Liquid().bands[2].empty()) << "the poured unit has left";
+  EXPECT_FALSE(source->Liquid().Holds(2)) << "the poured unit has left";
 }
 
 TEST_F(BottleTest, BodilessPourFinishesAtOnce) {
