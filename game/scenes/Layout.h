@@ -34,7 +34,9 @@ inline constexpr float kBoardMaxScale = 1.45f, kBoardMargin = 50;
 // The heads-up controls.
 inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY = -130;
 // The bottom row, evenly spread about the centre: hint, undo, extra bottle.
-inline constexpr float kBottomButtonSize = 170, kBottomButtonX = 320, kBottomButtonY = kBannerHeight + 120;
+// The bottom row: hint, undo, extra bottle and daily board, one pitch apart about the centre.
+inline constexpr float kBottomButtonSize = 170, kBottomButtonPitch = 260, kBottomButtonY = kBannerHeight + 120;
+inline constexpr float kBottomButtonX = kBottomButtonPitch / 2;
 
 // Level 1's pointer: the ring's size and the colour of ring and word.
 inline constexpr float kTutorialRing = 230;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/aids/MotionSetting.h"
 #include "game/core/Bottle.h"
 #include "game/core/PlayController.h"
 #include "game/state/Preference.h"
@@ -30,11 +31,22 @@ void TutorialPointer::Update() {
   engine::ui::RectTransform* body = next->RectContent;
   if (!body) return;
   const engine::Vector3 centre = body->TransformPoint({body->rect().center().x, body->rect().center().y, 0});
-  const float pulse = 1 + 0.12f * std::sin(engine::Time::unscaledTime() * 6);
+  const float pulse = PulseScale(next);
   Ring->transform()->SetPosition(centre);
   Ring->transform()->SetLocalScale({pulse, pulse, 1});
   if (Label) {
     const engine::Vector3 top = body->TransformPoint({0, body->rect().yMax(), 0});
     Label->transform()->SetPosition({top.x, top.y, 0});
   }
+}
+
+float TutorialPointer::PulseScale(const Bottle* target) {
+  const float now = engine::Time::unscaledTime();
+  if (target != _target) {
+    _target = target;
+    _targetSince = now;
+  }
+  const float age = now - _targetSince;
+  if (age >= PULSE_SECONDS || MotionSetting::Reduced()) return 1;
+  return 1 + 0.12f * std::sin(age * 6);
 }
