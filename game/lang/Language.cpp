@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "sdk/overlay/OverlayText.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #endif
@@ -81,6 +82,8 @@ void Language::Use(const std::string& code) {
 }
 
 void Language::Choose(const std::string& forced, const std::string& locale) {
+  // The stand-ins' screens (ads, login, review) read their words from the same tables.
+  sdk::OverlayText::SetTranslator([](const std::string& key) { return TextIn(Current(), "sdk." + key); });
   if (IsKnown(forced)) return Use(forced);
   std::optional<std::string> stored = engine::SettingsStore::Instance().GetString(KEY);
   if (stored && IsKnown(*stored)) return Use(*stored);

@@ -21,7 +21,8 @@ class Language {
   // The language in use (English until Choose or Set).
   static const std::string& Current();
   // At start-up: `forced` (--lang) when not empty, else the stored choice, else `locale`'s
-  // language (a POSIX or BCP 47 locale: "de_DE.UTF-8", "pt-BR"), else English.
+  // language (a POSIX or BCP 47 locale: "de_DE.UTF-8", "pt-BR"), else English. Also hands the
+  // tables' "sdk." texts to the service stand-ins' screens.
   static void Choose(const std::string& forced, const std::string& locale);
   // The player's choice from the settings: used from now on and stored. False for an unknown code.
   static bool Set(const std::string& code);

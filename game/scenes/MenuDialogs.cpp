@@ -36,7 +36,7 @@ constexpr Vector2 WARNING_SIZE{84, 84};
 
 // Settings: a list of rows from the top (SETTING_ROWS, one pitch apart), then a row of buttons
 // that lead on. The panel grows with the list, so a new row is one more entry.
-constexpr float SETTING_WIDTH = 880, SETTING_FIRST_ROW = 215, SETTING_ROW_PITCH = 150, SETTING_BOTTOM = 115;
+constexpr float SETTING_WIDTH = 880, SETTING_FIRST_ROW = 215, SETTING_ROW_PITCH = 150, SETTING_BOTTOM = 80;
 constexpr Vector2 SETTING_LINK_BUTTON{370, 130};
 constexpr float SETTING_LINK_X = 195;
 
@@ -135,7 +135,8 @@ enum SettingRow { ROW_SOUND, ROW_MUSIC, ROW_VIBRATE, ROW_SYMBOLS, ROW_MOTION, RO
 constexpr int SETTING_LINK_ROWS = 2;
 
 float SettingPanelHeight() {
-  return SETTING_FIRST_ROW + SETTING_ROW_PITCH * (SETTING_ROW_COUNT + SETTING_LINK_ROWS - 1) + SETTING_LINK_BUTTON.y / 2 +
+  return SETTING_FIRST_ROW + SETTING_ROW_PITCH * static_cast<float>(SETTING_ROW_COUNT + SETTING_LINK_ROWS - 1) +
+         SETTING_LINK_BUTTON.y / 2 +
          SETTING_BOTTOM;
 }
 float SettingRowY(int row) { return SettingPanelHeight() / 2 - SETTING_FIRST_ROW - SETTING_ROW_PITCH * row; }

@@ -12,6 +12,7 @@
 #include "sdk/ads/AdMediation.h"
 #include "sdk/overlay/OverlayBuilder.h"
 #include "sdk/overlay/OverlayFollower.h"
+#include "sdk/overlay/OverlayText.h"
 
 namespace sdk {
 namespace {
@@ -40,11 +41,13 @@ void BuildCard(FullScreenAd kind) {
   engine::GameObject* root = OverlayBuilder::Canvas("AdCard");
   engine::GameObject* panel = OverlayBuilder::Panel(rewarded ? "AdRewarded" : "AdInterstitial", root->transform(),
                                                     {0, 0}, {1, 1}, engine::Color(0.08f, 0.09f, 0.14f, 1));
-  OverlayBuilder::Label("AdTitle", panel->transform(), rewarded ? "Rewarded advertisement" : "Advertisement", 72,
-                        {0, 300}, {1000, 120});
+  OverlayBuilder::Label("AdTitle", panel->transform(),
+                        rewarded ? OverlayText::Of("ad.rewarded", "Rewarded advertisement")
+                                 : OverlayText::Of("ad.title", "Advertisement"),
+                        72, {0, 300}, {1000, 120});
   card.countdown = OverlayBuilder::Label("AdCountdown", panel->transform(), "", 60, {0, 0}, {1000, 100});
-  auto* close = OverlayBuilder::Button("ButtonCloseAd", panel->transform(), "Close", {0, -400}, {420, 140},
-                                       [] { AdMediation::Get().Close(); });
+  auto* close = OverlayBuilder::Button("ButtonCloseAd", panel->transform(), OverlayText::Of("ad.close", "Close"),
+                                       {0, -400}, {420, 140}, [] { AdMediation::Get().Close(); });
   card.close = close->gameObject();
   card.closeLabel = close->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::Text>();
   card.root = root;
@@ -57,13 +60,18 @@ void UpdateCard() {
   Card& card = TheCard();
   AdMediation& ads = AdMediation::Get();
   if (card.kind == FullScreenAd::Rewarded) {
-    if (card.countdown) card.countdown->SetText(ads.rewardGranted() ? "Reward granted" : "Reward in " + Seconds(ads.rewardedSecondsLeft()) + " s");
-    if (card.closeLabel) card.closeLabel->SetText(ads.rewardGranted() ? "Close" : "Skip");
+    if (card.countdown)
+      card.countdown->SetText(ads.rewardGranted() ? OverlayText::Of("ad.granted", "Reward granted")
+                                                  : OverlayText::Of("ad.countdown", "Reward in {value} s",
+                                                                    Seconds(ads.rewardedSecondsLeft())));
+    if (card.closeLabel)
+      card.closeLabel->SetText(ads.rewardGranted() ? OverlayText::Of("ad.close", "Close")
+                                                   : OverlayText::Of("ad.skip", "Skip"));
     return;
   }
   bool canClose = ads.closeAvailable();
   if (card.close) card.close->SetActive(canClose);
-  if (card.countdown) card.countdown->SetText(canClose ? "" : "Stand-in ad");
+  if (card.countdown) card.countdown->SetText(canClose ? "" : OverlayText::Of("ad.standin", "Stand-in ad"));
 }
 
 engine::GameObject* BuildBanner() {
@@ -73,8 +81,8 @@ engine::GameObject* BuildBanner() {
   auto* rt = engine::ui::RectTransform::Of(strip->transform());
   rt->SetOffsetMin({0, 0});
   rt->SetOffsetMax({0, AdCards::BannerHeight});
-  OverlayBuilder::Label("AdBannerText", strip->transform(), "Advertisement", 48, {0, 0}, {1000, AdCards::BannerHeight},
-                        engine::Color(0.3f, 0.3f, 0.3f, 1));
+  OverlayBuilder::Label("AdBannerText", strip->transform(), OverlayText::Of("ad.title", "Advertisement"), 48, {0, 0},
+                        {1000, AdCards::BannerHeight}, engine::Color(0.3f, 0.3f, 0.3f, 1));
   return root;
 }
 

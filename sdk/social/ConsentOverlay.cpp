@@ -5,6 +5,7 @@
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/overlay/OverlayBuilder.h"
 #include "sdk/overlay/OverlayFollower.h"
+#include "sdk/overlay/OverlayText.h"
 #include "sdk/social/SocialNetwork.h"
 
 namespace sdk {
@@ -18,13 +19,16 @@ engine::GameObject* Build() {
   engine::GameObject* panel = OverlayBuilder::Panel("ConsentPanel", dim->transform(), {0.08f, 0.3f}, {0.92f, 0.7f},
                                                     engine::Color(1, 1, 1, 1));
   engine::Color ink(0.15f, 0.15f, 0.2f, 1);
-  OverlayBuilder::Label("ConsentTitle", panel->transform(), "Log in to Tindalo", 64, {0, 250}, {860, 100}, ink);
-  OverlayBuilder::Label("ConsentText", panel->transform(), "Tindalo will receive your name and profile picture.", 40,
+  OverlayBuilder::Label("ConsentTitle", panel->transform(), OverlayText::Of("consent.title", "Log in to Tindalo"), 64,
+                        {0, 250}, {860, 100}, ink);
+  OverlayBuilder::Label("ConsentText", panel->transform(),
+                        OverlayText::Of("consent.text", "Tindalo will receive your name and profile picture."), 40,
                         {0, 120}, {860, 100}, ink);
-  OverlayBuilder::Button("ButtonAccept", panel->transform(), "Continue as " + name, {0, -60}, {860, 140},
+  OverlayBuilder::Button("ButtonAccept", panel->transform(),
+                         OverlayText::Of("consent.accept", "Continue as {value}", name), {0, -60}, {860, 140},
                          [] { SocialNetwork::Get().AnswerConsent(true); });
-  OverlayBuilder::Button("ButtonRefuse", panel->transform(), "Not now", {0, -240}, {860, 140},
-                         [] { SocialNetwork::Get().AnswerConsent(false); });
+  OverlayBuilder::Button("ButtonRefuse", panel->transform(), OverlayText::Of("consent.refuse", "Not now"), {0, -240},
+                         {860, 140}, [] { SocialNetwork::Get().AnswerConsent(false); });
   return root;
 }
 

@@ -2,7 +2,6 @@
 // fill), every character drawn by the game's fonts as its outline says, and every text of every
 // screen inside its rectangle in every language.
 #include <map>
-#include <regex>
 #include <set>
 
 #include <stb/stb_truetype.h>
@@ -18,11 +17,14 @@
 namespace e2e {
 namespace {
 
+// The places to fill in a text: "{store}", "{value}".
 std::set<std::string> Places(const std::string& text) {
   std::set<std::string> out;
-  static const std::regex place(R"(\{[a-z]+\})");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it)
-    out.insert(it->str());
+  for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    std::size_t close = text.find('}', open);
+    if (close == std::string::npos) break;
+    out.insert(text.substr(open, close - open + 1));
+  }
   return out;
 }
 
@@ -126,7 +128,9 @@ void ExpectTextsFit(const std::string& screen) {
     const engine::Vector2 box = rt->size();
     const std::string where = screen + " " + localized->Key + " '" + text->text() + "'";
     EXPECT_LE(text->preferredWidth(), box.x + 0.5f) << where;
-    if (localized->Wrap) EXPECT_LE(text->preferredHeight(), box.y + 0.5f) << where;
+    if (localized->Wrap) {
+      EXPECT_LE(text->preferredHeight(), box.y + 0.5f) << where;
+    }
     EXPECT_GE(text->fontSize() * 2, localized->BaseFontSize) << where << " shrank to " << text->fontSize();
   }
 }

@@ -166,6 +166,17 @@ TEST_F(ProductTest, LanguageRowStepsThroughTheLanguagesAndTheChoiceIsKept) {
   EXPECT_EQ(Language::Current(), "ja") << "--lang over both";
 }
 
+TEST_F(ProductTest, TheStandInsScreensSpeakThePlayersLanguage) {
+  Language::Set("de");
+  Restart();
+  EXPECT_EQ(Do("tree AdBannerText")["nodes"][0]["text"], "Werbung");
+  Do("tap ButtonMoreBotte");
+  ASSERT_EQ(State()["ads"]["showing"], "rewarded");
+  EXPECT_EQ(Do("tree AdTitle")["nodes"][0]["text"], "Werbung mit Belohnung");
+  Step();
+  EXPECT_EQ(Do("tree AdCountdown")["nodes"][0]["text"].get<std::string>().rfind("Belohnung in ", 0), 0u);
+}
+
 TEST(LanguageLocale, ALocaleNamesItsLanguageOrNone) {
   struct Case {
     const char* locale;
