@@ -39,7 +39,7 @@ export function copySite() {
   if (!fs.existsSync(path.join(builtSite, 'index.html')))
     throw new Error(`${builtSite} has no index.html: build the web preset first (./run web --build-only)`);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-site-'));
-  for (const name of fs.readdirSync(builtSite)) fs.copyFileSync(path.join(builtSite, name), path.join(dir, name));
+  fs.cpSync(builtSite, dir, { recursive: true });
   return dir;
 }
 
