@@ -4,7 +4,7 @@
 // (ms after navigation) beside the bare page's; the same bare page running an empty animation-frame
 // loop (what a page costs that keeps its frame callback, as the game does); the game's own time in
 // its frame callback at rest (median ms); the game's CPU at rest with its music switched off; the longest frame of the first pour; the bytes of
-// the first visit. Uses the browser tests' harness and the web build in build/web/site.
+// the first visit (all of it, and what had come when the first frame was on screen). Uses the browser tests' harness and the web build in build/web/site.
 // Usage: node bench/quiet/browser.mjs [SECONDS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -73,7 +73,7 @@ function firstPour(bottles) {
 
 const musicOff = () => localStorage.setItem('tindaloquorvex', '<DataGame><IsMusic>false</IsMusic></DataGame>');
 
-async function atRest(browser, url, pid, prepare, init) {
+async function atRest(browser, url, pid, prepare, init, onFirstFrame) {
   const context = await newPhone(browser);
   await context.addInitScript(countDraws);
   if (init) await context.addInitScript(init);
@@ -82,6 +82,7 @@ async function atRest(browser, url, pid, prepare, init) {
   await page.goto(url);
   await page.waitForFunction(() => window.tindaloFirstFrame !== undefined, null, { timeout: 30000 });
   const firstFrame = await page.evaluate(() => window.tindaloFirstFrame);
+  const atFirstFrame = onFirstFrame ? onFirstFrame() : null;
   if (prepare) await prepare(page);
   await page.waitForTimeout(3000);
   const calls0 = await page.evaluate(() => window.tindaloDrawCalls);
@@ -90,7 +91,7 @@ async function atRest(browser, url, pid, prepare, init) {
   const cpu0 = treeCpu(pid);
   await page.waitForTimeout(seconds * 1000);
   const cpu = 100 * (treeCpu(pid) - cpu0) / seconds;
-  return { context, page, firstFrame, drawCalls, cpu, wall: Date.now() - started };
+  return { context, page, firstFrame, drawCalls, cpu, atFirstFrame, wall: Date.now() - started };
 }
 
 async function main() {
@@ -109,7 +110,7 @@ async function main() {
     const silent = await atRest(browser, server.address, pid, toBoard, musicOff);
     await silent.context.close();
     server.reset();
-    const game = await atRest(browser, server.address, pid, toBoard);
+    const game = await atRest(browser, server.address, pid, toBoard, null, () => server.transferred().bytes);
     const firstVisitBytes = server.transferred().bytes;
     const restFrames = (await game.page.evaluate(() => window.tindaloFrames())).slice(-300).sort((x, y) => x - y);
     // The first pour, as a player makes it (two touches), every frame of it timed by the page.
@@ -124,7 +125,7 @@ async function main() {
       drawCalls: game.drawCalls, floorDrawCalls: floor.drawCalls, cpu: game.cpu, floorCpu: floor.cpu,
       loopFloorCpu: loop.cpu, cpuMusicOff: silent.cpu, restFrameMs: restFrames[Math.floor(restFrames.length / 2)],
       firstFrame: game.firstFrame, floorFirstFrame: floor.firstFrame, longestPourFrame: Math.max(...pourFrames),
-      firstVisitBytes,
+      firstVisitBytes, firstFrameBytes: game.atFirstFrame,
     }) + '\n');
   } finally {
     await browser.close();

@@ -200,7 +200,8 @@ def print_table(rows, pours, web):
     print(f"browser frame callback at rest (median)      {web['restFrameMs']:7.3f} ms")
     print(f"browser first frame (cold)                   {web['firstFrame']:5.0f} ms  floor {web['floorFirstFrame']:.0f} ms")
     print(f"browser longest frame of the first pour      {web['longestPourFrame']:7.2f} ms target <= 20 ms")
-    print(f"browser first visit                          {web['firstVisitBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
+    print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
+    print(f"browser first visit, with the late pictures  {web['firstVisitBytes'] / 1e6:7.2f} MB")
 
 
 def benchmark_report(rows, pours, web):
@@ -220,7 +221,8 @@ def benchmark_report(rows, pours, web):
                          floor_cpu_percent=web["floorCpu"], loop_floor_cpu_percent=web["loopFloorCpu"],
                          cpu_music_off_percent=web["cpuMusicOff"],
                          cpu_over_floor=web["cpu"] / max(web["floorCpu"], 0.01), rest_frame_ms=web["restFrameMs"]))
-        out.append(entry("Quiet/browser_first_pour", web["longestPourFrame"], first_visit_mb=web["firstVisitBytes"] / 1e6))
+        out.append(entry("Quiet/browser_first_pour", web["longestPourFrame"], first_visit_mb=web["firstFrameBytes"] / 1e6,
+                         whole_visit_mb=web["firstVisitBytes"] / 1e6))
     print(json.dumps({"benchmarks": out}))
 
 

@@ -205,6 +205,20 @@ void SpriteAtlas::MarkPlaceholder(Sprite& sprite) {
   std::copy_n(placeholderUv_, 4, entry.uv);
 }
 
+int SpriteAtlas::ForgetPlaceholders() {
+  int forgotten = 0;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.sprite && it->second.w == 0) {
+      it->second.sprite->placeholder = false;
+      it = entries_.erase(it);
+      ++forgotten;
+    } else {
+      ++it;
+    }
+  }
+  return forgotten;
+}
+
 void SpriteAtlas::UpdateUv(const Entry& entry, float* uv) const {
   float w = static_cast<float>(pixels_.width), h = static_cast<float>(pixels_.height);
   float x0 = entry.x + kPadding, y0 = entry.y + kPadding;

@@ -44,6 +44,9 @@ class SpriteAtlas {
   // When the sprite has a place, gives it back its uv (it may have been registered again under
   // its name) and answers true; false for a sprite not packed yet.
   bool Refresh(Sprite* sprite);
+  // Sprites drawn as the placeholder (their picture was missing) are tried again when next drawn:
+  // for pictures that arrive after the start. Answers how many.
+  int ForgetPlaceholders();
   // Stands in for `Sprites/<name>.png` (tests, generated pictures); straight alpha.
   void SetImage(const std::string& spriteName, Bitmap picture);
 

@@ -7,6 +7,8 @@
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
+// Pictures the page fetches after its first frame: kept in this version's cache as they come.
+const LAZY = @LAZY@;
 const CACHE = 'tindalo-' + VERSION;
 const PREFIX = 'tindalo-';
 
@@ -36,6 +38,14 @@ self.addEventListener('fetch', (event) => {
   let file = url.pathname.slice(scope.pathname.length);
   if (file === '') file = 'index.html';
   if (request.mode === 'navigate' && file !== 'index.html') return;
+  if (LAZY.includes(file)) {
+    event.respondWith(caches.open(CACHE).then((cache) => cache.match(file).then((hit) => hit ||
+      fetch(request).then((answer) => {
+        if (answer.ok) cache.put(file, answer.clone());
+        return answer;
+      }))));
+    return;
+  }
   if (!FILES.includes(file)) return;
   event.respondWith(caches.open(CACHE).then((cache) => cache.match(file)).then((hit) => hit || fetch(request)));
 });

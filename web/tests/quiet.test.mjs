@@ -107,3 +107,37 @@ test('the sounds decoded by the page are as loud as the desktop\'s', async () =>
   }
   await context.close();
 });
+
+// At the first frame: which of the pictures fetched later are already under the resource root.
+const watchFirstFrame = () => {
+  let value;
+  Object.defineProperty(window, 'tindaloFirstFrame', { configurable: true, get: () => value, set(v) {
+    value = v;
+    const has = (p) => FS.analyzePath('/assets/' + p).exists;
+    window.tindaloAtFirstFrame = { bg3: has('Sprites/Theme/bg3.png'), tube2: has('Sprites/Tube/tube2_mask.png'),
+      bg1: has('Sprites/Theme/bg1.png') };
+  } });
+};
+
+test('the themes and skins not chosen come after the first frame, the chosen ones before it', async () => {
+  const flags = (on) => `<boolean>true</boolean>${Array.from({ length: 19 }, (_, k) =>
+    `<boolean>${k + 1 === on}</boolean>`).join('')}`;
+  const record = `<DataGame><TubeStatus>${flags(2)}</TubeStatus><ThemeStatus>${flags(3)}</ThemeStatus>` +
+    '<DefaultTube>2</DefaultTube><DefaultTheme>3</DefaultTheme></DataGame>';
+  const context = await newPhone(browser);
+  await context.addInitScript((text) => localStorage.setItem('tindaloquorvex', text), record);
+  await context.addInitScript(watchFirstFrame);
+  const page = await context.newPage();
+  server.reset();
+  await openGame(page, server.address);
+  const first = await page.evaluate(() => window.tindaloAtFirstFrame);
+  assert.deepEqual(first, { bg3: true, tube2: true, bg1: false }, 'the chosen pictures only');
+  const lazy = JSON.parse(fs.readFileSync(path.join(root, 'build', 'web', 'site', 'lazy.json'), 'utf8'));
+  assert.ok(lazy.length >= 10 && lazy.includes('Sprites/Theme/bg1.png'));
+  await page.waitForFunction((n) => n.every((p) => FS.analyzePath('/assets/' + p).exists), lazy, { timeout: 15000 });
+  const s = (await driver(page, 'state')).state;
+  assert.equal(s.data.DefaultTheme, 3);
+  const fetched = Object.keys(server.transferred().files).filter((f) => f.startsWith('/lazy/'));
+  assert.equal(fetched.length, lazy.length, 'each picture fetched once');
+  await context.close();
+});

@@ -6,12 +6,16 @@ where that makes them smaller and then compressed as Ogg Vorbis (the page decode
 with its own audio before the game starts, web/tools/decode_sounds.js), so the first visit stays
 within its download budget. Stencil masks keep their exact shape and stay as drawn.
 
-usage: pack_assets.py --from DIR [--from DIR ...] --out DIR --stamp FILE
+The pictures of the themes and tube skins a new player has not chosen (all but the first of
+each) go to --lazy-out instead: the page fetches them after its first frame.
+
+usage: pack_assets.py --from DIR [--from DIR ...] --out DIR --lazy-out DIR --stamp FILE
 Later --from folders override files of earlier ones. When the inputs hold the same bytes as at the
 last run (the stamp keeps their digest), nothing is rewritten, so the program is not linked again."""
 import argparse
 import hashlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -96,10 +100,18 @@ def pack_sound(source, target):
     return target
 
 
+LAZY = re.compile(r"^Sprites/(Theme/bg[1-9]\d*|Tube/tube[1-9]\d*_(normal|full|mask))\.png$")
+
+
+def is_lazy(relative):
+    return bool(LAZY.match(relative.replace(os.sep, "/")))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--from", dest="sources", action="append", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--lazy-out", required=True)
     parser.add_argument("--stamp", required=True)
     args = parser.parse_args()
     files = collect(args.sources)
@@ -113,15 +125,17 @@ def main():
     digest = digest.hexdigest()
     try:
         with open(args.stamp) as stamp:
-            if stamp.read().split()[0] == digest and os.path.isdir(args.out):
+            if stamp.read().split()[0] == digest and os.path.isdir(args.out) and os.path.isdir(args.lazy_out):
                 return
     except (OSError, IndexError):
         pass
-    if os.path.isdir(args.out):
-        shutil.rmtree(args.out)
+    for folder in (args.out, args.lazy_out):
+        if os.path.isdir(folder):
+            shutil.rmtree(folder)
+    os.makedirs(args.lazy_out)
     before = after = 0
     for relative, source in sorted(files.items()):
-        target = os.path.join(args.out, relative)
+        target = os.path.join(args.lazy_out if is_lazy(relative) else args.out, relative)
         os.makedirs(os.path.dirname(target), exist_ok=True)
         size = os.path.getsize(source)
         written = target

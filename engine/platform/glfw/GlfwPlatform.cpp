@@ -216,6 +216,11 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     mustDraw_ = true;
     WakeBrowserLoop();
   };
+  hooks.assetsArrived = [this] {
+    if (atlas_.ForgetPlaceholders() == 0) return;
+    mustDraw_ = true;
+    WakeBrowserLoop();
+  };
   WebPage::Attach(std::move(hooks));
 #endif
   font_ = Font::Default();

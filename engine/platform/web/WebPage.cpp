@@ -183,6 +183,10 @@ EMSCRIPTEN_KEEPALIVE void tindalo_page_redraw() {
   if (engine::Hooks().redraw) engine::Hooks().redraw();
 }
 
+EMSCRIPTEN_KEEPALIVE void tindalo_page_assets_arrived() {
+  if (engine::Hooks().assetsArrived) engine::Hooks().assetsArrived();
+}
+
 EMSCRIPTEN_KEEPALIVE void tindalo_page_visible(int visible) {
   engine::Engine::Pause(visible == 0);
   if (visible) tindalo_page_redraw();

@@ -24,6 +24,9 @@ struct WebPageHooks {
   // The page wants the next frame drawn even if it shows what the last one showed (the tab was
   // shown again; a test reads the canvas back): `Module._tindalo_page_redraw()`.
   std::function<void()> redraw;
+  // Pictures fetched after the start have been written under the resource root:
+  // `Module._tindalo_page_assets_arrived()`.
+  std::function<void()> assetsArrived;
 };
 
 class WebPage {

@@ -104,6 +104,31 @@ TEST_F(Atlas, GrowsForLateSpritesWithoutLosingEarlierOnes) {
   EXPECT_EQ(Texel(atlas, SpriteRegistry::Find("late11"), 0.1f, 0.9f)[0], 255);
 }
 
+// A picture that arrives after its sprite was first drawn (the browser fetches some late): the
+// placeholder is forgotten and the next Ensure packs the real picture; packed sprites stay.
+TEST_F(Atlas, APictureThatArrivesLateReplacesItsPlaceholder) {
+  SpriteAtlas atlas;
+  atlas.SetImage("early", Bitmap(40, 40, 0x00FF00FF));
+  Sprite early, late;
+  early.name = "early";
+  late.name = "Icon/late";
+  early.width = early.height = late.width = late.height = 40;
+  Sprite* e = SpriteRegistry::Register(early);
+  Sprite* l = SpriteRegistry::Register(late);
+  atlas.EnsureAll({e, l});
+  ASSERT_TRUE(l->placeholder) << "no picture yet";
+  EXPECT_EQ(atlas.ForgetPlaceholders(), 1);
+  atlas.Ensure(l);
+  EXPECT_TRUE(l->placeholder) << "still none: the placeholder again";
+  atlas.SetImage("Icon/late", Bitmap(40, 40, 0xFF0000FF));
+  EXPECT_EQ(atlas.ForgetPlaceholders(), 1);
+  atlas.Ensure(l);
+  EXPECT_FALSE(l->placeholder);
+  EXPECT_EQ(Texel(atlas, l, 0.5f, 0.5f)[0], 255);
+  EXPECT_EQ(Texel(atlas, e, 0.5f, 0.5f)[1], 255) << "the early sprite keeps its place";
+  EXPECT_EQ(atlas.ForgetPlaceholders(), 0);
+}
+
 TEST_F(Atlas, SpritesArePackedTogetherWhenFirstAskedForAndStayIntact) {
   SpriteAtlas atlas;
   std::vector<Sprite*> sprites;
