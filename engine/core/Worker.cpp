@@ -22,7 +22,7 @@ std::vector<Worker*>& Running() {
 struct Worker::Shared {
   std::mutex mutex;
   std::condition_variable wake, answered;
-  Step job;                             // handed over, not yet taken by the thread
+  Step job;                               // handed over, not yet taken by the thread
   std::uint64_t asked = 0, finished = 0;  // tickets of the newest job and of the newest finished one
   bool stopping = false, ended = false;
 };
@@ -87,8 +87,10 @@ bool Worker::Stop(double seconds) {
       _shared->answered.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return _shared->ended; });
     ended = _shared->ended;
   }
-  if (ended) _thread.join();
-  else _thread.detach();
+  if (ended)
+    _thread.join();
+  else
+    _thread.detach();
   _shared.reset();
   std::erase(Running(), this);
   return ended;
