@@ -189,7 +189,7 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   SceneNode tag = hud.Child("TagBadge").Anchor({0.5f, 1}).Pos(0, kTagY).Size(300, 64).Active(false);
   tag.Sliced("UI/panel", kTagColor);
   progress->TagBadge = tag.object();
-  progress->TextTag = tag.Child("TextTag").Stretch().Label("HARD", 40);
+  progress->TextTag = LocalizedText::Label(tag.Child("TextTag").Stretch(), "play.hard", 40);
 
   SceneNode daily = hud.Child("ButtonDaily").Anchor({0.5f, 0}).Pos(kDailyButtonX, kBottomButtonY)
                         .Size(kBottomButtonSize, kBottomButtonSize);
@@ -197,7 +197,7 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   progress->ButtonDaily = daily.Tappable();
   daily.Add<AdditionButton>();
   daily.Child("Icon").Pos(0, 28).Size(72, 72).Picture("Icon/star", kDailyStar);
-  progress->TextDaily = daily.Child("TextDaily").Pos(0, -38).Size(160, 60).Label("DAILY", 36, kInk);
+  progress->TextDaily = LocalizedText::Label(daily.Child("TextDaily").Pos(0, -38).Size(160, 60), "play.daily", 36, kInk);
 }
 
 // Level 1's pointer: a ring over the bottle to tap and the word above it, drawn over the board.
@@ -206,8 +206,8 @@ void TeachFirstLevel(const SceneNode& hud, PlayController* play) {
   auto* pointer = node.Add<TutorialPointer>();
   pointer->PlayController = play;
   pointer->Ring = node.Child("ImageTutorialRing").Size(kTutorialRing, kTutorialRing).Active(false).Picture("Aids/ring", kTutorialInk);
-  pointer->Label =
-      node.Child("TextTutorialTap").Pivot({0.5f, 0}).Size(400, 90).Active(false).Label("TAP", 64, kTutorialInk);
+  pointer->Label = LocalizedText::Label(node.Child("TextTutorialTap").Pivot({0.5f, 0}).Size(400, 90).Active(false),
+                                        "tutorial.tap", 64, kTutorialInk);
 }
 
 }  // namespace
