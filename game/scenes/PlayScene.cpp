@@ -111,7 +111,8 @@ UIPlay* Hud(const SceneNode& canvas) {
 
   LocalizedText::Label(hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60), "play.level", 48,
                        {1, 1, 1, 0.85f});
-  ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(800, 110).Label("1", 100);
+  // As wide as the room between the top corners' buttons: a long daily label shrinks instead.
+  ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(660, 110).Label("1", 100);
   ui->TextTut = LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70), "play.tip", 46);
 
   ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, 0, kBottomButtonY, kBottomButtonSize);
