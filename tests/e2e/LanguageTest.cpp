@@ -13,7 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/lang/LocalizedText.h"
+#include "game/app/DataDirectory.h"
 #include "game/progress/CalendarDate.h"
+#include "game/state/Preference.h"
+#include "game/ui/SaveNotice.h"
 #include "tests/e2e/ProductFixture.h"
 
 namespace e2e {
@@ -184,6 +187,18 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
   Wait(4);
   ASSERT_TRUE(State()["dialogs"]["WinPopup"]);
   ExpectTextsFit("daily victory");
+  // The notice that progress is not kept, with each of its lines.
+  Preference::Instance()->StopSaves("a test", Preference::CANNOT_SAVE);
+  Wait(0.5f);
+  std::vector<SaveNotice*> notices;
+  for (auto& root : engine::World::Get().roots()) root->GetComponentsInChildren<SaveNotice>(notices, false);
+  ASSERT_EQ(notices.size(), 1u);
+  ASSERT_TRUE(notices[0]->shown());
+  for (const char* line : {Preference::CANNOT_SAVE, Preference::ANOTHER_COPY_SAVED, Preference::ANOTHER_TAB_PLAYING,
+                           ANOTHER_COPY_PLAYING}) {
+    LocalizedText::Show(notices[0]->Message, line);
+    ExpectTextsFit(std::string("save notice ") + line);
+  }
 }
 
 // Texts made of a table's words and the game's numbers and dates are made again when the language
