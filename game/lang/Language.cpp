@@ -144,3 +144,21 @@ std::string Language::SystemLocale() {
   return {};
 #endif
 }
+
+std::string Fill(std::string_view text, std::initializer_list<Place> places) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t open = text.find('{', pos);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+    if (close == std::string_view::npos) break;
+    out.append(text.substr(pos, open - pos));
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    auto place = std::find_if(places.begin(), places.end(), [&](const Place& p) { return p.first == name; });
+    if (place != places.end()) out += place->second;
+    else out.append(text.substr(open, close - open + 1));
+    pos = close + 1;
+  }
+  out.append(text.substr(pos));
+  return out;
+}

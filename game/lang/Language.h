@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Language {
@@ -53,3 +55,11 @@ class Language {
 
 // Shorthand for the text of `key` in the current language.
 inline std::string Tr(std::string_view key) { return Language::Text(key); }
+
+// A place of a text ("{n}") and what fills it.
+using Place = std::pair<std::string_view, std::string>;
+// `text` with its places filled in one pass (a filled value is never read again as a place); a
+// place not listed stays as it stands.
+std::string Fill(std::string_view text, std::initializer_list<Place> places);
+// The text of `key` in the current language with its places filled.
+inline std::string Tr(std::string_view key, std::initializer_list<Place> places) { return Fill(Tr(key), places); }

@@ -46,14 +46,16 @@ engine::ui::Text* LocalizedText::Label(const engine::ui::SceneNode& node, const 
   return label;
 }
 
-void LocalizedText::Show(engine::ui::Text* label, const std::string& key) {
+void LocalizedText::Show(engine::ui::Text* label, const std::string& key,
+                         std::function<std::string(const std::string&)> format) {
   if (!label) return;
   if (auto* localized = label->gameObject()->GetComponent<LocalizedText>()) {
     localized->Key = key;
+    localized->Format = std::move(format);
     localized->Refresh();
     return;
   }
-  label->SetText(Tr(key));
+  label->SetText(format ? format(Tr(key)) : Tr(key));
 }
 
 std::string LocalizedText::WrapLines(const std::string& text, float fontSize, float width) {

@@ -32,9 +32,10 @@ class LocalizedText : public engine::Behaviour {
   static engine::ui::Text* Label(const engine::ui::SceneNode& node, const std::string& key, int fontSize,
                                  engine::Color color = engine::Color::white(),
                                  engine::TextAlign alignment = engine::TextAlign::MiddleCenter, bool wrap = false);
-  // Shows `key` on `label`: through its LocalizedText when it has one (so it follows language
-  // changes), else as a plain text.
-  static void Show(engine::ui::Text* label, const std::string& key);
+  // Shows `key` on `label`, its places filled by `format` (none: as it stands): through its
+  // LocalizedText when it has one (so it follows language changes), else as a plain text.
+  static void Show(engine::ui::Text* label, const std::string& key,
+                   std::function<std::string(const std::string&)> format = nullptr);
   // The text broken into lines that fit `width` at `fontSize`.
   static std::string WrapLines(const std::string& text, float fontSize, float width);
   // Shows `text` on `label` at `fontSize`, or smaller until it fits `box` (wrapped to its width

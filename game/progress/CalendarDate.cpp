@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "game/lang/Language.h"
+
 namespace {
 
 std::optional<CalendarDate> fixedToday;
 
-constexpr std::array<const char*, 12> kMonthShort = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<const char*, 12> kMonthLong = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                                    "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
 bool Digits(std::string_view text, std::size_t from, std::size_t count, int& out) {
   out = 0;
@@ -71,11 +69,11 @@ std::string CalendarDate::Text() const {
 }
 
 std::string CalendarDate::ShortText() const {
-  return std::string(kMonthShort[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(day);
+  return Tr("date.short", {{"month", Tr("month.short." + std::to_string(month))}, {"day", std::to_string(day)}});
 }
 
 std::string CalendarDate::MonthTitle() const {
-  return std::string(kMonthLong[static_cast<std::size_t>(month - 1)]) + " " + std::to_string(year);
+  return Tr("date.month", {{"month", Tr("month." + std::to_string(month))}, {"year", std::to_string(year)}});
 }
 
 // 1970-01-01 was a Thursday.

@@ -18,9 +18,9 @@ struct CalendarDate {
   CalendarDate AddDays(long days) const { return FromDayNumber(DayNumber() + days); }
   // "2026-12-30".
   std::string Text() const;
-  // "Dec 30".
+  // "Dec 30", in the language in use.
   std::string ShortText() const;
-  // "DECEMBER 2026".
+  // "DECEMBER 2026", in the language in use.
   std::string MonthTitle() const;
   static int DaysInMonth(int year, int month);
   // 0 for Monday … 6 for Sunday.

@@ -10,9 +10,11 @@
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
 #include "game/core/PlayController.h"
+#include "game/lang/LocalizedText.h"
 #include "game/progress/CalendarDate.h"
 #include "game/progress/PlayProgress.h"
 #include "game/progress/ProgressStore.h"
+#include "game/progress/WinStars.h"
 
 namespace {
 constexpr engine::Color kWon{0.36f, 0.78f, 0.45f, 1}, kOpen{0.92f, 0.93f, 0.97f, 1};
@@ -36,11 +38,10 @@ void DialogDaily::Show() {
 
 void DialogDaily::Draw(const CalendarDate& today) {
   const PlayerProgress& progress = ProgressStore::Instance()->PlayerProgress;
-  if (TextMonth) TextMonth->SetText(today.MonthTitle());
-  if (TextStreak)
-    TextStreak->SetText("STREAK " + std::to_string(progress.Streak(today)) + " · BEST " +
-                        std::to_string(progress.BestStreak));
-  if (TextPlay) TextPlay->SetText(progress.DailyWonOn(today) ? "PLAY AGAIN" : "PLAY TODAY");
+  LocalizedText::Show(TextMonth, "date.month", [today](const std::string&) { return today.MonthTitle(); });
+  const int streak = progress.Streak(today), best = progress.BestStreak;
+  LocalizedText::Show(TextStreak, "streak.line", [streak, best](const std::string&) { return WinStars::StreakLine(streak, best); });
+  LocalizedText::Show(TextPlay, progress.DailyWonOn(today) ? "daily.again" : "daily.play");
   const CalendarDate first{today.year, today.month, 1};
   const int offset = first.Weekday(), length = CalendarDate::DaysInMonth(today.year, today.month);
   if (ImageToday) ImageToday->gameObject()->SetActive(false);

@@ -1,7 +1,5 @@
 #include "game/progress/PlayProgress.h"
 
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
+#include "game/lang/Language.h"
+#include "game/lang/LocalizedText.h"
 #include "game/progress/DailyBoard.h"
 #include "game/progress/ProgressStore.h"
 #include "game/progress/Stars.h"
@@ -20,11 +20,6 @@ namespace {
 PlayerProgress& Progress() { return ProgressStore::Instance()->PlayerProgress; }
 
 constexpr int kNumberFont = 100, kDailyFont = 84;
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -141,16 +136,32 @@ std::string PlayProgress::LevelTag(int level) {
 // The number under "LEVEL" with a hard level's tag below it, or the daily board's date.
 void PlayProgress::ShowLabel(int level) {
   if (TextCaption) TextCaption->gameObject()->SetActive(!_daily);
-  if (TextLevel) {
-    TextLevel->SetFontSize(_daily ? kDailyFont : kNumberFont);
-    TextLevel->SetText(_daily ? "DAILY · " + _dailyDate.ShortText() : std::to_string(level + 1));
-  }
+  if (TextLevel) ShowDailyLabel(level);
   const std::string tag = _daily ? std::string() : LevelTag(level);
   const bool shown = tag == "hard" || tag == "very hard";
   if (TagBadge) TagBadge->SetActive(shown);
-  if (TextTag && shown) TextTag->SetText(Upper(tag));
+  if (shown) LocalizedText::Show(TextTag, tag == "hard" ? "play.hard" : "play.veryhard");
 }
 
-void PlayProgress::ShowDailyButton() {
-  if (TextDaily) TextDaily->SetText(_daily ? "LEVELS" : "DAILY");
+// The daily board's label follows the language (its date too); a level's number does not, so the
+// label's LocalizedText only runs while the daily board is out.
+void PlayProgress::ShowDailyLabel(int level) {
+  auto* localized = TextLevel->gameObject()->GetComponent<LocalizedText>();
+  if (!_daily) {
+    if (localized) localized->SetEnabled(false);
+    TextLevel->SetFontSize(kNumberFont);
+    TextLevel->SetText(std::to_string(level + 1));
+    return;
+  }
+  if (!localized) {
+    localized = TextLevel->gameObject()->AddComponent<LocalizedText>();
+    localized->Key = "play.dailylevel";
+    localized->BaseFontSize = kDailyFont;
+  }
+  const CalendarDate date = _dailyDate;
+  localized->Format = [date](const std::string& text) { return Fill(text, {{"date", date.ShortText()}}); };
+  localized->SetEnabled(true);
+  localized->Refresh();
 }
+
+void PlayProgress::ShowDailyButton() { LocalizedText::Show(TextDaily, _daily ? "play.levels" : "play.daily"); }

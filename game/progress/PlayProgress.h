@@ -76,6 +76,7 @@ class PlayProgress : public engine::Behaviour {
   SearchRunner& Runner();
   void TakeAnswer();
   void ShowLabel(int level);
+  void ShowDailyLabel(int level);
   void ShowDailyButton();
 
   std::unique_ptr<SearchRunner> _runner;

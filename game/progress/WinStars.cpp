@@ -5,6 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/lang/Language.h"
+#include "game/lang/LocalizedText.h"
 #include "game/progress/PlayProgress.h"
 #include "game/progress/ProgressStore.h"
 
@@ -13,9 +15,12 @@ constexpr engine::Color kEarned{1, 0.82f, 0.22f, 1}, kMissed{0.78f, 0.78f, 0.86f
 }  // namespace
 
 std::string WinStars::PoursLine(int pours, int fewest) {
-  std::string line = std::to_string(pours) + (pours == 1 ? " pour" : " pours");
-  if (fewest > 0) line += " · best " + std::to_string(fewest);
-  return line;
+  std::string line = Tr(pours == 1 ? "win.pours.one" : "win.pours", {{"n", std::to_string(pours)}});
+  return fewest > 0 ? Tr("win.best", {{"pours", line}, {"n", std::to_string(fewest)}}) : line;
+}
+
+std::string WinStars::StreakLine(int streak, int best) {
+  return Tr("streak.line", {{"n", std::to_string(streak)}, {"m", std::to_string(best)}});
 }
 
 void WinStars::Show(const PlayProgress* progress) {
@@ -33,13 +38,17 @@ void WinStars::Show(const PlayProgress* progress) {
           .Ease(engine::Ease::OutBack)
           .Delay(FIRST_DELAY + POP_GAP * static_cast<float>(i));
   }
-  if (TextPours) TextPours->SetText(win ? PoursLine(win->pours, win->fewest.value_or(0)) : std::string());
+  const int pours = win ? win->pours : 0, fewest = win ? win->fewest.value_or(0) : 0;
+  LocalizedText::Show(TextPours, "win.best", [win, pours, fewest](const std::string&) {
+    return win ? PoursLine(pours, fewest) : std::string();
+  });
   if (!TextStreak) return;
   const bool daily = win && win->daily;
   TextStreak->gameObject()->SetActive(daily);
   if (daily) {
     const PlayerProgress& kept = ProgressStore::Instance()->PlayerProgress;
     const int streak = kept.Streak(progress->DailyDate());
-    TextStreak->SetText("STREAK " + std::to_string(streak) + " · BEST " + std::to_string(kept.BestStreak));
+    const int best = kept.BestStreak;
+    LocalizedText::Show(TextStreak, "streak.line", [streak, best](const std::string&) { return StreakLine(streak, best); });
   }
 }

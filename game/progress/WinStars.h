@@ -24,6 +24,8 @@ class WinStars : public engine::Behaviour {
   engine::ui::Text* TextStreak = nullptr;
 
   void Show(const PlayProgress* progress);
-  // "12 pours · best 10"; "12 pours" when the fewest is unknown.
+  // "12 pours · best 10"; "12 pours" when the fewest is unknown (in the language in use).
   static std::string PoursLine(int pours, int fewest);
+  // "STREAK 3 · BEST 5" (in the language in use).
+  static std::string StreakLine(int streak, int best);
 };

@@ -111,7 +111,8 @@ UIPlay* Hud(const SceneNode& canvas) {
 
   LocalizedText::Label(hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60), "play.level", 48,
                        {1, 1, 1, 0.85f});
-  ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(800, 110).Label("1", 100);
+  // As wide as the room between the top corners' buttons: a long daily label shrinks instead.
+  ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(660, 110).Label("1", 100);
   ui->TextTut = LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70), "play.tip", 46);
 
   ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, -kBottomButtonX, kBottomButtonY, kBottomButtonSize);
@@ -197,7 +198,7 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   SceneNode tag = hud.Child("TagBadge").Anchor({0.5f, 1}).Pos(0, kTagY).Size(300, 64).Active(false);
   tag.Sliced("UI/panel", kTagColor);
   progress->TagBadge = tag.object();
-  progress->TextTag = tag.Child("TextTag").Stretch().Label("HARD", 40);
+  progress->TextTag = LocalizedText::Label(tag.Child("TextTag").Stretch(), "play.hard", 40);
 
   SceneNode daily = hud.Child("ButtonDaily").Anchor({0.5f, 0}).Pos(kDailyButtonX, kBottomButtonY)
                         .Size(kBottomButtonSize, kBottomButtonSize);
@@ -205,7 +206,7 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   progress->ButtonDaily = daily.Tappable();
   daily.Add<AdditionButton>();
   daily.Child("Icon").Pos(0, 28).Size(72, 72).Picture("Icon/star", kDailyStar);
-  progress->TextDaily = daily.Child("TextDaily").Pos(0, -38).Size(160, 60).Label("DAILY", 36, kInk);
+  progress->TextDaily = LocalizedText::Label(daily.Child("TextDaily").Pos(0, -38).Size(160, 60), "play.daily", 36, kInk);
 }
 
 // Level 1's pointer: a ring over the bottle to tap and the word above it, drawn over the board.
@@ -214,8 +215,8 @@ void TeachFirstLevel(const SceneNode& hud, PlayController* play) {
   auto* pointer = node.Add<TutorialPointer>();
   pointer->PlayController = play;
   pointer->Ring = node.Child("ImageTutorialRing").Size(kTutorialRing, kTutorialRing).Active(false).Picture("Aids/ring", kTutorialInk);
-  pointer->Label =
-      node.Child("TextTutorialTap").Pivot({0.5f, 0}).Size(400, 90).Active(false).Label("TAP", 64, kTutorialInk);
+  pointer->Label = LocalizedText::Label(node.Child("TextTutorialTap").Pivot({0.5f, 0}).Size(400, 90).Active(false),
+                                        "tutorial.tap", 64, kTutorialInk);
 }
 
 }  // namespace

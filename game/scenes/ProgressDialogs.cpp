@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/lang/LocalizedText.h"
 #include "game/progress/DialogDaily.h"
 #include "game/progress/DialogStats.h"
 #include "game/progress/StatsButton.h"
@@ -39,10 +40,10 @@ engine::ui::Button* CloseButton(const SceneNode& panel) {
                           CLOSE_SIZE, menu::INK);
 }
 
-engine::ui::Text* StatsRow(const SceneNode& panel, int row, const char* name, const std::string& valueName) {
+engine::ui::Text* StatsRow(const SceneNode& panel, int row, const char* nameKey, const std::string& valueName) {
   SceneNode line = panel.Child(std::string("Row") + valueName).Pos(0, STATS_FIRST_ROW_Y - STATS_ROW_STEP * row).Size(0, 100);
-  line.Child("Name").Pos(STATS_NAME_X, 0).Size(STATS_NAME.x, STATS_NAME.y)
-      .Label(name, menu::LABEL_FONT, menu::INK, engine::TextAlign::MiddleLeft);
+  LocalizedText::Label(line.Child("Name").Pos(STATS_NAME_X, 0).Size(STATS_NAME.x, STATS_NAME.y), nameKey, menu::LABEL_FONT,
+                       menu::INK, engine::TextAlign::MiddleLeft);
   return line.Child(valueName).Pos(STATS_VALUE_X, 0).Size(STATS_VALUE.x, STATS_VALUE.y)
       .Label("0", menu::LABEL_FONT, menu::INK, engine::TextAlign::MiddleRight);
 }
@@ -51,24 +52,23 @@ engine::GameObject* BuildDialogStats(engine::Transform* parent) {
   menu::Frame frame = menu::BuildFrame("DialogStats", parent);
   auto* dialog = frame.root.Add<DialogStats>();
   menu::WirePopup(dialog, frame);
-  SceneNode panel = menu::TitledPanel(frame.group, "STATISTICS", STATS_PANEL);
+  SceneNode panel = menu::TitledPanel(frame.group, "stats.title", STATS_PANEL);
   dialog->ButtonClose = CloseButton(panel);
-  dialog->TextWins = StatsRow(panel, 0, "LEVELS WON", "TextWins");
-  dialog->TextThreeStars = StatsRow(panel, 1, "3-STAR LEVELS", "TextThreeStars");
-  dialog->TextStreak = StatsRow(panel, 2, "DAILY STREAK", "TextStreak");
-  dialog->TextBestStreak = StatsRow(panel, 3, "BEST STREAK", "TextBestStreak");
-  dialog->TextHints = StatsRow(panel, 4, "HINTS USED", "TextHints");
-  dialog->TextPours = StatsRow(panel, 5, "POURS MADE", "TextPours");
+  dialog->TextWins = StatsRow(panel, 0, "stats.wins", "TextWins");
+  dialog->TextThreeStars = StatsRow(panel, 1, "stats.threestars", "TextThreeStars");
+  dialog->TextStreak = StatsRow(panel, 2, "stats.streak", "TextStreak");
+  dialog->TextBestStreak = StatsRow(panel, 3, "stats.beststreak", "TextBestStreak");
+  dialog->TextHints = StatsRow(panel, 4, "stats.hints", "TextHints");
+  dialog->TextPours = StatsRow(panel, 5, "stats.pours", "TextPours");
   dialog->ButtonCalendar = menu::SlicedButton(panel, "ButtonCalendar", "UI/button_blue", {0, STATS_BUTTON_Y},
-                                              WIDE_BUTTON, "CALENDAR");
+                                              WIDE_BUTTON, "stats.calendar");
   return dialog->gameObject();
 }
 
 void DayCells(const SceneNode& panel, DialogDaily* dialog) {
-  static constexpr const char* kWeekdays[] = {"M", "T", "W", "T", "F", "S", "S"};
   for (int c = 0; c < 7; ++c)
-    panel.Child("Weekday" + std::to_string(c)).Pos(FIRST_DAY_X + DAY_STEP * c, WEEKDAYS_Y).Size(DAY_SIZE, 70)
-        .Label(kWeekdays[c], SMALL_FONT, menu::INK);
+    LocalizedText::Label(panel.Child("Weekday" + std::to_string(c)).Pos(FIRST_DAY_X + DAY_STEP * c, WEEKDAYS_Y)
+                             .Size(DAY_SIZE, 70), "weekday." + std::to_string(c + 1), SMALL_FONT, menu::INK);
   for (int cell = 0; cell < DialogDaily::CELLS; ++cell) {
     const int week = cell / 7, day = cell % 7;
     SceneNode disc = panel.Child("Days" + std::to_string(cell))
@@ -87,12 +87,13 @@ engine::GameObject* BuildDialogDaily(engine::Transform* parent) {
   menu::Frame frame = menu::BuildFrame("DialogDaily", parent);
   auto* dialog = frame.root.Add<DialogDaily>();
   menu::WirePopup(dialog, frame);
-  SceneNode panel = menu::TitledPanel(frame.group, "DAILY", DAILY_PANEL);
+  SceneNode panel = menu::TitledPanel(frame.group, "daily.title", DAILY_PANEL);
   dialog->ButtonClose = CloseButton(panel);
-  dialog->TextMonth = panel.Child("TextMonth").Pos(0, MONTH_Y).Size(760, 90).Label("", menu::LABEL_FONT, menu::INK);
+  dialog->TextMonth = LocalizedText::Label(panel.Child("TextMonth").Pos(0, MONTH_Y).Size(760, 90), "", menu::LABEL_FONT, menu::INK);
   DayCells(panel, dialog);
-  dialog->TextStreak = panel.Child("TextStreak").Pos(0, STREAK_Y).Size(800, 90).Label("", menu::LABEL_FONT, menu::INK);
-  dialog->ButtonPlay = menu::SlicedButton(panel, "ButtonPlay", "UI/button_green", {0, PLAY_Y}, WIDE_BUTTON, "PLAY TODAY");
+  dialog->TextStreak =
+      LocalizedText::Label(panel.Child("TextStreak").Pos(0, STREAK_Y).Size(800, 90), "", menu::LABEL_FONT, menu::INK);
+  dialog->ButtonPlay = menu::SlicedButton(panel, "ButtonPlay", "UI/button_green", {0, PLAY_Y}, WIDE_BUTTON, "daily.play");
   dialog->TextPlay = dialog->ButtonPlay->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
   return dialog->gameObject();
 }

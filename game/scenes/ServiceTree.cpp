@@ -27,6 +27,7 @@
 #include "game/state/DataGame.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/PrefabController.h"
+#include "game/lang/LocalizedText.h"
 #include "game/ui/SaveNotice.h"
 
 using engine::GameObject;
@@ -58,7 +59,8 @@ void SaveNoticeOn(const SceneNode& canvas) {
                         .Size(layout::kSaveNoticeWidth, layout::kSaveNoticeHeight).Active(false);
   notice->Panel = panel;
   notice->Background = panel.Sliced("UI/panel");
-  notice->Message = panel.Child("TextSaveNotice").Stretch(layout::kSaveNoticeInset).Label("", layout::kSaveNoticeFont, layout::kInk);
+  notice->Message = LocalizedText::Label(panel.Child("TextSaveNotice").Stretch(layout::kSaveNoticeInset), "",
+                                         layout::kSaveNoticeFont, layout::kInk, engine::TextAlign::MiddleCenter, true);
 }
 
 // The dialogs' own canvas above the play screen, kept with the controller's tree.

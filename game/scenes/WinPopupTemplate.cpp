@@ -92,8 +92,9 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
                                                          .Pos(kStarStep * static_cast<float>(i - 1), kStarsY)
                                                          .Size(kStarSize, kStarSize)
                                                          .Picture("Icon/star");
-  stars->TextPours = panel.Child("TextPours").Pos(0, kPoursY).Size(760, 70).Label("", 50, kPanelInk);
-  stars->TextStreak = panel.Child("TextStreak").Pos(0, kStreakY).Size(800, 100).Active(false).Label("", 62, kPanelInk);
+  stars->TextPours = LocalizedText::Label(panel.Child("TextPours").Pos(0, kPoursY).Size(760, 70), "", 50, kPanelInk);
+  stars->TextStreak =
+      LocalizedText::Label(panel.Child("TextStreak").Pos(0, kStreakY).Size(800, 100).Active(false), "", 62, kPanelInk);
   return root;
 }
 

@@ -42,7 +42,7 @@ class Preference {
   // of one frame make one save.
   void SaveIfChanged();
 
-  // Empty while progress is saved; otherwise the line that tells the player it is not.
+  // Empty while progress is saved; otherwise the key of the line that tells the player it is not.
   const std::string& SaveProblem() const { return _saveProblem; }
   // Stops every save of the record for the rest of the run; `why` goes to the log, the player is
   // told that progress cannot be kept.
@@ -50,12 +50,12 @@ class Preference {
   // The same, decided before the record is loaded (the program's start): the instance made next
   // reads the stored record and never writes it.
   static void StopSavesFromStart(const std::string& why, const std::string& playerLine = CANNOT_SAVE);
-  // The line of a copy that found the record written by another copy.
-  static constexpr const char* ANOTHER_COPY_SAVED = "Tindalo saved its progress from another window: progress made here is not saved.";
+  // The line of a copy that found the record written by another copy (its key in the language tables).
+  static constexpr const char* ANOTHER_COPY_SAVED = "save.otherwindow";
   // The line of a browser tab whose record another tab took over.
-  static constexpr const char* ANOTHER_TAB_PLAYING = "Tindalo is playing in another tab: progress made here is not saved.";
+  static constexpr const char* ANOTHER_TAB_PLAYING = "save.othertab";
   // The line the player sees when progress cannot be kept.
-  static constexpr const char* CANNOT_SAVE = "Progress cannot be saved on this device: it will be lost when the game closes.";
+  static constexpr const char* CANNOT_SAVE = "save.cannot";
 
   // The key backup number `index` (1, 2, …) of the record goes to.
   std::string BackupKey(int index) const;

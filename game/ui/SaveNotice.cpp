@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/lang/LocalizedText.h"
 #include "game/state/Preference.h"
 
 void SaveNotice::Update() {
@@ -10,7 +11,7 @@ void SaveNotice::Update() {
   const std::string& problem = Preference::Instance()->SaveProblem();
   if (problem.empty()) return;
   _shown = true;
-  if (Message) Message->SetText(problem);
+  LocalizedText::Show(Message, problem);
   StartCoroutine(_Show());
 }
 

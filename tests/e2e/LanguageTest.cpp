@@ -12,6 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/lang/LocalizedText.h"
+#include "game/app/DataDirectory.h"
+#include "game/progress/CalendarDate.h"
+#include "game/state/Preference.h"
+#include "game/ui/SaveNotice.h"
 #include "tests/e2e/ProductFixture.h"
 
 namespace e2e {
@@ -169,6 +173,65 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
   Wait(4);
   ASSERT_TRUE(State()["dialogs"]["WinPopup"]);
   ExpectTextsFit("victory");
+  Do("tap ButtonNext");
+  Wait(0.5f);
+  OpenSettings();
+  Do("tap DialogSetting/ButtonStats");
+  Wait(0.4f);
+  ExpectTextsFit("statistics");
+  Do("tap DialogStats/ButtonCalendar");
+  Wait(0.4f);
+  ExpectTextsFit("calendar");
+  Do("tap DialogDaily/ButtonPlay");
+  Wait(0.4f);
+  ExpectTextsFit("daily board");
+  Board({{5, 5, 5, -1}, {5, -1, -1, -1}}, 1);
+  Do("bottle 1");
+  Do("bottle 0");
+  Wait(4);
+  ASSERT_TRUE(State()["dialogs"]["WinPopup"]);
+  ExpectTextsFit("daily victory");
+  // The notice that progress is not kept, with each of its lines.
+  Preference::Instance()->StopSaves("a test", Preference::CANNOT_SAVE);
+  Wait(0.5f);
+  std::vector<SaveNotice*> notices;
+  for (auto& root : engine::World::Get().roots()) root->GetComponentsInChildren<SaveNotice>(notices, false);
+  ASSERT_EQ(notices.size(), 1u);
+  ASSERT_TRUE(notices[0]->shown());
+  for (const char* line : {Preference::CANNOT_SAVE, Preference::ANOTHER_COPY_SAVED, Preference::ANOTHER_TAB_PLAYING,
+                           ANOTHER_COPY_PLAYING}) {
+    LocalizedText::Show(notices[0]->Message, line);
+    ExpectTextsFit(std::string("save notice ") + line);
+  }
+}
+
+// Texts made of a table's words and the game's numbers and dates are made again when the language
+// changes, while they are shown.
+TEST_F(ProductTest, TextsWithNumbersAndDatesRedrawInTheNewLanguage) {
+  CalendarDate::FixToday(CalendarDate::Parse("2026-12-30"));
+  Step();
+  Do("tap ButtonDaily");
+  Step();
+  OpenSettings();
+  Do("tap DialogSetting/ButtonStats");
+  Wait(0.4f);
+  Do("tap DialogStats/ButtonCalendar");
+  Wait(0.4f);
+  auto text = [&](const std::string& path) { return Do("tree " + path)["nodes"][0]["text"].get<std::string>(); };
+  EXPECT_EQ(text("TextLevel"), "DAILY · Dec 30");
+  EXPECT_EQ(text("DialogDaily/TextMonth"), "DECEMBER 2026");
+  EXPECT_EQ(text("DialogDaily/TextStreak"), "STREAK 0 · BEST 0");
+  Language::Set("ja");
+  Step();
+  EXPECT_EQ(text("TextLevel"), "デイリー・12月30日");
+  EXPECT_EQ(text("DialogDaily/TextMonth"), "2026年12月");
+  EXPECT_EQ(text("DialogDaily/TextStreak"), "連続0日・最高0日");
+  EXPECT_EQ(text("DialogDaily/Weekday0"), "月");
+  Language::Set("de");
+  Step();
+  EXPECT_EQ(text("TextLevel"), "RÄTSEL VOM 30. Dez.");
+  EXPECT_EQ(text("DialogDaily/TextMonth"), "DEZEMBER 2026");
+  CalendarDate::FixToday(std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, LanguageLayoutTest, ::testing::ValuesIn(Language::Codes()),

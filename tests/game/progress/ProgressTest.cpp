@@ -2,11 +2,14 @@
 // wins, and the progress value's text, stored under its own key with unreadable text kept aside.
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProgressStore.h"
 #include "game/progress/Stars.h"
+#include "game/progress/WinStars.h"
 #include "game/state/Preference.h"
 
 namespace {
@@ -40,9 +43,39 @@ TEST(CalendarDateTest, ReadsOnlyRealDatesAndCountsDays) {
   EXPECT_EQ(Date("1970-01-01").DayNumber(), 0);
   EXPECT_EQ(Date("2026-12-31").AddDays(1).Text(), "2027-01-01");
   EXPECT_EQ(Date("2024-03-01").AddDays(-1).Text(), "2024-02-29");
-  EXPECT_EQ(Date("2026-12-30").ShortText(), "Dec 30");
   EXPECT_EQ(Date("2026-12-30").Weekday(), 2);  // a Wednesday
   for (long day = 19000; day < 21000; day += 37) EXPECT_EQ(CalendarDate::FromDayNumber(day).DayNumber(), day);
+}
+
+// The texts built around numbers and dates read their words and order from the language tables.
+TEST(ProgressTextTest, DatesAndCountsReadAsEachLanguageWritesThem) {
+  const std::string root = engine::Resources::root();
+  engine::Resources::SetRoot(TINDALO_ASSET_DIR);
+  struct Case {
+    const char* language;
+    const char* shortDate;
+    const char* month;
+    const char* pours;
+    const char* onePour;
+    const char* streak;
+  };
+  for (const Case& c : {Case{"en", "Dec 30", "DECEMBER 2026", "12 pours · best 10", "1 pour", "STREAK 3 · BEST 5"},
+                        Case{"de", "30. Dez.", "DEZEMBER 2026", "12 Züge · bestenfalls 10", "1 Zug", "SERIE 3 · REKORD 5"},
+                        Case{"ja", "12月30日", "2026年12月", "12回・最少10回", "1回", "連続3日・最高5日"}}) {
+    SCOPED_TRACE(c.language);
+    ASSERT_TRUE(Language::Set(c.language));
+    EXPECT_EQ(Date("2026-12-30").ShortText(), c.shortDate);
+    EXPECT_EQ(Date("2026-12-30").MonthTitle(), c.month);
+    EXPECT_EQ(WinStars::PoursLine(12, 10), c.pours);
+    EXPECT_EQ(WinStars::PoursLine(1, 0), c.onePour) << "no best when the fewest is unknown";
+    EXPECT_EQ(WinStars::StreakLine(3, 5), c.streak);
+  }
+  Language::Set(Language::ENGLISH);
+  engine::SettingsStore::Instance().DeleteKey(Language::KEY);
+  engine::Resources::SetRoot(root);
+  // A filled value is never read again as a place; a place without a value stays.
+  EXPECT_EQ(Fill("{a} and {b} {c", {{"a", "{b}"}, {"b", "2"}}), "{b} and 2 {c");
+  EXPECT_EQ(Fill("{x}{}", {{"y", "1"}}), "{x}{}");
 }
 
 TEST(PlayerProgressTest, ConsecutiveDailyWinsMakeAStreakAndAMissedDayEndsIt) {
