@@ -142,9 +142,10 @@ engine::ui::Image* HintGlow(const SceneNode& aids, const std::string& name, engi
 }
 
 // A word just above a glow's bottle, in the glow's colour.
-engine::ui::Text* GlowWord(engine::ui::Image* glow, const std::string& name, const std::string& word) {
-  return SceneNode(glow->gameObject()).Child(name).Anchor({0.5f, 1}).Pivot({0.5f, 0}).Pos(0, -kGlowMargin + 8)
-      .Size(320, 80).Active(false).Label(word, 56, glow->color());
+engine::ui::Text* GlowWord(engine::ui::Image* glow, const std::string& name, const std::string& key) {
+  SceneNode word = SceneNode(glow->gameObject()).Child(name).Anchor({0.5f, 1}).Pivot({0.5f, 0}).Pos(0, -kGlowMargin + 8)
+                       .Size(320, 80).Active(false);
+  return LocalizedText::Label(word, key, 56, glow->color());
 }
 
 SceneNode PulseRing(MovesWatcher* watcher, engine::ui::Button* button, float size) {
@@ -166,8 +167,8 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   hint->ButtonHint = IconButton(hud, "ButtonHint", "Aids/bulb", {0.5f, 0}, kHintButtonX, kBottomButtonY, kBottomButtonSize);
   hint->ImageHintFrom = HintGlow(aids, "ImageHintFrom", kHintFromGlow);
   hint->ImageHintTo = HintGlow(aids, "ImageHintTo", kHintToGlow);
-  hint->TextHintFrom = GlowWord(hint->ImageHintFrom, "TextHintFrom", "FROM");
-  hint->TextHintTo = GlowWord(hint->ImageHintTo, "TextHintTo", "TO");
+  hint->TextHintFrom = GlowWord(hint->ImageHintFrom, "TextHintFrom", "hint.from");
+  hint->TextHintTo = GlowWord(hint->ImageHintTo, "TextHintTo", "hint.to");
 
   auto* watcher = aids.Add<MovesWatcher>();
   watcher->PlayController = play;
