@@ -134,7 +134,7 @@ int RunDriver(const Options& opt, Window* window) {
 #ifdef TINDALO_WINDOW
   engine::GameWindow::AddScreenshotCommand(driver, window);
 #else
-  driver.AddCommand("screenshot", 1, 1, "screenshot FILE", [](const engine::Driver::Args&) {
+  driver.AddCommand("screenshot", 1, 2, "screenshot FILE [window]", [](const engine::Driver::Args&) {
     return engine::DriverReply::Error("screenshot needs the window and renderer: this build has none");
   });
 #endif

@@ -25,6 +25,11 @@ void DrawHash::Add(const Color& color) {
   Bytes(parts, sizeof parts);
 }
 
+void DrawHash::Add(const Backdrop& backdrop) {
+  Value(backdrop.sprite);
+  Add(backdrop.tint);
+}
+
 void DrawHash::Add(const DrawItem& item) {
   float numbers[12];
   for (int k = 0; k < 4; ++k) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 struct Sprite;
+struct Backdrop;
 
 enum class DrawMaterial : std::uint8_t { None, Grey };
 enum class DrawKind : std::uint8_t { Image, Text, MaskBegin, MaskEnd };
@@ -48,6 +49,7 @@ class DrawHash {
   static constexpr std::uint64_t kSeed = 14695981039346656037ull;
   void Add(const DrawItem& item);
   void Add(const Color& color);
+  void Add(const Backdrop& backdrop);
   std::uint64_t value() const { return value_; }
   void Reset() { value_ = kSeed; }
 
@@ -58,9 +60,18 @@ class DrawHash {
   std::uint64_t value_ = kSeed;
 };
 
+// What fills the window outside the game's view (the bars beside or above a portrait view): a
+// picture scaled to cover the whole window, cropped, never stretched, and tinted; none is black.
+struct Backdrop {
+  const Sprite* sprite = nullptr;
+  Color tint = Color::white();
+  bool operator==(const Backdrop&) const = default;
+};
+
 struct DrawList {
   std::vector<DrawItem> items;
   Color clearColor{0, 0, 0, 1};
+  Backdrop backdrop;
   // The running digest of `items`, kept by whoever appends them (Seal after appending).
   DrawHash hash;
   void Clear() {
@@ -77,6 +88,7 @@ struct DrawList {
     DrawHash h = hash;
     for (std::size_t k = sealed_; k < items.size(); ++k) h.Add(items[k]);
     h.Add(clearColor);
+    h.Add(backdrop);
     return h.value() ^ items.size();
   }
 

@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Font.h"
@@ -201,28 +203,21 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-  glEnable(GL_SCISSOR_TEST);
-  const Color& c = frame.clearColor;
-  glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-
   Upload(atlas, font);
   glUseProgram(program_);
-  glUniform2f(uScale_, 2.0f / (view.worldHeight * view.aspect), 2.0f / view.worldHeight);
   glUniform1i(uTexture_, 0);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_STENCIL_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
 
+  // The frame's quads, then the backdrop's four corners after them.
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   std::size_t bytes = frame.vertices.size() * sizeof(BatchVertex);
-  if (bytes > vertexCapacity_) {
-    vertexCapacity_ = bytes * 3 / 2;
+  std::size_t needed = bytes + 4 * sizeof(BatchVertex);
+  if (needed > vertexCapacity_) {
+    vertexCapacity_ = needed * 3 / 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
   }
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data());
@@ -230,15 +225,23 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
   for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
 
   lastDrawCalls_ = 0;
+  const bool bars = viewport.x > 0 || viewport.y > 0 || viewport.width < framebufferWidth ||
+                    viewport.height < framebufferHeight;
+  if (bars && frame.backdrop.shown) DrawBackdrop(frame.backdrop, bytes, framebufferWidth, framebufferHeight);
+
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  const Color& c = frame.clearColor;
+  glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glUniform2f(uScale_, 2.0f / (view.worldHeight * view.aspect), 2.0f / view.worldHeight);
+  glEnable(GL_STENCIL_TEST);
+
   for (const Batch& batch : frame.batches) {
     glBindTexture(GL_TEXTURE_2D, batch.texture == BatchTexture::Font ? fontTexture_ : atlasTexture_);
     ApplyStencil(batch);
-    const char* base = reinterpret_cast<const char*>(static_cast<std::size_t>(batch.firstVertex) * sizeof(BatchVertex));
-    GLsizei stride = sizeof(BatchVertex);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, x));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, u));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(BatchVertex, r));
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, grey));
+    PointAttributes(static_cast<std::size_t>(batch.firstVertex) * sizeof(BatchVertex));
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
     ++lastDrawCalls_;
   }
@@ -246,6 +249,40 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::PointAttributes(std::size_t offset) {
+  const char* base = reinterpret_cast<const char*>(offset);
+  GLsizei stride = sizeof(BatchVertex);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, x));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, u));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(BatchVertex, r));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, grey));
+}
+
+// The picture over the whole framebuffer at its own shape, centred and cropped to cover it, in
+// clip coordinates (the view's quads come after and draw over their part).
+void GlRenderer::DrawBackdrop(const BatchBackdrop& backdrop, std::size_t offset, int framebufferWidth,
+                              int framebufferHeight) {
+  const float window = static_cast<float>(framebufferWidth) / static_cast<float>(std::max(1, framebufferHeight));
+  const float picture = backdrop.width / backdrop.height;
+  const float halfWidth = picture > window ? picture / window : 1.0f;
+  const float halfHeight = picture > window ? 1.0f : window / picture;
+  const float* uv = backdrop.uv;
+  const std::uint8_t* c = backdrop.rgba;
+  const BatchVertex corners[4] = {
+      {-halfWidth, -halfHeight, uv[0], uv[1], c[0], c[1], c[2], c[3], 0, 0},
+      {-halfWidth, halfHeight, uv[0], uv[3], c[0], c[1], c[2], c[3], 0, 0},
+      {halfWidth, halfHeight, uv[2], uv[3], c[0], c[1], c[2], c[3], 0, 0},
+      {halfWidth, -halfHeight, uv[2], uv[1], c[0], c[1], c[2], c[3], 0, 0},
+  };
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), sizeof corners, corners);
+  glUniform2f(uScale_, 1.0f, 1.0f);
+  glUniform1f(uAlphaTest_, -1.0f);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+  PointAttributes(offset);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+  ++lastDrawCalls_;
 }
 
 Bitmap GlRenderer::ReadPixels(const Viewport& viewport) const {

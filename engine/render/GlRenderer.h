@@ -4,6 +4,7 @@
 // SpriteBatcher built, one draw call per batch.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -30,8 +31,8 @@ class GlRenderer {
   bool Init(std::string& error);
   int maxTextureSize() const { return maxTextureSize_; }
 
-  // Clears the framebuffer (black around the viewport), then draws the frame into the viewport
-  // of the `view` it was built for.
+  // Clears the framebuffer (black around the viewport, or the frame's backdrop spread over the
+  // window), then draws the frame into the viewport of the `view` it was built for.
   void Draw(const BatchFrame& frame, const BatchView& view, const Viewport& viewport, int framebufferWidth,
             int framebufferHeight, SpriteAtlas& atlas, Font& font);
   // The pixels of the viewport as drawn, rows from the top, opaque.
@@ -41,6 +42,8 @@ class GlRenderer {
  private:
   void Upload(SpriteAtlas& atlas, Font& font);
   void ApplyStencil(const Batch& batch);
+  void PointAttributes(std::size_t offset);
+  void DrawBackdrop(const BatchBackdrop& backdrop, std::size_t offset, int framebufferWidth, int framebufferHeight);
   void Release();
 
   unsigned program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;

@@ -256,6 +256,7 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
   // Sprites and glyphs new to this frame are skipped at first, then packed and rasterised
   // together (pictures decode and glyphs draw side by side), and the frame is made again.
   deferNew_ = true;
+  if (list.backdrop.sprite) UvOf(list.backdrop.sprite);
   AddItems(list);
   deferNew_ = false;
   if (!fresh_.empty() || !newGlyphs_.empty()) {
@@ -265,6 +266,7 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
     newGlyphs_.clear();
     AddItems(list);
   }
+  SetBackdrop(list.backdrop, out.backdrop);
   // A list of one state keeps its order as it is; only mixed states need layers.
   bool mixed = std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.key != pieces_[0].key; });
   if (mixed) {
@@ -274,6 +276,19 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
     for (std::size_t i = 0; i < pieces_.size(); ++i) order_[i] = i;
   }
   Emit(out);
+}
+
+void SpriteBatcher::SetBackdrop(const Backdrop& backdrop, BatchBackdrop& out) {
+  const Sprite* sprite = backdrop.sprite;
+  out.shown = false;
+  if (!sprite || !atlas_ || sprite->width <= 0 || sprite->height <= 0 || backdrop.tint.a <= 0) return;
+  const float* uv = UvOf(sprite);
+  if (sprite->placeholder) return;   // a picture that did not load leaves the window black
+  out.shown = true;
+  std::copy(uv, uv + 4, out.uv);
+  out.width = static_cast<float>(sprite->width);
+  out.height = static_cast<float>(sprite->height);
+  Premultiplied(backdrop.tint, out.rgba);
 }
 
 void SpriteBatcher::AddItems(const DrawList& list) {

@@ -36,10 +36,20 @@ struct Batch {
   int quadCount = 0;
 };
 
+// The picture the renderer spreads over the whole window, behind the view: where it sits in the
+// atlas, its shape in pixels and its premultiplied tint. Not shown: the window around is black.
+struct BatchBackdrop {
+  bool shown = false;
+  float uv[4] = {0, 0, 0, 0};
+  float width = 0, height = 0;
+  std::uint8_t rgba[4] = {0, 0, 0, 255};
+};
+
 struct BatchFrame {
   std::vector<BatchVertex> vertices;
   std::vector<Batch> batches;
   Color clearColor{0, 0, 0, 1};
+  BatchBackdrop backdrop;
   int drawCalls() const { return static_cast<int>(batches.size()); }
 };
 
@@ -86,6 +96,7 @@ class SpriteBatcher {
   void AssignDepths();
   void Emit(BatchFrame& out);
   void AddItems(const DrawList& list);
+  void SetBackdrop(const Backdrop& backdrop, BatchBackdrop& out);
   const float* UvOf(const Sprite* sprite);
 
   SpriteAtlas* atlas_ = nullptr;

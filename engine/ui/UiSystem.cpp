@@ -20,6 +20,11 @@ DrawList& current() {
   return list;
 }
 
+Backdrop& backdrop() {
+  static Backdrop set;
+  return set;
+}
+
 class DrawVisitor final : public UiTreeVisitor {
  public:
   explicit DrawVisitor(DrawList& out) : _out(out) {}
@@ -70,6 +75,7 @@ void Install() {
     Engine::OnReset([] {
       EventSystem::Reset();
       current().Clear();
+      backdrop() = {};
     });
   });
 }
@@ -81,10 +87,13 @@ void UpdateLayout() {
 
 void BuildDrawList(DrawList& out) {
   out.Clear();
+  out.backdrop = backdrop();
   DrawVisitor visitor(out);
   WalkUi(visitor);
 }
 
 const DrawList& CurrentDrawList() { return current(); }
+
+void SetBackdrop(const Backdrop& set) { backdrop() = set; }
 
 }  // namespace engine::ui

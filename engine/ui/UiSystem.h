@@ -16,5 +16,7 @@ void UpdateLayout();
 void BuildDrawList(DrawList& out);
 // The draw list built by the latest draw phase.
 const DrawList& CurrentDrawList();
+// What the window shows outside the game's view from the next draw list on (default: black).
+void SetBackdrop(const Backdrop& backdrop);
 
 }  // namespace engine::ui

@@ -8,6 +8,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UiSystem.h"
 #include "game/app/ScreenManager.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
@@ -25,6 +27,16 @@ namespace {
 template <class T>
 T* FindBelow(engine::GameObject* object) {
   return object->GetComponentInChildren<T>(true);
+}
+
+// The window around the game's view (the bars of a tablet or a landscape page) shows the theme in
+// use: its picture over the whole window, dimmed so the view keeps its edges. It follows a theme
+// picked in the shop in the same frame as the shop's own backdrop.
+constexpr engine::Color kBarShade{0.62f, 0.62f, 0.62f, 1};
+
+void ShowThemeAroundView(const PrefabController* prefabs) {
+  if (!prefabs) return;
+  engine::ui::SetBackdrop({prefabs->Background(Preference::Instance()->DataGame.DefaultTheme), kBarShade});
 }
 
 }  // namespace
@@ -90,6 +102,7 @@ engine::Routine GameController::_SaveChanges() {
 }
 
 void GameController::Update() {
+  ShowThemeAroundView(PrefabController);
   TimeRWAds -= engine::Time::deltaTime();
   TimeWarning += engine::Time::deltaTime();
   if (TimeRWAds <= 0 && TimeWarning >= WARNING_AFTER) WarningAds = true;

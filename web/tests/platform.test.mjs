@@ -166,7 +166,8 @@ for (const [what, script, message] of [
 
 // A few pixels of the frame just drawn, read back right after it within the same task (the page
 // asks for that frame to be drawn: a frame like the last one is not).
-const samplePixels = (page) => page.evaluate(() => new Promise((resolve) => {
+const kSpread = [[0.1, 0.3], [0.5, 0.5], [0.9, 0.7], [0.2, 0.85], [0.8, 0.15]];
+const samplePixels = (page, points = kSpread) => page.evaluate((points) => new Promise((resolve) => {
   Module._tindalo_page_redraw();
   const previous = Module.postMainLoop;
   Module.postMainLoop = function () {
@@ -174,7 +175,7 @@ const samplePixels = (page) => page.evaluate(() => new Promise((resolve) => {
     Module.postMainLoop = previous;
     const gl = Module.canvas.getContext('webgl');
     const out = [];
-    for (const [fx, fy] of [[0.1, 0.3], [0.5, 0.5], [0.9, 0.7], [0.2, 0.85], [0.8, 0.15]]) {
+    for (const [fx, fy] of points) {
       const px = new Uint8Array(4);
       gl.readPixels(Math.floor(fx * gl.drawingBufferWidth), Math.floor(fy * gl.drawingBufferHeight), 1, 1, gl.RGBA,
         gl.UNSIGNED_BYTE, px);
@@ -182,7 +183,7 @@ const samplePixels = (page) => page.evaluate(() => new Promise((resolve) => {
     }
     resolve(out);
   };
-}));
+}), points);
 
 test('a lost WebGL context comes back and the game draws again', async () => {
   const context = await newPhone(browser);
@@ -210,6 +211,32 @@ test('a lost WebGL context comes back and the game draws again', async () => {
         `pixel ${i} was ${before[i]} before the loss and is ${afterRestore[i]} after the restore`);
   assert.deepEqual(consoleLog.warnings.filter((w) => w.includes('restored WebGL context failed')), [],
     'the restore reports only errors of its own');
+  assert.deepEqual(consoleLog.errors, []);
+  await context.close();
+});
+
+test('a landscape page\'s bars beside the game carry its theme, after a lost context too', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const consoleLog = watchConsole(page);
+  await openGame(page, server.address);
+  await page.waitForTimeout(3000);
+  const { viewport } = await driver(page, 'page');
+  assert.ok(viewport[0] > 100, `the game fills the page: ${viewport}`);
+  const bars = [[0.03, 0.2], [0.05, 0.8], [0.97, 0.5], [0.95, 0.1]];
+  const themed = (pixels) => pixels.every((p) => Math.max(...p) > 24);
+  const shown = await samplePixels(page, bars);
+  assert.ok(themed(shown), `black bars: ${JSON.stringify(shown)}`);
+  await page.evaluate(() => { window.tindaloLose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context'); window.tindaloLose.loseContext(); });
+  await page.waitForFunction(() => Module.canvas.getContext('webgl').isContextLost());
+  await page.evaluate(() => window.tindaloLose.restoreContext());
+  await page.waitForFunction(() => !Module.canvas.getContext('webgl').isContextLost());
+  await page.waitForTimeout(500);
+  const restored = await samplePixels(page, bars);
+  for (let i = 0; i < bars.length; i++)
+    for (let c = 0; c < 3; c++)
+      assert.ok(Math.abs(shown[i][c] - restored[i][c]) <= 12, `bar pixel ${i} was ${shown[i]}, is ${restored[i]}`);
+  await screenshot(page, 'landscape-bars.png');
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });

@@ -12,8 +12,8 @@ class GameWindow {
  public:
   // Window options that draw the UI and feed it the mouse as a finger.
   static GlfwOptions UiOptions();
-  // `screenshot FILE`: draws the current frame into FILE as PNG. Without a window (headless)
-  // the command answers an error.
+  // `screenshot FILE [window]`: draws the current frame into FILE as PNG: the game's view, or
+  // with `window` the whole window around it. Without a window (headless) it answers an error.
   static void AddScreenshotCommand(Driver& driver, GlfwPlatform* window);
 };
 

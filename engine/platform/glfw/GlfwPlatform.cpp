@@ -353,21 +353,21 @@ bool GlfwPlatform::Frame(float seconds) {
   return true;
 }
 
-Bitmap GlfwPlatform::Capture() {
+Bitmap GlfwPlatform::Capture(bool wholeWindow) {
   if (!window_) return {};
   UpdateScreen();
   DrawFrame(true);
-  Bitmap pixels = renderer_.ReadPixels(viewport_);
+  Bitmap pixels = renderer_.ReadPixels(wholeWindow ? Viewport{0, 0, framebufferWidth_, framebufferHeight_} : viewport_);
   glfwSwapBuffers(window_);
   return pixels;
 }
 
-bool GlfwPlatform::Screenshot(const std::string& file, std::string& error) {
+bool GlfwPlatform::Screenshot(const std::string& file, std::string& error, bool wholeWindow) {
   if (!window_) {
     error = "no window";
     return false;
   }
-  return Capture().WritePng(file, error);
+  return Capture(wholeWindow).WritePng(file, error);
 }
 
 bool GlfwPlatform::RunOneLoopStep() {

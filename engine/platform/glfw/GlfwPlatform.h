@@ -69,9 +69,10 @@ class GlfwPlatform {
   // One frame that lasted `seconds`: window events, Engine::Frame, then drawing and swap unless
   // the frame shows exactly what the last drawn one shows; answers whether it drew.
   bool Frame(float seconds);
-  // Draws the current draw list again (nothing advances) and returns / writes its pixels.
-  Bitmap Capture();
-  bool Screenshot(const std::string& file, std::string& error);
+  // Draws the current draw list again (nothing advances) and returns / writes the pixels of the
+  // game's view, or of the whole window with what surrounds the view.
+  Bitmap Capture(bool wholeWindow = false);
+  bool Screenshot(const std::string& file, std::string& error, bool wholeWindow = false);
   // Runs frames at the target rate until the window closes or the application quits; then
   // delivers quit. On the web the browser's animation frame drives it instead.
   void Run();

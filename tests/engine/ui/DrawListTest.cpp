@@ -156,5 +156,30 @@ TEST_F(DrawListTest, FillAmountIsClamped) {
   }
 }
 
+// The window's backdrop set by the game rides on every list built after, and a list that differs
+// from the last drawn one only in its backdrop is told apart (so a theme change is drawn).
+TEST_F(DrawListTest, TheBackdropRidesOnTheListAndItsDigest) {
+  Picture("A", MakeCanvas()->transform());
+  const Sprite* night = TestSprite("night", 9, 16), *dawn = TestSprite("dawn", 9, 16);
+  auto built = [] {
+    DrawList list;
+    BuildDrawList(list);
+    return list;
+  };
+  const std::uint64_t plain = built().digest();
+  SetBackdrop({night, Color::white()});
+  const DrawList withNight = built();
+  EXPECT_EQ(withNight.backdrop.sprite, night);
+  SetBackdrop({dawn, Color::white()});
+  const std::uint64_t withDawn = built().digest();
+  SetBackdrop({dawn, {0.5f, 0.5f, 0.5f, 1}});
+  const std::uint64_t dimmed = built().digest();
+  EXPECT_NE(plain, withNight.digest());
+  EXPECT_NE(withNight.digest(), withDawn);
+  EXPECT_NE(withDawn, dimmed);
+  SetBackdrop({});
+  EXPECT_EQ(built().digest(), plain);
+}
+
 }  // namespace
 }  // namespace uitest
