@@ -5,6 +5,7 @@
 #include "game/lang/LocalizedText.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
+#include "game/ui/CoverImage.h"
 #include "game/ui/DialogLoad.h"
 
 using engine::ui::SceneNode;
@@ -16,7 +17,9 @@ engine::GameObject* BuildLoadCover(engine::Transform* parent) {
   SceneNode root = SceneNode(engine::GameObject::CreateWith<engine::ui::RectTransform>("DialogLoad", parent)).Stretch();
   auto* cover = root.Add<DialogLoad>();
   cover->BackgroundBlur = root.Child("BackgroundBlur").Stretch().Fill(layout::kInk, true);
-  cover->ImageBackground = root.Child("ImageBackground").Stretch().Picture("Theme/bg0");
+  SceneNode background = root.Child("ImageBackground").Stretch();
+  cover->ImageBackground = background.Picture("Theme/bg0");
+  background.Add<CoverImage>()->Target = cover->ImageBackground;  // cropped to the screen, never stretched
   SceneNode group = root.Child("Group").Stretch();
   cover->Group = group.rect();
   group.Child("Title").Anchor({0.5f, 0.62f}).Size(1000, 220).Label("Tindalo", 170);

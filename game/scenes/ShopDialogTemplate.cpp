@@ -1,5 +1,6 @@
 #include "game/lang/LocalizedText.h"
 #include "game/scenes/ShopDialogTemplate.h"
+#include "game/ui/CoverImage.h"
 
 #include <string>
 #include <vector>
@@ -209,6 +210,7 @@ engine::GameObject* BuildDialogShop(engine::Transform* parent) {
   menu::WirePopup(shop, frame);
   SceneNode backdrop = frame.root.Child("ImageBackground").Stretch();
   shop->ImageBackground = backdrop.Picture("Theme/bg0");
+  backdrop.Add<CoverImage>()->Target = shop->ImageBackground;  // cropped to the screen, never stretched
   backdrop.object()->SetSiblingIndex(0);
 
   BuildHeader(frame.group, shop);
