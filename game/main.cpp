@@ -269,6 +269,7 @@ void AddWhereCommand(engine::Driver& driver, engine::GlfwPlatform& window) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tindalo_driver(const char* line) {
   static std::string answer;
   answer = webDriver ? webDriver->Execute(line ? line : "") : std::string("{\"ok\":false,\"error\":\"not started\"}");
+  engine::WebPage::WakeLoop();  // what it asked for is worked on by the next frame, not after a sleep
   return answer.c_str();
 }
 

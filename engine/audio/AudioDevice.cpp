@@ -8,6 +8,13 @@
 
 #include "engine/core/Log.h"
 
+#if defined(__EMSCRIPTEN__)
+// The browser's OpenAL pauses a device as ALC_SOFT_pause_device does: its audio context suspended,
+// its mixing timer stopped.
+extern "C" void emscripten_alcDevicePauseSOFT(ALCdevice* device);
+extern "C" void emscripten_alcDeviceResumeSOFT(ALCdevice* device);
+#endif
+
 namespace engine {
 namespace {
 
@@ -16,6 +23,7 @@ struct State {
   ALCcontext* context = nullptr;
   bool failed = false;
   bool enabled = true;
+  bool resting = false;
   std::string deviceName;
   int generation = 0;
 #if defined(TINDALO_AUDIO_LOOPBACK) && defined(ALC_SOFT_loopback)
@@ -39,6 +47,7 @@ bool Install(ALCdevice* device, const ALCint* attributes) {
   State& s = state();
   s.device = device;
   s.context = context;
+  s.resting = false;
   ++s.generation;
   return true;
 }
@@ -65,8 +74,29 @@ void AudioDevice::SetOutputEnabled(bool enabled) { state().enabled = enabled; }
 
 bool AudioDevice::outputEnabled() { return state().enabled; }
 
+void AudioDevice::Wake() {
+  State& s = state();
+  if (!s.context || !s.resting) return;
+  s.resting = false;
+#if defined(__EMSCRIPTEN__)
+  emscripten_alcDeviceResumeSOFT(s.device);
+#endif
+}
+
+void AudioDevice::Rest() {
+  State& s = state();
+  if (!s.context || s.resting) return;
+  s.resting = true;
+#if defined(__EMSCRIPTEN__)
+  emscripten_alcDevicePauseSOFT(s.device);
+#endif
+}
+
+bool AudioDevice::resting() { return state().resting; }
+
 void AudioDevice::Close() {
   State& s = state();
+  if (s.context) Wake();
   if (s.context) {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(s.context);

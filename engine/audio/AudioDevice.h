@@ -25,6 +25,13 @@ class AudioDevice {
   static void SetOutputEnabled(bool enabled);
   static bool outputEnabled();
 
+  // The output works only while something sounds: Wake before a source starts, Rest once none
+  // sounds (in the browser a running audio context wakes the page forty times a second). Sources
+  // and buffers stay as they are; a source started on a resting output starts once it wakes.
+  static void Wake();
+  static void Rest();
+  static bool resting();
+
   // Closes the output. Clips and players re-create their device objects on the next open.
   static void Close();
   // Changes at every open, so objects made on an earlier device are known to be stale.

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,14 @@ void Record(const std::string& path) {
   if (paths.size() >= kMaxRecorded) paths.erase(paths.begin());
   paths.push_back(path);
 }
+
+std::vector<AudioPlayer*>& players() {
+  static auto* all = new std::vector<AudioPlayer*>;
+  return *all;
+}
+
+// How often a frame looks whether the last sound has ended, while one sounds.
+constexpr double kSilenceCheckSeconds = 0.25;
 
 // Clamps to 0..1; NaN becomes 0.
 float Unit(float value) { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; }
@@ -53,10 +62,30 @@ void Silence(unsigned source) {
 }  // namespace
 
 void audio::Install() {
-  Engine::InstallModule("audio", [] { Engine::OnReset([] { recorded().clear(); }); });
+  Engine::InstallModule("audio", [] {
+    Engine::OnReset([] { recorded().clear(); });
+    Engine::AddPhase(Phase::Tweens, [] {
+      if (!AudioDevice::active() || AudioDevice::resting()) return;
+      if (!AudioPlayer::AnySounding())
+        AudioDevice::Rest();
+      else
+        Application::WakeWithin(kSilenceCheckSeconds);
+    });
+  });
 }
 
-AudioPlayer::~AudioPlayer() { ReleaseSources(); }
+AudioPlayer::AudioPlayer() { players().push_back(this); }
+
+AudioPlayer::~AudioPlayer() {
+  ReleaseSources();
+  std::erase(players(), this);
+}
+
+bool AudioPlayer::AnySounding() {
+  for (const AudioPlayer* player : players())
+    if (player->isPlaying() || player->oneShotsSounding() > 0) return true;
+  return false;
+}
 
 bool AudioPlayer::Live() const {
   return _music != 0 && _generation == AudioDevice::generation() && AudioDevice::active();
@@ -115,6 +144,7 @@ void AudioPlayer::Play() {
   alSourcei(_music, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(_music, AL_LOOPING, _loop ? AL_TRUE : AL_FALSE);
   alSourcef(_music, AL_GAIN, _volume);
+  AudioDevice::Wake();
   alSourcePlay(_music);
 }
 
@@ -144,6 +174,7 @@ void AudioPlayer::PlayOneShot(const AudioClip& clip, float volumeScale) {
   voice->scale = Unit(volumeScale);
   voice->order = ++_oneShotCount;
   alSourcef(voice->source, AL_GAIN, _volume * voice->scale);
+  AudioDevice::Wake();
   alSourcePlay(voice->source);
 }
 

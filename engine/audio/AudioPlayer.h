@@ -17,7 +17,7 @@ class AudioPlayer : public Component {
   // One-shots that can sound at once; a further one replaces the one that started first.
   static constexpr int kMaxOneShots = 32;
 
-  AudioPlayer() = default;
+  AudioPlayer();
   ~AudioPlayer() override;
 
   const AudioClip& clip() const { return _clip; }
@@ -42,6 +42,9 @@ class AudioPlayer : public Component {
   // Plays `clip` once over everything else at volume × volumeScale (0 to 1).
   void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
   int oneShotsSounding() const;
+
+  // Whether any player's music or one-shot is sounding.
+  static bool AnySounding();
 
   // The paths of the one-shots asked for (on any player) since the previous call.
   static std::vector<std::string> TakePlayedOneShots();
@@ -72,7 +75,8 @@ class AudioPlayer : public Component {
 };
 
 namespace audio {
-// Joins the engine's reset, which forgets the paths played so far (once per process).
+// Joins the engine's reset, which forgets the paths played so far, and the frame, which lets the
+// output rest once nothing sounds (once per process).
 void Install();
 }  // namespace audio
 

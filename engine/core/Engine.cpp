@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +51,7 @@ void RunPhase(Phase phase) {
 }  // namespace
 
 void Engine::Frame(float unscaledDelta) {
+  Application::_wakeWithin = std::numeric_limits<double>::infinity();
   Time::BeginFrame(unscaledDelta);
   World& world = World::Get();
   RunPhase(Phase::Input);
@@ -61,6 +64,14 @@ void Engine::Frame(float unscaledDelta) {
   Scheduler().ResumeEndOfFrame(Time::frameCount());
   world.FlushDestroys();
   SceneManager::CompletePendingLoad();
+}
+
+double Engine::SecondsToNextDue() {
+  const double scale = Time::timeScale();
+  double due = std::min(Application::wakeWithin(),
+                        Scheduler().SecondsToNextResume(Time::timeAsDouble(), Time::unscaledTimeAsDouble(), scale));
+  due = std::min(due, World::Get().SecondsToNextInvoke(Time::timeAsDouble(), scale));
+  return std::max(0.0, due);
 }
 
 int Engine::AddPhase(Phase phase, std::function<void()> handler) {

@@ -37,6 +37,10 @@ class Engine {
   // releasing the last one delivers OnApplicationPause(false).
   static void Pause(bool paused, PauseReason reason = PauseReason::Player);
   static void Quit();
+  // Seconds of real time from now until the next frame has work to do: 0 when a routine waits on
+  // the next frame (or a condition), a scene loads, a tween runs or something asked (Application::WakeWithin);
+  // otherwise the next timed routine or delayed call; infinity when nothing is due.
+  static double SecondsToNextDue();
 
   // Destroys every object, routine, delayed call and scene, clears every module's state (its reset
   // handlers), drops every phase and module and rewinds the clock: nothing of the run is left.

@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
@@ -225,6 +226,19 @@ void RoutineScheduler::ResumeTimed(int frame, double time, double unscaledTime) 
     else
       _untilWaits.push_back(w);
   }
+}
+
+double RoutineScheduler::SecondsToNextResume(double time, double unscaledTime, float timeScale) const {
+  // An end-of-frame wait ends with whatever frame comes next; it asks for none sooner.
+  if (!_frameWaits.empty() || !_untilWaits.empty()) return 0;
+  double due = std::numeric_limits<double>::infinity();
+  for (const Waiting& w : _timeWaits) {
+    if (w.realtime)
+      due = std::min(due, w.wakeTime - unscaledTime);
+    else if (timeScale > 0)
+      due = std::min(due, (w.wakeTime - time) / timeScale);
+  }
+  return due;
 }
 
 void RoutineScheduler::ResumeEndOfFrame(int frame) {

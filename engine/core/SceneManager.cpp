@@ -61,6 +61,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   op->_requestFrame = Time::frameCount();
   // A newer request replaces one that has not finished; the old operation never completes.
   scenes().pending = op;
+  Application::WakeWithin(0);  // the next frame completes it
   return op;
 }
 

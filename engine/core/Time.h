@@ -47,6 +47,11 @@ class Application {
   // always 0 without a window.
   static long long framesDrawn() { return _framesDrawn; }
   static void CountFrameDrawn() { ++_framesDrawn; }
+  // Asks for the next frame within `seconds` of real time (0: the very next one). The asks of a
+  // frame hold until the next frame begins; a loop that sleeps while nothing changes on screen
+  // never sleeps past the earliest of them.
+  static void WakeWithin(double seconds) { _wakeWithin = seconds < _wakeWithin ? seconds : _wakeWithin; }
+  static double wakeWithin() { return _wakeWithin; }
 
  private:
   friend class Engine;
@@ -56,6 +61,7 @@ class Application {
   static inline bool _quitRequested = false;
   static inline bool _mobilePlatform = false;
   static inline long long _framesDrawn = 0;
+  static inline double _wakeWithin = 1e300;
 };
 
 }  // namespace engine

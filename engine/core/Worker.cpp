@@ -1,5 +1,7 @@
 #include "engine/core/Worker.h"
 
+#include "engine/core/Time.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <limits>
@@ -42,6 +44,7 @@ Worker::~Worker() { Stop(std::numeric_limits<double>::infinity()); }
 void Worker::Start(Step step) {
   if (_mode == Mode::Slices) {
     _sliced = std::move(step);
+    Application::WakeWithin(0);  // the frames work it off
     return;
   }
   if (!_shared) {
@@ -59,6 +62,7 @@ void Worker::Start(Step step) {
 
 void Worker::Slice(double seconds) {
   if (_mode == Mode::Slices && _sliced && _sliced(seconds)) _sliced = nullptr;
+  if (_sliced) Application::WakeWithin(0);
 }
 
 void Worker::Await(double seconds) {

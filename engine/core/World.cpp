@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/RoutineScheduler.h"
@@ -236,6 +237,14 @@ void World::CancelInvokes(const Behaviour* owner) {
 bool World::HasInvokes(const Behaviour* owner) const {
   std::uint64_t id = owner->instanceId();
   return std::any_of(_invokes.begin(), _invokes.end(), [&](auto& inv) { return inv.owner.id() == id; });
+}
+
+double World::SecondsToNextInvoke(double now, float timeScale) const {
+  double due = std::numeric_limits<double>::infinity();
+  if (timeScale <= 0) return due;
+  for (const Invocation& inv : _invokes)
+    if (inv.owner) due = std::min(due, (inv.due - now) / timeScale);
+  return due;
 }
 
 void World::RunInvokes(double now) {

@@ -45,6 +45,8 @@ class World {
   void CancelInvokes(const Behaviour* owner);
   bool HasInvokes(const Behaviour* owner) const;
   void RunInvokes(double now);
+  // Seconds of real time until the next delayed call at scaled time `now` (infinity: none).
+  double SecondsToNextInvoke(double now, float timeScale) const;
 
   void BroadcastPause(bool paused);
   void BroadcastQuit();

@@ -56,7 +56,11 @@ TweenManager::TweenManager() = default;
 
 void tween::Install() {
   Engine::InstallModule("tween", [] {
-    Engine::AddPhase(Phase::Tweens, [] { TweenManager::Get().Update(); });
+    Engine::AddPhase(Phase::Tweens, [] {
+      TweenManager::Get().Update();
+      // A tween still under way moves on the next frame: the loop may not sleep.
+      if (TweenManager::Get().activeCount() > 0) Application::WakeWithin(0);
+    });
     Engine::OnReset([] { TweenManager::Get().Clear(); });
   });
 }

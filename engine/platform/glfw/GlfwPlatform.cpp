@@ -29,9 +29,13 @@ namespace {
 
 constexpr float kLongestFrame = 1.0f / 3.0f;   // a stall (dragging the window, a debugger) counts as this
 constexpr float kBaseDpi = 96.0f;
-// The browser's loop goes slow after this many frames in a row drew nothing, to this period.
+// After this many frames in a row drew nothing, the browser's loop sleeps until the engine's next
+// due work (a timed routine, a delayed call, a tween, a slice of work), a touch or a redraw; at
+// most this long, so what a behaviour's Update reads off the clock is never later than that.
 constexpr int kUndrawnFramesBeforeSlow = 30;
-constexpr int kSlowFrameMilliseconds = 100;
+constexpr double kLongestSleep = 1.0;
+// Work due sooner than this waits for the animation frame instead.
+constexpr double kShortestSleep = 0.05;
 
 GlfwPlatform* PlatformOf(GLFWwindow* window) { return static_cast<GlfwPlatform*>(glfwGetWindowUserPointer(window)); }
 
@@ -216,6 +220,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     mustDraw_ = true;
     WakeBrowserLoop();
   };
+  hooks.wake = [this] { WakeBrowserLoop(); };
   hooks.assetsArrived = [this] {
     if (atlas_.ForgetPlaceholders() == 0) return;
     mustDraw_ = true;
@@ -374,7 +379,10 @@ bool GlfwPlatform::RunOneLoopStep() {
   auto now = std::chrono::steady_clock::now();
   float seconds = std::chrono::duration<float>(now - lastFrame_).count();
   lastFrame_ = now;
-  return Frame(std::clamp(seconds, 0.0f, kLongestFrame));
+  // A sleep the loop chose is real time the game lives through, unlike a stall.
+  const float longest = kLongestFrame + static_cast<float>(plannedSleep_);
+  plannedSleep_ = 0;
+  return Frame(std::clamp(seconds, 0.0f, longest));
 }
 
 #ifndef __EMSCRIPTEN__
@@ -392,11 +400,14 @@ void GlfwPlatform::PaceBrowserLoop(bool drew) {
 #ifdef __EMSCRIPTEN__
   framesUndrawn_ = drew ? 0 : framesUndrawn_ + 1;
   // A hidden page keeps the animation frame, which the browser stops, as before.
-  const bool slow = framesUndrawn_ >= kUndrawnFramesBeforeSlow && !Application::isPaused();
-  if (slow == browserLoopSlow_) return;
-  browserLoopSlow_ = slow;
-  if (slow)
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kSlowFrameMilliseconds);
+  const bool rest = framesUndrawn_ >= kUndrawnFramesBeforeSlow && !Application::isPaused();
+  const double sleep = rest ? std::min(Engine::SecondsToNextDue(), kLongestSleep) : 0.0;
+  const int milliseconds = sleep >= kShortestSleep ? static_cast<int>(sleep * 1000) : 0;
+  plannedSleep_ = milliseconds / 1000.0;
+  if (milliseconds == sleepMilliseconds_) return;
+  sleepMilliseconds_ = milliseconds;
+  if (milliseconds > 0)
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, milliseconds);
   else
     emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
 #else
@@ -404,12 +415,12 @@ void GlfwPlatform::PaceBrowserLoop(bool drew) {
 #endif
 }
 
-// The next frame comes with the next animation frame, not when the slow timer fires.
+// The next frame comes with the next animation frame, not when the sleep ends.
 void GlfwPlatform::WakeBrowserLoop() {
 #ifdef __EMSCRIPTEN__
   framesUndrawn_ = 0;
-  if (!browserLoopSlow_) return;
-  browserLoopSlow_ = false;
+  if (sleepMilliseconds_ == 0) return;
+  sleepMilliseconds_ = 0;
   emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
   emscripten_pause_main_loop();
   emscripten_resume_main_loop();

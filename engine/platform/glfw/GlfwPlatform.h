@@ -102,8 +102,8 @@ class GlfwPlatform {
   void WaitForEventsUntil(std::chrono::steady_clock::time_point due);
   bool RunOneLoopStep();
   // The browser's loop: after a stretch of frames that drew nothing it leaves the animation frame
-  // for a slow timer (the page then costs what a still page costs); a touch, a drawn frame or a
-  // pause brings the animation frame back at once.
+  // and sleeps until the engine's next due work (the page then costs what a still page costs); a
+  // touch, a redraw, a drawn frame or a pause brings the animation frame back at once.
   void PaceBrowserLoop(bool drew);
   void WakeBrowserLoop();
   static void RunLoopStep(void* self);
@@ -129,7 +129,8 @@ class GlfwPlatform {
   bool mustDraw_ = true;
   bool lastFrameDrawn_ = true;
   int framesUndrawn_ = 0;
-  bool browserLoopSlow_ = false;
+  int sleepMilliseconds_ = 0;   // the browser loop's sleep between frames; 0: the animation frame
+  double plannedSleep_ = 0;     // seconds the loop meant to sleep before the coming frame
   FrameKey lastDrawn_;
   bool quitDelivered_ = false;
   std::chrono::steady_clock::time_point lastFrame_;

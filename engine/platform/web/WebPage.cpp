@@ -62,9 +62,15 @@ EM_JS(void, tindalo_page_install, (), {
       if (c && c.audioCtx) f(c.audioCtx);
     }
   }
+  // While the game has its output paused (nothing sounds), a gesture leaves the context suspended:
+  // the gesture has unlocked it all the same, and the game resumes it before its next sound.
   function unlockAudio() {
     if (document.visibilityState !== 'visible') return;
-    eachAudioContext(function(ctx) { if (ctx.state === 'suspended') ctx.resume(); });
+    var paused = typeof AL !== 'undefined' && AL.paused;
+    eachAudioContext(function(ctx) {
+      if (!paused && ctx.state === 'suspended') ctx.resume();
+      else if (paused && ctx.state === 'running') ctx.suspend();
+    });
   }
   ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
     window.addEventListener(type, unlockAudio, {capture: true, passive: true});
@@ -115,7 +121,10 @@ EM_JS(void, tindalo_page_install, (), {
     'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
   document.body.appendChild(probe);
   Module['tindaloSafeAreaProbe'] = probe;
-  function screenChanged() { Module['tindaloScreen'] = null; }
+  function screenChanged() {
+    Module['tindaloScreen'] = null;
+    _tindalo_page_redraw();
+  }
   window.addEventListener('resize', screenChanged);
   window.addEventListener('orientationchange', screenChanged);
   if (screen.orientation) screen.orientation.addEventListener('change', screenChanged);
@@ -256,6 +265,10 @@ void WebPage::ApplyScreen(const Viewport& viewport, int framebufferWidth, int fr
   Rect area(float(std::round(x0)), float(std::round(y0)), float(std::round(x1 - x0)), float(std::round(y1 - y0)));
   Rect old = Screen::safeArea();
   if (old.x != area.x || old.y != area.y || old.width != area.width || old.height != area.height) Screen::SetSafeArea(area);
+}
+
+void WebPage::WakeLoop() {
+  if (Hooks().wake) Hooks().wake();
 }
 
 bool WebPage::contextLost() { return lost; }

@@ -27,6 +27,8 @@ struct WebPageHooks {
   // Pictures fetched after the start have been written under the resource root:
   // `Module._tindalo_page_assets_arrived()`.
   std::function<void()> assetsArrived;
+  // Something outside the frame changed what the next frame works on: it comes at once.
+  std::function<void()> wake;
 };
 
 class WebPage {
@@ -41,6 +43,8 @@ class WebPage {
   static void ApplyScreen(const Viewport& viewport, int framebufferWidth, int framebufferHeight);
   // The device pixel ratio: display pixels per CSS pixel.
   static float PixelRatio();
+  // Brings the next frame at once when the loop sleeps (a call from the page changed the game).
+  static void WakeLoop();
   // While the context is lost nothing can be drawn; the game goes on.
   static bool contextLost();
   // Replaces the canvas by a plain message (no WebGL, a failed start).

@@ -1,6 +1,9 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <limits>
+
 #include "Fixture.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 using namespace engine;
@@ -228,3 +231,27 @@ TEST_F(EngineTest, APredicateMayStopItsOwnRoutineAndAStoppedWaitIsNotAsked) {
 // compile error; the promise checks exactly this concept.
 static_assert(RoutineAwaitable<NextFrame> && RoutineAwaitable<WaitUntil> && RoutineAwaitable<Routine>);
 static_assert(!RoutineAwaitable<int> && !RoutineAwaitable<float> && !RoutineAwaitable<std::string>);
+
+// What a loop that sleeps at rest reads: the next timed routine or delayed call in real time,
+// nothing sooner than the next frame while a routine waits on it, and the asks of the frame.
+TEST_F(EngineTest, SecondsToNextDueFollowsTimedWaitsDelayedCallsAndAsks) {
+  Frame();
+  EXPECT_EQ(Engine::SecondsToNextDue(), std::numeric_limits<double>::infinity()) << "nothing waits";
+  auto* h = GameObject::Create("h")->AddComponent<Host>();
+  h->StartCoroutine(h->Seconds(2.0f, false));
+  Frame();
+  EXPECT_NEAR(Engine::SecondsToNextDue(), 2.0 - 1.0 / 60, 1e-4);
+  Time::SetTimeScale(0.5f);
+  EXPECT_NEAR(Engine::SecondsToNextDue(), 2 * (2.0 - 1.0 / 60), 1e-4) << "scaled waits in real time";
+  h->StartCoroutine(h->Seconds(1.0f, true));
+  EXPECT_NEAR(Engine::SecondsToNextDue(), 1.0, 1e-4) << "a realtime wait is not scaled";
+  Time::SetTimeScale(1);
+  h->Invoke([] {}, 0.25f);
+  EXPECT_NEAR(Engine::SecondsToNextDue(), 0.25, 1e-4);
+  Application::WakeWithin(0.1);
+  EXPECT_NEAR(Engine::SecondsToNextDue(), 0.1, 1e-9) << "an ask holds until the next frame";
+  Frame();
+  EXPECT_NEAR(Engine::SecondsToNextDue(), 0.25 - 1.0 / 60, 1e-4) << "asks end with their frame";
+  h->StartCoroutine(h->Frames(3));
+  EXPECT_EQ(Engine::SecondsToNextDue(), 0) << "a routine waits on the next frame";
+}
