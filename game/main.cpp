@@ -29,15 +29,15 @@
 #else
 #include "engine/platform/store/FileSettingsStore.h"
 #endif
-#include "engine/render/Font.h"
 #include "engine/core/Worker.h"
+#include "engine/render/Font.h"
 #include "game/app/DataDirectory.h"
 #include "game/app/InstallLayout.h"
 #include "game/app/PhoneSimulation.h"
 #include "game/boot/Boot.h"
 #include "game/lang/Language.h"
-#include "game/scenes/FirstScreens.h"
 #include "game/progress/CalendarDate.h"
+#include "game/scenes/FirstScreens.h"
 #include "game/state/Preference.h"
 
 #ifdef TINDALO_WINDOW
@@ -150,8 +150,10 @@ int RunWindow(const Options& opt) {
 #ifdef TINDALO_WINDOW
   std::string why;
   if (!engine::GlfwPlatform::DisplayAvailable(why))
-    return Fail(why + ": the game window cannot open. Run it on a desktop, under a virtual display "
-                "(xvfb-run -a build/release/game/tindalo), or without a window with --headless", 1);
+    return Fail(why +
+                    ": the game window cannot open. Run it on a desktop, under a virtual display "
+                    "(xvfb-run -a build/release/game/tindalo), or without a window with --headless",
+                1);
   if (!engine::Font::Default()->loaded()) return Fail(engine::Font::DefaultMissingMessage(), 1);
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
   opt.phone.FitWindow(options.width, options.height);
@@ -168,7 +170,8 @@ int RunWindow(const Options& opt) {
   window.Run();
   return 0;
 #else
-  return Fail("this build has no window (GLFW or OpenGL ES was missing when it was configured); run with --headless", 1);
+  return Fail("this build has no window (GLFW or OpenGL ES was missing when it was configured); run with --headless",
+              1);
 #endif
 }
 
@@ -214,7 +217,8 @@ int main(int argc, char** argv) {
     opt.assets = InstallLayout::AssetDirectory(exeDir, candidates.empty() ? "share/tindalo" : candidates.front());
   }
   if (!std::filesystem::is_regular_file(std::filesystem::path(opt.assets) / "services.json"))
-    return Fail("no packaged resources in " + opt.assets + " (reinstall the game, or name the folder with --assets)", 1);
+    return Fail("no packaged resources in " + opt.assets + " (reinstall the game, or name the folder with --assets)",
+                1);
 
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
   AppDesc desc = Describe(opt, dataDir);
@@ -240,7 +244,8 @@ void AddWhereCommand(engine::Driver& driver, engine::GlfwPlatform& window) {
     engine::GameObject* object = engine::Driver::FindPath(args[0]);
     if (!object) return engine::DriverReply::Error("where: no object at " + args[0]);
     auto* rt = engine::ui::RectTransform::Of(object->transform());
-    engine::Vector3 world = rt ? rt->TransformPoint(engine::Vector3(rt->rect().center())) : object->transform()->position();
+    engine::Vector3 world =
+        rt ? rt->TransformPoint(engine::Vector3(rt->rect().center())) : object->transform()->position();
     engine::Vector2 pixels = engine::ui::LayoutScreen::WorldToScreen(world);
     engine::Viewport v = window.viewport();
     float ratio = engine::WebPage::PixelRatio();
@@ -276,7 +281,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tindalo_driver(const char* line) {
 // The page calls this when another tab of the game has taken the record over: this one must not
 // write it again (its page then reloads, under the "playing in another tab" cover).
 extern "C" EMSCRIPTEN_KEEPALIVE void tindalo_record_lost() {
-  Preference::Instance()->StopSaves("another tab of the game took the saved record over", Preference::ANOTHER_TAB_PLAYING);
+  Preference::Instance()->StopSaves("another tab of the game took the saved record over",
+                                    Preference::ANOTHER_TAB_PLAYING);
 }
 
 // The page may pass `--remote-config SOURCE` in Module.arguments (the toolchain's argv); a page

@@ -24,7 +24,8 @@ class DealRandom {
     const auto b = static_cast<std::uint64_t>(bound);
     const std::uint64_t limit = ~0ull - (~0ull % b);
     std::uint64_t x;
-    do x = Next(); while (x >= limit);
+    do x = Next();
+    while (x >= limit);
     return static_cast<int>(x % b);
   }
   template <class T>

@@ -10,14 +10,14 @@ namespace solver {
 using Packed = std::uint16_t;
 
 struct BottleFacts {
-  std::uint8_t size = 0;     // filled slots, 0..4
-  std::uint8_t top = 0;      // colour id + 1 of the top unit, 0 when empty
-  std::uint8_t run = 0;      // length of the top run (uppermost units of one colour)
-  std::uint8_t runs = 0;     // number of runs from the bottom up
-  std::uint8_t bottom = 0;   // colour id + 1 of the bottom unit, 0 when empty
-  bool uniform = false;      // non-empty and one colour only
-  bool complete = false;     // four units of one colour
-  bool valid = false;        // filled slots are contiguous from the bottom and hold 1..12
+  std::uint8_t size = 0;    // filled slots, 0..4
+  std::uint8_t top = 0;     // colour id + 1 of the top unit, 0 when empty
+  std::uint8_t run = 0;     // length of the top run (uppermost units of one colour)
+  std::uint8_t runs = 0;    // number of runs from the bottom up
+  std::uint8_t bottom = 0;  // colour id + 1 of the bottom unit, 0 when empty
+  bool uniform = false;     // non-empty and one colour only
+  bool complete = false;    // four units of one colour
+  bool valid = false;       // filled slots are contiguous from the bottom and hold 1..12
 };
 
 class PackedBottle {

@@ -183,8 +183,8 @@ std::vector<Pour> Solver::Replay(const Bottles& start, std::uint32_t goal, int c
     const State& state = _states[path[step]];
     int n = Children(state, count, children);
     offered += n;
-    const Child* taken = std::find_if(children, children + n,
-                                      [&](const Child& c) { return c.state == _states[path[step + 1]]; });
+    const Child* taken =
+        std::find_if(children, children + n, [&](const Child& c) { return c.state == _states[path[step + 1]]; });
     if (taken == children + n) break;
     // Equal bottles are interchangeable: any board bottle with the packed value will do.
     auto find = [&](Packed value, int other) {

@@ -46,7 +46,7 @@ struct SolveResult {
   int lowerBound = 0;          // the heuristic's estimate for the start
   double branching = 0;        // mean number of distinct pours offered along the solution
   double seconds = 0;
-  std::string reason;          // for Invalid and Unsolvable verdicts found before searching
+  std::string reason;  // for Invalid and Unsolvable verdicts found before searching
 };
 
 const char* VerdictName(Verdict verdict);

@@ -12,7 +12,9 @@
 
 namespace benchgame {
 
-void Prepare() { engine::Debug::SetSink([](engine::LogLevel, std::string_view) {}); }
+void Prepare() {
+  engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
+}
 
 void Launch() {
   Prepare();

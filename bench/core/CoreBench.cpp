@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/core/Behaviour.h"
 #include "bench/common/AllocationCounter.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 

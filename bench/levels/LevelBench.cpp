@@ -34,7 +34,14 @@ void BM_AutoLevel(benchmark::State& state) {
   state.counters["call_median_ms"] = calls[calls.size() / 2];
   state.counters["call_p90_ms"] = calls[calls.size() * 9 / 10];
 }
-BENCHMARK(BM_AutoLevel)->Arg(5)->Arg(40)->Arg(85)->Arg(999)->Arg(100000)->Arg(2147483647)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoLevel)
+    ->Arg(5)
+    ->Arg(40)
+    ->Arg(85)
+    ->Arg(999)
+    ->Arg(100000)
+    ->Arg(2147483647)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GetLevelInfoFile(benchmark::State& state) {
   engine::Resources::SetRoot(TINDALO_SOURCE_ASSETS);
@@ -97,8 +104,8 @@ BENCHMARK(BM_SolveHardestPackLevel)->Unit(benchmark::kMillisecond);
 
 // The deal of 12 colours and 2 empty bottles that took most states out of 5,000 random deals.
 void BM_SolveHardDeal(benchmark::State& state) {
-  const solver::Bottles board = {{4, 11, 7, 0}, {11, 0, 4, 1}, {8, 8, 11, 2},  {11, 9, 3, 2},  {9, 4, 10, 6},
-                                 {2, 10, 6, 5}, {7, 7, 5, 4},  {5, 8, 5, 6},   {3, 9, 1, 6},   {7, 0, 10, 2},
+  const solver::Bottles board = {{4, 11, 7, 0}, {11, 0, 4, 1}, {8, 8, 11, 2},    {11, 9, 3, 2},   {9, 4, 10, 6},
+                                 {2, 10, 6, 5}, {7, 7, 5, 4},  {5, 8, 5, 6},     {3, 9, 1, 6},    {7, 0, 10, 2},
                                  {8, 3, 9, 1},  {3, 1, 0, 10}, {-1, -1, -1, -1}, {-1, -1, -1, -1}};
   solver::Solver solver;
   std::uint64_t expanded = 0;

@@ -3,10 +3,10 @@
 // flushes that make it durable.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/platform/store/FileSettingsStore.h"
 #include "engine/platform/store/SettingsStore.h"

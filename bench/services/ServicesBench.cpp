@@ -2,8 +2,8 @@
 // and the remote-value conversions.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +20,10 @@ namespace {
 AnalyticsController* Setup(const std::string& directory) {
   sdk::ServicesConfig config;
   config.dataDirectory = directory;
-  Boot({.store = std::make_unique<engine::MemorySettingsStore>(), .services = config, .seed = 1, .sound = false,
+  Boot({.store = std::make_unique<engine::MemorySettingsStore>(),
+        .services = config,
+        .seed = 1,
+        .sound = false,
         .firstScene = ""});
   sdk::SocialNetwork::Get().Init();
   engine::Engine::Frame(1.0f / 60);

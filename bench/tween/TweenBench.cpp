@@ -60,8 +60,8 @@ void BM_FrameOfTargetedFloatTweens(benchmark::State& state) {
   MeasureFrames(state, [&](int n) {
     for (Fill& f : fills) {
       Fill* p = &f;
-      engine::tween::To<float>(p, [p] { return p->amount; }, [p](float v) { p->amount = v; }, 1.0f,
-                               kLong)
+      engine::tween::To<float>(
+          p, [p] { return p->amount; }, [p](float v) { p->amount = v; }, 1.0f, kLong)
           .Ease(ease);
     }
   });
@@ -107,9 +107,7 @@ void MeasureStarts(benchmark::State& state, Start start) {
 float sink = 0;
 
 void BM_StartValueTween(benchmark::State& state) {
-  MeasureStarts(state, [](engine::Transform*) {
-    return engine::tween::Value(0, 1, 1, [](float v) { sink = v; });
-  });
+  MeasureStarts(state, [](engine::Transform*) { return engine::tween::Value(0, 1, 1, [](float v) { sink = v; }); });
 }
 BENCHMARK(BM_StartValueTween);
 

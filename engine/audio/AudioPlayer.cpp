@@ -194,8 +194,8 @@ AudioPlayer::Voice* AudioPlayer::FreeVoice() {
 
 int AudioPlayer::oneShotsSounding() const {
   if (!Live()) return 0;
-  return static_cast<int>(std::count_if(_voices.begin(), _voices.end(),
-                                        [](const Voice& voice) { return Sounding(voice.source); }));
+  return static_cast<int>(
+      std::count_if(_voices.begin(), _voices.end(), [](const Voice& voice) { return Sounding(voice.source); }));
 }
 
 std::vector<std::string> AudioPlayer::TakePlayedOneShots() {

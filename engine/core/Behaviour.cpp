@@ -7,9 +7,7 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() {
-  Scheduler().StopAllOf(this);
-}
+Behaviour::~Behaviour() { Scheduler().StopAllOf(this); }
 
 void Behaviour::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -17,9 +15,7 @@ void Behaviour::SetEnabled(bool enabled) {
   World::Get().BehaviourEnabledChanged(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return _enabled && gameObject()->activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject()->activeInHierarchy(); }
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
   if (!gameObject()->activeInHierarchy() || _destroyed) return {};

@@ -76,7 +76,8 @@ double Engine::SecondsToNextDue() {
 
 int Engine::AddPhase(Phase phase, std::function<void()> handler) {
   int id = hooks().nextId++;
-  hooks().phases[static_cast<int>(phase)].push_back(std::make_shared<PhaseHandler>(PhaseHandler{id, std::move(handler)}));
+  hooks().phases[static_cast<int>(phase)].push_back(
+      std::make_shared<PhaseHandler>(PhaseHandler{id, std::move(handler)}));
   return id;
 }
 

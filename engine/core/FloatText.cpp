@@ -51,8 +51,10 @@ std::string WithoutExponent(std::string_view text) {
   bool seenPoint = false;
   for (std::size_t i = 0; i < e; ++i) {
     char c = text[i];
-    if (c == '-') negative = true;
-    else if (c == '.') seenPoint = true;
+    if (c == '-')
+      negative = true;
+    else if (c == '.')
+      seenPoint = true;
     else if (c >= '0' && c <= '9') {
       digits += c;
       if (!seenPoint) ++point;

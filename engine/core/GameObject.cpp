@@ -8,8 +8,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
-    : _name(std::move(name)) {
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : _name(std::move(name)) {
   _transform = transform.get();
   _transform->_gameObject = this;
   _components.push_back(std::move(transform));
@@ -25,8 +24,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return CreateWithTransform(std::move(name), std::make_unique<Transform>(), parent);
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
-                                            Transform* parent) {
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name), std::move(transform)));
   GameObject* raw = object.get();
   if (parent) {
@@ -48,8 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::DetachComponent(Component* component) {
-  auto it = std::find_if(_components.begin(), _components.end(),
-                         [&](auto& c) { return c.get() == component; });
+  auto it = std::find_if(_components.begin(), _components.end(), [&](auto& c) { return c.get() == component; });
   if (it != _components.end()) _components.erase(it);
 }
 

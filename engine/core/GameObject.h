@@ -24,8 +24,7 @@ class GameObject final : public Object {
   static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
     return CreateWithTransform(std::move(name), std::make_unique<T>(), parent);
   }
-  static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
-                                         Transform* parent);
+  static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
   ~GameObject() override;
 
   const std::string& name() const { return _name; }

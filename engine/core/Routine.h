@@ -34,8 +34,7 @@ struct WaitUntil {
 // The waits the scheduler itself knows.
 template <class T>
 concept SchedulerWait = std::same_as<T, WaitForSeconds> || std::same_as<T, WaitForSecondsRealtime> ||
-                        std::same_as<T, NextFrame> || std::same_as<T, EndOfFrame> ||
-                        std::same_as<T, WaitUntil>;
+    std::same_as<T, NextFrame> || std::same_as<T, EndOfFrame> || std::same_as<T, WaitUntil>;
 // A type joins the awaitables with `WaitUntil RoutineWait(const T&)`, found next to the type.
 template <class T>
 concept WaitConvertible = requires(const T& value) {
@@ -43,9 +42,8 @@ concept WaitConvertible = requires(const T& value) {
 };
 class Routine;
 template <class T>
-concept RoutineAwaitable = SchedulerWait<std::remove_cvref_t<T>> ||
-                           WaitConvertible<std::remove_cvref_t<T>> ||
-                           std::same_as<std::remove_cvref_t<T>, Routine>;
+concept RoutineAwaitable = SchedulerWait<std::remove_cvref_t<T>> || WaitConvertible<std::remove_cvref_t<T>> ||
+    std::same_as<std::remove_cvref_t<T>, Routine>;
 
 // Identifies a started routine for StopCoroutine; stale ids are ignored.
 struct RoutineId {
@@ -90,10 +88,10 @@ class Routine {
   };
 
   struct promise_type {
-    std::uint32_t slot = 0;  // scheduler slot of the outermost routine
+    std::uint32_t slot = 0;                 // scheduler slot of the outermost routine
     coro::coroutine_handle<> continuation;  // parent waiting on this routine, if nested
-    bool parentSuspended = false;  // the parent waits for this routine's end to go on
-    bool resumingParent = false;   // inside the final step, handing control back to the parent
+    bool parentSuspended = false;           // the parent waits for this routine's end to go on
+    bool resumingParent = false;            // inside the final step, handing control back to the parent
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -110,8 +108,7 @@ class Routine {
     ChildAwaiter await_transform(Routine&& child) { return {child.Release()}; }
     // Anything else is refused here, at compile time.
     template <class T>
-      requires(!RoutineAwaitable<T>)
-    WaitAwaiter<NextFrame> await_transform(T&&) {
+    requires(!RoutineAwaitable<T>) WaitAwaiter<NextFrame> await_transform(T&&) {
       static_assert(RoutineAwaitable<T>,
                     "a routine awaits WaitForSeconds, WaitForSecondsRealtime, NextFrame, EndOfFrame, "
                     "WaitUntil, a Routine, or a type with a RoutineWait overload (Tween, Sequence)");

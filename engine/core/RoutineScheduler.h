@@ -53,9 +53,9 @@ class RoutineScheduler {
     std::uint32_t slot;
     std::uint32_t generation;
     coro::coroutine_handle<> handle;
-    int frame;          // frame on which the wait began
-    bool realtime;      // second waits: on the unscaled clock
-    union {             // each queue holds one kind of wait, so reads the member it wrote
+    int frame;                                 // frame on which the wait began
+    bool realtime;                             // second waits: on the unscaled clock
+    union {                                    // each queue holds one kind of wait, so reads the member it wrote
       double wakeTime;                         // second waits
       const std::function<bool()>* predicate;  // predicate waits
     };

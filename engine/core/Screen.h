@@ -38,8 +38,15 @@ class Screen {
   static void SetSleepTimeout(int value) { s.sleepTimeout = value; }
   static constexpr int NeverSleep = -1;
 
-  static void SetSize(int width, int height) { s.width = width; s.height = height; }
-  static void SetSafeArea(Rect area) { s.safeArea = area; s.hasSafeArea = true; s.safeAreaFollowsSize = false; }
+  static void SetSize(int width, int height) {
+    s.width = width;
+    s.height = height;
+  }
+  static void SetSafeArea(Rect area) {
+    s.safeArea = area;
+    s.hasSafeArea = true;
+    s.safeAreaFollowsSize = false;
+  }
   // `area` in pixels of a screen of `screenSize`; the safe area then keeps that share of the
   // screen whatever size the screen takes later. An empty screen size is ignored.
   static void SetSafeAreaShare(Rect area, Vector2 screenSize) {

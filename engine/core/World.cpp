@@ -256,9 +256,8 @@ void World::RunInvokes(double now) {
     due.push_back(std::move(inv));
     return true;
   });
-  std::sort(due.begin(), due.end(), [](auto& a, auto& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (auto& inv : due) {
     if (!inv.owner) continue;
     inv.action();

@@ -12,7 +12,7 @@ namespace engine {
 
 struct Bitmap {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;   // width * height * 4 bytes
+  std::vector<std::uint8_t> pixels;  // width * height * 4 bytes
 
   Bitmap() = default;
   Bitmap(int w, int h, std::uint32_t rgba = 0);

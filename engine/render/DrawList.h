@@ -18,23 +18,31 @@ struct Backdrop;
 enum class DrawMaterial : std::uint8_t { None, Grey };
 enum class DrawKind : std::uint8_t { Image, Text, MaskBegin, MaskEnd };
 enum class TextAlign : std::uint8_t {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 struct DrawItem {
   DrawKind kind = DrawKind::Image;
   // World-space corners of the element's rectangle: bottom-left, top-left, top-right, bottom-right.
   Vector2 corners[4];
-  const Sprite* sprite = nullptr;      // nullptr draws plain colour
+  const Sprite* sprite = nullptr;  // nullptr draws plain colour
   Color color = Color::white();
   DrawMaterial material = DrawMaterial::None;
-  float fillAmount = 1;                // vertical fill from the bottom, 0..1
-  bool sliced = false;                 // nine-sliced with the sprite's borders
-  float borderScale = 1;               // world units per sprite pixel, for the slice borders
+  float fillAmount = 1;   // vertical fill from the bottom, 0..1
+  bool sliced = false;    // nine-sliced with the sprite's borders
+  float borderScale = 1;  // world units per sprite pixel, for the slice borders
   // Text items.
   std::string text;
-  float fontSize = 0;                  // in world units (layout font size × layout-to-world scale)
-                                       // text wraps at spaces to the rectangle's width
+  float fontSize = 0;  // in world units (layout font size × layout-to-world scale)
+                       // text wraps at spaces to the rectangle's width
   TextAlign align = TextAlign::MiddleCenter;
   // Mask items: MaskBegin writes this item's sprite shape (texels at least half opaque) to the
   // stencil only, drawing no colour; items up to the matching MaskEnd are clipped to it. MaskEnd
@@ -56,7 +64,9 @@ class DrawHash {
  private:
   void Bytes(const void* data, std::size_t size);
   template <class T>
-  void Value(const T& v) { Bytes(&v, sizeof v); }
+  void Value(const T& v) {
+    Bytes(&v, sizeof v);
+  }
   std::uint64_t value_ = kSeed;
 };
 

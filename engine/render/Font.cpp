@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kDefaultResource = "Fonts/Quicksand-Bold";
 constexpr const char* kDefaultFile = "Quicksand-Bold.ttf";
 constexpr const char* kFontPackage = "fonts-quicksand";
-constexpr float kFallbackAdvance = 0.5f;   // em per codepoint when no font could be read
+constexpr float kFallbackAdvance = 0.5f;  // em per codepoint when no font could be read
 
 std::string ReadDefaultFontBytes() {
   if (auto bytes = Resources::LoadBytes(kDefaultResource, {".ttf"})) return *bytes;
@@ -95,8 +95,10 @@ Font* Font::Default() {
     for (const std::string& name : FallbackResources())
       if (auto bytes = Resources::LoadBytes(name, {".ttf"})) {
         auto fallback = FromBytes(std::move(*bytes), name);
-        if (fallback->loaded()) f->AddFallback(std::move(fallback));
-        else Debug::LogWarning("font: " + name + " is not a font");
+        if (fallback->loaded())
+          f->AddFallback(std::move(fallback));
+        else
+          Debug::LogWarning("font: " + name + " is not a font");
       }
     return f;
   }();
@@ -142,9 +144,10 @@ float Font::Kerning(char32_t left, char32_t right) const {
   std::uint64_t pair = static_cast<std::uint64_t>(left) << 32 | right;
   if (auto it = kerning_.find(pair); it != kerning_.end()) return it->second;
   const Font& font = Covering(left);
-  float em = &font == &Covering(right) ? stbtt_GetCodepointKernAdvance(&font.info_->font, static_cast<int>(left),
-                                                                        static_cast<int>(right)) * font.emScale_
-                                       : 0.0f;
+  float em = &font == &Covering(right)
+                 ? stbtt_GetCodepointKernAdvance(&font.info_->font, static_cast<int>(left), static_cast<int>(right)) *
+                       font.emScale_
+                 : 0.0f;
   kerning_.emplace(pair, em);
   return em;
 }

@@ -15,7 +15,7 @@ namespace engine {
 // One glyph: metrics in em units (multiply by the font size), y up from the baseline.
 struct Glyph {
   float advance = 0;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // quad around the bitmap, relative to the pen
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;                // quad around the bitmap, relative to the pen
   int atlasX = 0, atlasY = 0, atlasW = 0, atlasH = 0;  // texels; atlasW == 0: nothing to draw
 };
 
@@ -98,7 +98,7 @@ class Font {
   struct Info;
   Info* info_ = nullptr;
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0.2f;
-  float emScale_ = 0;   // font units to em
+  float emScale_ = 0;  // font units to em
   mutable std::unordered_map<char32_t, float> advances_;
   mutable std::unordered_map<std::uint64_t, float> kerning_;
   std::unordered_map<char32_t, Glyph> glyphs_;

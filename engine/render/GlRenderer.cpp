@@ -101,8 +101,7 @@ bool GlRenderer::Init(std::string& error) {
   // Errors left from before (calls made while a WebGL context was lost, the old renderer's names
   // freed in the restored one) are not this set-up's: the check below reads only its own. The
   // bound stops a context that reports its loss for ever.
-  for (int stale = 0; stale < 32 && glGetError() != GL_NO_ERROR; ++stale) {
-  }
+  for (int stale = 0; stale < 32 && glGetError() != GL_NO_ERROR; ++stale) {}
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
   if (!vs) return false;
   GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
@@ -225,8 +224,8 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
   for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
 
   lastDrawCalls_ = 0;
-  const bool bars = viewport.x > 0 || viewport.y > 0 || viewport.width < framebufferWidth ||
-                    viewport.height < framebufferHeight;
+  const bool bars =
+      viewport.x > 0 || viewport.y > 0 || viewport.width < framebufferWidth || viewport.height < framebufferHeight;
   if (bars && frame.backdrop.shown) DrawBackdrop(frame.backdrop, bytes, framebufferWidth, framebufferHeight);
 
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);

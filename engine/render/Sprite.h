@@ -11,10 +11,10 @@ namespace engine {
 
 struct Sprite {
   std::string name;
-  int width = 0, height = 0;              // pixels; one pixel is one layout unit at native size
-  float border[4] = {0, 0, 0, 0};         // nine-slice borders in pixels: left, bottom, right, top
-  float uv[4] = {0, 0, 1, 1};             // atlas rectangle: u0, v0 (bottom), u1, v1 (top)
-  bool placeholder = false;               // stands in for a missing or unreadable image
+  int width = 0, height = 0;       // pixels; one pixel is one layout unit at native size
+  float border[4] = {0, 0, 0, 0};  // nine-slice borders in pixels: left, bottom, right, top
+  float uv[4] = {0, 0, 1, 1};      // atlas rectangle: u0, v0 (bottom), u1, v1 (top)
+  bool placeholder = false;        // stands in for a missing or unreadable image
   bool sliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
 };
 

@@ -19,7 +19,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPadding = 2;       // texels around each picture, filled with its edge
+constexpr int kPadding = 2;  // texels around each picture, filled with its edge
 constexpr int kMinSide = 256;
 
 // The smallest power-of-two atlas, square or twice as wide as tall, with room for `area` texels.
@@ -125,9 +125,7 @@ struct SpriteAtlas::Prefetched {
 SpriteAtlas::SpriteAtlas() = default;
 SpriteAtlas::~SpriteAtlas() { delete packer_; }
 
-void SpriteAtlas::SetImage(const std::string& spriteName, Bitmap picture) {
-  images_[spriteName] = std::move(picture);
-}
+void SpriteAtlas::SetImage(const std::string& spriteName, Bitmap picture) { images_[spriteName] = std::move(picture); }
 
 // Only where the worker has a thread: sliced on the frame, the decoding would only take frames.
 void SpriteAtlas::Prefetch(const std::function<bool(const std::string& name)>& wanted) {
@@ -144,7 +142,7 @@ void SpriteAtlas::Prefetch(const std::function<bool(const std::string& name)>& w
       prefetched->names.push_back(sprite->name);
     }
   prefetched->decoded.resize(prefetched->names.size());
-  prefetched->state = std::make_unique<std::atomic<int>[]>(prefetched->names.size());   // all kWaiting
+  prefetched->state = std::make_unique<std::atomic<int>[]>(prefetched->names.size());  // all kWaiting
   Prefetched* p = prefetched.get();
   p->worker.Start([p](double) {
     p->Run();
@@ -167,7 +165,7 @@ bool SpriteAtlas::TakePrefetched(const std::string& name, std::optional<Bitmap>&
     picture = std::move(decoded.picture);
     problem = std::move(decoded.problem);
   }
-  if (prefetched_->byName.empty()) prefetched_.reset();   // every picture is claimed: the worker ends
+  if (prefetched_->byName.empty()) prefetched_.reset();  // every picture is claimed: the worker ends
   return taken;
 }
 
@@ -223,12 +221,12 @@ void SpriteAtlas::UpdateUv(const Entry& entry, float* uv) const {
   float w = static_cast<float>(pixels_.width), h = static_cast<float>(pixels_.height);
   float x0 = entry.x + kPadding, y0 = entry.y + kPadding;
   float x1 = entry.x + entry.w - kPadding, y1 = entry.y + entry.h - kPadding;
-  if (!entry.sprite) {   // patches are sampled at their middle only
+  if (!entry.sprite) {  // patches are sampled at their middle only
     x0 = x1 = (x0 + x1) / 2;
     y0 = y1 = (y0 + y1) / 2;
   }
   uv[0] = x0 / w;
-  uv[1] = y1 / h;   // rows run downwards in the atlas: the picture's bottom is at y1
+  uv[1] = y1 / h;  // rows run downwards in the atlas: the picture's bottom is at y1
   uv[2] = x1 / w;
   uv[3] = y0 / h;
 }
@@ -403,8 +401,8 @@ void SpriteAtlas::EnsureAll(const std::vector<Sprite*>& sprites) {
       Store(*entry, *picture);
       continue;
     }
-    Debug::LogWarning("sprite '" + entry->sprite->name + "' does not fit the " + std::to_string(pixels_.width) +
-                      "x" + std::to_string(pixels_.height) + " atlas; drawing the placeholder");
+    Debug::LogWarning("sprite '" + entry->sprite->name + "' does not fit the " + std::to_string(pixels_.width) + "x" +
+                      std::to_string(pixels_.height) + " atlas; drawing the placeholder");
     entry->w = entry->h = 0;
   }
   UpdateAllUv();

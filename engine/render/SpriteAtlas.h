@@ -33,9 +33,9 @@ class SpriteAtlas {
   // Packs one more sprite on first use; sprites already packed return at once (a sprite that was
   // registered again under its name gets its place back).
   void Ensure(Sprite* sprite);
-  // Starts decoding every known sprite's picture (or those `wanted` names) in the background (on the desktop; elsewhere it
-  // does nothing), so that the sprites of the first frames are packed without decoding. The
-  // worker reads files under the resource root: set the root first and leave it while it runs.
+  // Starts decoding every known sprite's picture (or those `wanted` names) in the background (on the desktop; elsewhere
+  // it does nothing), so that the sprites of the first frames are packed without decoding. The worker reads files under
+  // the resource root: set the root first and leave it while it runs.
   void Prefetch(const std::function<bool(const std::string& name)>& wanted = {});
   // Ensure for several sprites at once: their pictures are decoded side by side and packed
   // together, and the texture changes (and is uploaded again) once.
@@ -61,11 +61,11 @@ class SpriteAtlas {
  private:
   // A packed rectangle: the picture plus its padding, top-left at (x, y) in the atlas.
   struct Entry {
-    Sprite* sprite = nullptr;   // null for the white and magenta patches
-    int w = 0, h = 0;           // padded size; 0 for a sprite drawn as the placeholder
+    Sprite* sprite = nullptr;  // null for the white and magenta patches
+    int w = 0, h = 0;          // padded size; 0 for a sprite drawn as the placeholder
     int x = 0, y = 0;
-    float uv[4] = {0, 0, 0, 0};   // what the sprite was given, restored if it is re-registered
-    bool stored = false;          // its picture is in the texture
+    float uv[4] = {0, 0, 0, 0};  // what the sprite was given, restored if it is re-registered
+    bool stored = false;         // its picture is in the texture
   };
   struct Packer;
   struct Prefetched;

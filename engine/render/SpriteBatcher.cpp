@@ -42,8 +42,11 @@ struct ItemFrame {
   Vector2 origin, across, up;
   float width, height;
   explicit ItemFrame(const DrawItem& item)
-      : origin(item.corners[0]), across(item.corners[3] - item.corners[0]), up(item.corners[1] - item.corners[0]),
-        width(across.magnitude()), height(up.magnitude()) {}
+      : origin(item.corners[0]),
+        across(item.corners[3] - item.corners[0]),
+        up(item.corners[1] - item.corners[0]),
+        width(across.magnitude()),
+        height(up.magnitude()) {}
   Vector2 At(float s, float t) const { return origin + across * s + up * t; }
 };
 
@@ -59,7 +62,7 @@ Stops SliceStops(float uv0, float uv1, float lowBorder, float highBorder, float 
   if (!sliced || worldSize <= 0 || spritePixels <= 0 || lowBorder + highBorder <= 0)
     return {{0, 1, 0, 0}, {uv0, uv1, 0, 0}, 2};
   float low = lowBorder * borderScale, high = highBorder * borderScale;
-  if (low + high > worldSize) {   // borders wider than the rectangle shrink together
+  if (low + high > worldSize) {  // borders wider than the rectangle shrink together
     float shrink = worldSize / (low + high);
     low *= shrink;
     high *= shrink;
@@ -149,7 +152,9 @@ void SpriteBatcher::AddText(const DrawItem& item) {
       }
       const Glyph& g = known ? *known : font.GetGlyph(cp);
       if (g.atlasW > 0) {
-        auto at = [&](float x, float y) { return frame.origin + ex * (pen + x * size) + ey * (line.baseline + y * size); };
+        auto at = [&](float x, float y) {
+          return frame.origin + ex * (pen + x * size) + ey * (line.baseline + y * size);
+        };
         const Vector2 p[4] = {at(g.x0, g.y0), at(g.x0, g.y1), at(g.x1, g.y1), at(g.x1, g.y0)};
         // Glyph uv stay in texels until drawn: the font atlas may grow while this text is laid out.
         const float uv[4] = {static_cast<float>(g.atlasX), static_cast<float>(g.atlasY + g.atlasH),
@@ -188,7 +193,9 @@ void SpriteBatcher::AssignDepths() {
   grid_.assign(kGridSide * kGridSide, Cell{});
   float halfW = view_.worldHeight * view_.aspect / 2, halfH = view_.worldHeight / 2;
   float cellW = 2 * halfW / kGridSide, cellH = 2 * halfH / kGridSide;
-  auto column = [&](float x) { return std::clamp(static_cast<int>(std::floor((x + halfW) / cellW)), 0, kGridSide - 1); };
+  auto column = [&](float x) {
+    return std::clamp(static_cast<int>(std::floor((x + halfW) / cellW)), 0, kGridSide - 1);
+  };
   auto row = [&](float y) { return std::clamp(static_cast<int>(std::floor((y + halfH) / cellH)), 0, kGridSide - 1); };
   for (Piece& piece : pieces_) {
     int c0 = column(piece.minX), c1 = column(piece.maxX), r0 = row(piece.minY), r1 = row(piece.maxY);
@@ -213,8 +220,8 @@ void SpriteBatcher::AssignDepths() {
   // Draw order: by layer, then state, then list order; packed in one integer for a fast sort.
   order_.clear();
   for (std::size_t i = 0; i < pieces_.size(); ++i)
-    order_.push_back(static_cast<std::uint64_t>(pieces_[i].depth) << 44 | static_cast<std::uint64_t>(pieces_[i].key) << 24 |
-                     i);
+    order_.push_back(static_cast<std::uint64_t>(pieces_[i].depth) << 44 |
+                     static_cast<std::uint64_t>(pieces_[i].key) << 24 | i);
   std::sort(order_.begin(), order_.end());
 }
 
@@ -283,7 +290,7 @@ void SpriteBatcher::SetBackdrop(const Backdrop& backdrop, BatchBackdrop& out) {
   out.shown = false;
   if (!sprite || !atlas_ || sprite->width <= 0 || sprite->height <= 0 || backdrop.tint.a <= 0) return;
   const float* uv = UvOf(sprite);
-  if (sprite->placeholder) return;   // a picture that did not load leaves the window black
+  if (sprite->placeholder) return;  // a picture that did not load leaves the window black
   out.shown = true;
   std::copy(uv, uv + 4, out.uv);
   out.width = static_cast<float>(sprite->width);
@@ -328,7 +335,7 @@ void SpriteBatcher::AddItems(const DrawList& list) {
         break;
       }
       case DrawKind::MaskEnd: {
-        if (maskStack_.empty()) break;   // an end without a begin changes nothing
+        if (maskStack_.empty()) break;  // an end without a begin changes nothing
         OpenMask mask = maskStack_.back();
         maskStack_.pop_back();
         if (!mask.counted) break;

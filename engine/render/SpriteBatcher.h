@@ -32,7 +32,7 @@ struct Batch {
   BatchTexture texture = BatchTexture::Atlas;
   StencilMode stencil = StencilMode::Test;
   int stencilRef = 0;
-  int firstVertex = 0;   // four vertices per quad
+  int firstVertex = 0;  // four vertices per quad
   int quadCount = 0;
 };
 
@@ -86,7 +86,7 @@ class SpriteBatcher {
 
   struct OpenMask {
     int firstQuad = 0, quadCount = 0;
-    bool counted = false;   // whether it took a stencil level
+    bool counted = false;  // whether it took a stencil level
   };
 
   void AddImage(const DrawItem& item, const Color& tint);
@@ -104,12 +104,12 @@ class SpriteBatcher {
   BatchView view_;
   std::vector<BatchVertex> quads_;
   std::vector<Piece> pieces_;
-  std::vector<std::uint64_t> order_;   // layer, state and index of each piece, in draw order
+  std::vector<std::uint64_t> order_;  // layer, state and index of each piece, in draw order
   std::vector<Cell> grid_;
   std::vector<OpenMask> maskStack_;
-  bool deferNew_ = false;               // the first pass of a frame skips what is new
-  std::vector<Sprite*> fresh_;          // sprites of this frame not in the atlas yet
-  std::vector<char32_t> newGlyphs_;     // codepoints of this frame not in the font yet
+  bool deferNew_ = false;            // the first pass of a frame skips what is new
+  std::vector<Sprite*> fresh_;       // sprites of this frame not in the atlas yet
+  std::vector<char32_t> newGlyphs_;  // codepoints of this frame not in the font yet
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ void WrapParagraph(const Font& font, std::string_view paragraph, float fontSize,
       if (font.MeasureWidth(TrimTrailingSpaces(paragraph.substr(0, space)), fontSize) > limit) break;
       cut = space;
     }
-    if (cut == std::string_view::npos) {   // the first word alone is too wide: it stays whole
+    if (cut == std::string_view::npos) {  // the first word alone is too wide: it stays whole
       cut = paragraph.find(' ');
       if (cut == std::string_view::npos) break;
     }
@@ -37,8 +37,7 @@ void WrapParagraph(const Font& font, std::string_view paragraph, float fontSize,
 
 }  // namespace
 
-std::vector<std::string_view> TextLayout::Wrap(const Font& font, std::string_view text, float fontSize,
-                                               float width) {
+std::vector<std::string_view> TextLayout::Wrap(const Font& font, std::string_view text, float fontSize, float width) {
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (true) {
@@ -57,7 +56,7 @@ std::vector<TextLine> TextLayout::Place(const Font& font, std::string_view text,
   std::vector<TextLine> placed;
   auto lines = Wrap(font, text, fontSize, width);
   int a = static_cast<int>(align);
-  int column = a % 3, row = a / 3;   // 0 left/upper, 1 centre/middle, 2 right/lower
+  int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
   float lineHeight = font.LineHeight(fontSize);
   float ascent = font.Ascent(fontSize);
   float block = (lines.size() - 1) * lineHeight + ascent - font.Descent(fontSize);

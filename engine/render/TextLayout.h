@@ -13,9 +13,9 @@ namespace engine {
 class Font;
 
 struct TextLine {
-  std::string_view text;   // a view into the laid-out string
-  float x = 0;             // where the line starts
-  float baseline = 0;      // height of its baseline
+  std::string_view text;  // a view into the laid-out string
+  float x = 0;            // where the line starts
+  float baseline = 0;     // height of its baseline
   float width = 0;
 };
 
@@ -23,8 +23,8 @@ class TextLayout {
  public:
   // The lines of `text` at `fontSize` inside a `width` × `height` rectangle. A width of zero
   // or less never wraps.
-  static std::vector<TextLine> Place(const Font& font, std::string_view text, float fontSize, float width,
-                                     float height, TextAlign align);
+  static std::vector<TextLine> Place(const Font& font, std::string_view text, float fontSize, float width, float height,
+                                     TextAlign align);
   // The text split into lines no wider than `width` (a single word wider than that stays whole).
   static std::vector<std::string_view> Wrap(const Font& font, std::string_view text, float fontSize, float width);
 };

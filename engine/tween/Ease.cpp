@@ -38,15 +38,12 @@ float InOutPower(float t) {
 
 float InExpo(float t) { return std::pow(2.0f, 10 * t - 10); }
 float OutExpo(float t) { return 1 - std::pow(2.0f, -10 * t); }
-float InOutExpo(float t) {
-  return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-}
+float InOutExpo(float t) { return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2; }
 
 float InCirc(float t) { return 1 - std::sqrt(1 - t * t); }
 float OutCirc(float t) { return std::sqrt(1 - (t - 1) * (t - 1)); }
 float InOutCirc(float t) {
-  return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                  : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
+  return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
 }
 
 float InBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
@@ -82,22 +79,40 @@ float OutBounce(float t) {
   return n * t * t + 0.984375f;
 }
 float InBounce(float t) { return 1 - OutBounce(1 - t); }
-float InOutBounce(float t) {
-  return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
-}
+float InOutBounce(float t) { return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2; }
 
 constexpr EaseEntry kTable[] = {
     {"Linear", Linear},
-    {"InSine", InSine}, {"OutSine", OutSine}, {"InOutSine", InOutSine},
-    {"InQuad", InPower<2>}, {"OutQuad", OutPower<2>}, {"InOutQuad", InOutPower<2>},
-    {"InCubic", InPower<3>}, {"OutCubic", OutPower<3>}, {"InOutCubic", InOutPower<3>},
-    {"InQuart", InPower<4>}, {"OutQuart", OutPower<4>}, {"InOutQuart", InOutPower<4>},
-    {"InQuint", InPower<5>}, {"OutQuint", OutPower<5>}, {"InOutQuint", InOutPower<5>},
-    {"InExpo", InExpo}, {"OutExpo", OutExpo}, {"InOutExpo", InOutExpo},
-    {"InCirc", InCirc}, {"OutCirc", OutCirc}, {"InOutCirc", InOutCirc},
-    {"InBack", InBack}, {"OutBack", OutBack}, {"InOutBack", InOutBack},
-    {"InElastic", InElastic}, {"OutElastic", OutElastic}, {"InOutElastic", InOutElastic},
-    {"InBounce", InBounce}, {"OutBounce", OutBounce}, {"InOutBounce", InOutBounce},
+    {"InSine", InSine},
+    {"OutSine", OutSine},
+    {"InOutSine", InOutSine},
+    {"InQuad", InPower<2>},
+    {"OutQuad", OutPower<2>},
+    {"InOutQuad", InOutPower<2>},
+    {"InCubic", InPower<3>},
+    {"OutCubic", OutPower<3>},
+    {"InOutCubic", InOutPower<3>},
+    {"InQuart", InPower<4>},
+    {"OutQuart", OutPower<4>},
+    {"InOutQuart", InOutPower<4>},
+    {"InQuint", InPower<5>},
+    {"OutQuint", OutPower<5>},
+    {"InOutQuint", InOutPower<5>},
+    {"InExpo", InExpo},
+    {"OutExpo", OutExpo},
+    {"InOutExpo", InOutExpo},
+    {"InCirc", InCirc},
+    {"OutCirc", OutCirc},
+    {"InOutCirc", InOutCirc},
+    {"InBack", InBack},
+    {"OutBack", OutBack},
+    {"InOutBack", InOutBack},
+    {"InElastic", InElastic},
+    {"OutElastic", OutElastic},
+    {"InOutElastic", InOutElastic},
+    {"InBounce", InBounce},
+    {"OutBounce", OutBounce},
+    {"InOutBounce", InOutBounce},
 };
 constexpr std::size_t kCount = static_cast<std::size_t>(Ease::Count);
 static_assert(std::size(kTable) == kCount, "one entry per Ease");

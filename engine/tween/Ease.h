@@ -10,16 +10,36 @@ namespace engine {
 
 enum class Ease : std::uint8_t {
   Linear,
-  InSine, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InQuint, OutQuint, InOutQuint,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
-  InBack, OutBack, InOutBack,
-  InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
   Count
 };
 
@@ -45,8 +65,8 @@ inline float Evaluate(Ease ease, float t) {
   if (!(t > 0)) return 0;
   if (t >= 1) return 1;
   auto i = static_cast<unsigned>(ease);
-  return detail::kEaseTable[i < static_cast<unsigned>(Ease::Count) ? i : static_cast<unsigned>(kDefaultEase)]
-      .function(t);
+  return detail::kEaseTable[i < static_cast<unsigned>(Ease::Count) ? i : static_cast<unsigned>(kDefaultEase)].function(
+      t);
 }
 std::string_view EaseName(Ease ease);
 // Exact, case-sensitive match of a table name ("OutBack"); nullopt for anything else.

@@ -29,8 +29,8 @@ Tween Refuse(std::string_view what, std::string_view why) {
 }
 
 // Checks the common input and fills a fresh slot; an inactive handle when the input is refused.
-Tween Start(std::string_view what, Object* target, TweenProperty property, const float* end,
-            int components, float duration) {
+Tween Start(std::string_view what, Object* target, TweenProperty property, const float* end, int components,
+            float duration) {
   if (!AllFinite(end, components)) return Refuse(what, "refused a non-finite end value");
   if (!std::isfinite(duration)) return Refuse(what, "refused a non-finite duration");
   TweenManager& m = Manager();
@@ -47,33 +47,31 @@ Tween Start(std::string_view what, Object* target, TweenProperty property, const
   return m.MakeTween(index);
 }
 
-Tween StartTransform(std::string_view what, Transform* target, TweenProperty property,
-                     const float* end, int components, float duration) {
+Tween StartTransform(std::string_view what, Transform* target, TweenProperty property, const float* end, int components,
+                     float duration) {
   if (!target) return Refuse(what, "needs a target transform");
   return Start(what, target, property, end, components, duration);
 }
 
-Tween StartVector3(std::string_view what, Transform* target, TweenProperty property, Vector3 v,
-                   float duration) {
+Tween StartVector3(std::string_view what, Transform* target, TweenProperty property, Vector3 v, float duration) {
   float end[3] = {v.x, v.y, v.z};
   return StartTransform(what, target, property, end, 3, duration);
 }
 
-Tween StartScalar(std::string_view what, Transform* target, TweenProperty property, float v,
-                  float duration) {
+Tween StartScalar(std::string_view what, Transform* target, TweenProperty property, float v, float duration) {
   return StartTransform(what, target, property, &v, 1, duration);
 }
 
-Tween StartRotation(std::string_view what, Transform* target, TweenProperty property, Vector3 euler,
-                    float duration, RotateMode mode) {
+Tween StartRotation(std::string_view what, Transform* target, TweenProperty property, Vector3 euler, float duration,
+                    RotateMode mode) {
   Tween t = StartScalar(what, target, property, euler.z, duration);
   if (TweenSlot* s = Manager().Find(t.index(), t.generation())) s->rotateMode = mode;
   return t;
 }
 
 template <class T>
-Tween StartAccess(Object* target, tween::Accessor<T> access, const float* end, int components,
-                  TweenProperty property, float duration) {
+Tween StartAccess(Object* target, tween::Accessor<T> access, const float* end, int components, TweenProperty property,
+                  float duration) {
   if (!access.get || !access.set) return Refuse("To", "needs both a getter and a setter");
   Tween t = Start("To", target, property, end, components, duration);
   if (TweenSlot* s = Manager().Find(t.index(), t.generation())) {
@@ -197,9 +195,7 @@ Tween Value(float from, float to, float duration, std::function<void(float)> set
   return t;
 }
 
-int KillAll(Object* target, bool complete) {
-  return target ? Manager().KillAll(target->instanceId(), complete) : 0;
-}
+int KillAll(Object* target, bool complete) { return target ? Manager().KillAll(target->instanceId(), complete) : 0; }
 
 int ActiveCount() { return Manager().activeCount(); }
 

@@ -81,8 +81,8 @@ Tween StartTo(Object* target, Accessor<Vector2> access, Vector2 end, float durat
 Tween StartTo(Object* target, Accessor<Vector3> access, Vector3 end, float duration);
 Tween StartTo(Object* target, Accessor<Color> access, Color end, float duration);
 template <class T>
-inline constexpr bool kTweenable = std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
-                                   std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
+inline constexpr bool kTweenable =
+    std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
 }  // namespace detail
 
 // World position: all axes, or one axis keeping the others as they are at each step.
@@ -95,8 +95,7 @@ Tween LocalMoveX(Transform* target, float x, float duration);
 Tween LocalMoveY(Transform* target, float y, float duration);
 // Rotation about the axis facing the viewer (euler.z, degrees); world or local.
 Tween Rotate(Transform* target, Vector3 euler, float duration, RotateMode mode = RotateMode::Fast);
-Tween LocalRotate(Transform* target, Vector3 euler, float duration,
-                  RotateMode mode = RotateMode::Fast);
+Tween LocalRotate(Transform* target, Vector3 euler, float duration, RotateMode mode = RotateMode::Fast);
 // Local scale: all three axes, the same factor on all three, or one axis.
 Tween Scale(Transform* target, Vector3 scale, float duration);
 Tween Scale(Transform* target, float scale, float duration);
@@ -106,8 +105,8 @@ Tween ScaleY(Transform* target, float y, float duration);
 // Any value of the target reached through a getter and a setter (float, Vector2, Vector3,
 // Color). The target (may be null) is what KillAll looks up and what ends the tween when gone.
 template <class T>
-Tween To(Object* target, std::function<std::type_identity_t<T>()> get,
-         std::function<void(std::type_identity_t<T>)> set, T end, float duration) {
+Tween To(Object* target, std::function<std::type_identity_t<T>()> get, std::function<void(std::type_identity_t<T>)> set,
+         T end, float duration) {
   static_assert(detail::kTweenable<T>, "To<T> tweens float, Vector2, Vector3 or Color");
   return detail::StartTo(target, Accessor<T>{std::move(get), std::move(set)}, end, duration);
 }

@@ -36,9 +36,7 @@ void InsertItem(TweenSlot& q, SequenceItem item, bool atFront) {
 bool IsTransformProperty(TweenProperty p) { return p >= TweenProperty::Position; }
 
 // Only called for transform tweens, whose target is checked to be alive before each step.
-Transform* TargetTransform(const TweenHot& h) {
-  return static_cast<Transform*>(ResolveObject(h.targetId));
-}
+Transform* TargetTransform(const TweenHot& h) { return static_cast<Transform*>(ResolveObject(h.targetId)); }
 
 double LoopsLength(double length, int loops) {
   if (length <= 0) return 0;
@@ -114,9 +112,7 @@ void TweenManager::Unlink(std::uint32_t index) {
 
 namespace {
 
-bool TargetGone(const TweenHot& h) {
-  return h.targetId != 0 && ResolveObject(h.targetId) == nullptr;
-}
+bool TargetGone(const TweenHot& h) { return h.targetId != 0 && ResolveObject(h.targetId) == nullptr; }
 
 }  // namespace
 
@@ -171,9 +167,7 @@ void TweenManager::InvokeWithCarry(Action& action, double remaining) {
   _carry = saved;
 }
 
-double TweenManager::ChildLength(const TweenHot& h) {
-  return h.delay + LoopsLength(h.duration, std::max(h.loops, 1));
-}
+double TweenManager::ChildLength(const TweenHot& h) { return h.delay + LoopsLength(h.duration, std::max(h.loops, 1)); }
 
 double TweenManager::EndOfCurrentLoop(const TweenSlot& s, const TweenHot& h) const {
   double total = h.Total();
@@ -250,15 +244,9 @@ void Apply(TweenSlot& s, TweenHot& h, float progress) {
   Transform* transform = IsTransformProperty(h.property) ? TargetTransform(h) : nullptr;
   switch (h.property) {
     case TweenProperty::Float: h.setFloat(v[0]); break;
-    case TweenProperty::Vector2:
-      std::get_if<tween::Accessor<Vector2>>(&s.access)->set({v[0], v[1]});
-      break;
-    case TweenProperty::Vector3:
-      std::get_if<tween::Accessor<Vector3>>(&s.access)->set({v[0], v[1], v[2]});
-      break;
-    case TweenProperty::Color:
-      std::get_if<tween::Accessor<Color>>(&s.access)->set({v[0], v[1], v[2], v[3]});
-      break;
+    case TweenProperty::Vector2: std::get_if<tween::Accessor<Vector2>>(&s.access)->set({v[0], v[1]}); break;
+    case TweenProperty::Vector3: std::get_if<tween::Accessor<Vector3>>(&s.access)->set({v[0], v[1], v[2]}); break;
+    case TweenProperty::Color: std::get_if<tween::Accessor<Color>>(&s.access)->set({v[0], v[1], v[2], v[3]}); break;
     case TweenProperty::Position: transform->SetPosition({v[0], v[1], v[2]}); break;
     case TweenProperty::PositionX: {
       Vector3 p = transform->position();
@@ -537,8 +525,8 @@ int TweenManager::KillAll(std::uint64_t targetId, bool complete) {
   return killed;
 }
 
-bool TweenManager::Place(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration,
-                         double at, bool atFront) {
+bool TweenManager::Place(std::uint32_t sequence, std::uint32_t child, std::uint32_t childGeneration, double at,
+                         bool atFront) {
   TweenSlot& q = At(sequence);
   TweenHot& qh = Hot(sequence);
   TweenHot* c = FindHot(child, childGeneration);

@@ -19,20 +19,30 @@ namespace engine {
 
 // What a tween writes at each step.
 enum class TweenProperty : std::uint8_t {
-  Float, Vector2, Vector3, Color,  // through a getter/setter pair
+  Float,
+  Vector2,
+  Vector3,
+  Color,  // through a getter/setter pair
   // From here on the target is a Transform.
-  Position, PositionX, PositionY,
-  LocalPosition, LocalPositionX, LocalPositionY,
-  Rotation, LocalRotation,
-  LocalScale, LocalScaleX, LocalScaleY,
+  Position,
+  PositionX,
+  PositionY,
+  LocalPosition,
+  LocalPositionX,
+  LocalPositionY,
+  Rotation,
+  LocalRotation,
+  LocalScale,
+  LocalScaleX,
+  LocalScaleY,
 };
 
 inline constexpr std::uint32_t kNoSlot = 0;
 
 struct SequenceItem {
   double at = 0;
-  double length = 0;          // a child's delay plus all its loops, measured when placed
-  std::uint32_t child = 0;    // slot of a child tween, kNoSlot for a callback
+  double length = 0;        // a child's delay plus all its loops, measured when placed
+  std::uint32_t child = 0;  // slot of a child tween, kNoSlot for a callback
   std::uint32_t childGeneration = 0;
   Action callback;
 };
@@ -57,7 +67,7 @@ struct alignas(64) TweenHot {
   bool isSequence = false;
   bool started = false;
   bool unscaled = false;
-  bool hasOnUpdate = false;    // the slot's onUpdate is set
+  bool hasOnUpdate = false;  // the slot's onUpdate is set
   engine::Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
   TweenProperty property = TweenProperty::Float;
@@ -69,30 +79,29 @@ struct alignas(64) TweenHot {
   double Total() const {
     if (duration <= 0) return delay;
     int count = parent != kNoSlot ? std::max(loops, 1) : loops;
-    return count < 0 ? std::numeric_limits<double>::infinity()
-                     : delay + static_cast<double>(duration) * count;
+    return count < 0 ? std::numeric_limits<double>::infinity() : delay + static_cast<double>(duration) * count;
   }
   void Measure() { endTime = Total(); }
 };
 
 // The rest of a tween or sequence: start/end values, callbacks, links and sequence state.
 struct TweenSlot {
-  bool completed = false;   // reached its end going forward (children can be rewound)
+  bool completed = false;  // reached its end going forward (children can be rewound)
   RotateMode rotateMode = RotateMode::Fast;
   bool relative = false;
-  bool fixedFrom = false;   // Value(): the start value is given, not read
-  bool cycleFresh = true;   // sequences: the playhead sits at the start of a loop not yet played
-  bool inRunning = false;   // still listed in the running list (slot cannot be reused yet)
-  bool finishing = false;   // on its way to the end: a tween's last step, a sequence's step
-  float carry = -1;         // share of this frame left when a completion started it, or -1
+  bool fixedFrom = false;  // Value(): the start value is given, not read
+  bool cycleFresh = true;  // sequences: the playhead sits at the start of a loop not yet played
+  bool inRunning = false;  // still listed in the running list (slot cannot be reused yet)
+  bool finishing = false;  // on its way to the end: a tween's last step, a sequence's step
+  float carry = -1;        // share of this frame left when a completion started it, or -1
   float to[4]{}, end[4]{};
-  int cycle = 0;            // sequences: the loop the playhead is in
+  int cycle = 0;  // sequences: the loop the playhead is in
   std::uint32_t targetPrev = kNoSlot, targetNext = kNoSlot;
   TweenAccess access;
   Action onUpdate, onStart, onComplete;
   std::vector<SequenceItem> items;
-  double lastPlaced = 0;    // sequences: start time of the item placed last
-  double stepTarget = 0;    // sequences: where the current step is heading
+  double lastPlaced = 0;  // sequences: start time of the item placed last
+  double stepTarget = 0;  // sequences: where the current step is heading
 };
 
 class TweenManager {
@@ -107,9 +116,7 @@ class TweenManager {
   TweenSlot* Find(std::uint32_t index, std::uint32_t generation) {
     return FindHot(index, generation) ? &At(index) : nullptr;
   }
-  TweenHot* FindHot(std::uint32_t index, std::uint32_t generation) {
-    return _pool.Find<TweenHot>(index, generation);
-  }
+  TweenHot* FindHot(std::uint32_t index, std::uint32_t generation) { return _pool.Find<TweenHot>(index, generation); }
   // Completed, killed, or its target destroyed (before the next step notices it).
   bool Ended(std::uint32_t index, std::uint32_t generation) {
     TweenHot* h = FindHot(index, generation);

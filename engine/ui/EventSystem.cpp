@@ -118,7 +118,8 @@ void Press(PointerState& s, int pointerId, Vector2 position) {
   data.pointerCurrentRaycast = hit;
   data.rawPointerPress = hit;
   data.eligibleForClick = true;
-  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed =
+      ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (!pressed) pressed = EventSystem::GetEventHandler<IPointerClickHandler>(hit);
   data.pointerPress = pressed;
   data.pointerDrag = EventSystem::GetEventHandler<IDragHandler>(hit);
@@ -173,8 +174,7 @@ std::optional<std::string> Release(PointerState& s, bool click) {
       outcome = PathOf(hit);
     }
   }
-  if (data.dragging)
-    Execute<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+  if (data.dragging) Execute<IEndDragHandler>(data.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
   data.pointerPress = nullptr;
   data.rawPointerPress = nullptr;
   data.pointerDrag = nullptr;

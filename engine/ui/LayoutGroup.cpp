@@ -20,8 +20,7 @@ float LayoutGroup::AlignmentX() const { return static_cast<int>(_childAlignment)
 float LayoutGroup::AlignmentFromTop() const { return static_cast<int>(_childAlignment) / 3 * 0.5f; }
 
 void LayoutGroup::PlaceChild(RectTransform* child, Axis axis, float inset, float size) {
-  child->SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? Edge::Left : Edge::Top, inset,
-                                       std::max(0.0f, size));
+  child->SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? Edge::Left : Edge::Top, inset, std::max(0.0f, size));
 }
 
 }  // namespace engine::ui

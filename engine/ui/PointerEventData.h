@@ -11,11 +11,11 @@ namespace engine::ui {
 
 struct PointerEventData {
   int pointerId = 0;
-  Vector2 position{};          // pixels
-  Vector2 delta{};             // pixels moved since the previous event of this pointer
-  Vector2 pressPosition{};     // pixels where the press began
-  Vector2 layoutPosition{};    // `position` in layout units
-  Vector2 layoutDelta{};       // `delta` in layout units
+  Vector2 position{};                     // pixels
+  Vector2 delta{};                        // pixels moved since the previous event of this pointer
+  Vector2 pressPosition{};                // pixels where the press began
+  Vector2 layoutPosition{};               // `position` in layout units
+  Vector2 layoutDelta{};                  // `delta` in layout units
   Ref<GameObject> pointerCurrentRaycast;  // topmost raycast target under the pointer
   Ref<GameObject> rawPointerPress;        // raycast target hit by the press
   Ref<GameObject> pointerPress;           // object that took the press (and gets the click)

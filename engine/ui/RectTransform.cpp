@@ -40,13 +40,9 @@ RectTransform* RectTransform::Of(Transform* transform) {
   return slot < slots.size() && slots[slot] ? static_cast<RectTransform*>(transform) : nullptr;
 }
 
-const RectTransform* RectTransform::Of(const Transform* transform) {
-  return Of(const_cast<Transform*>(transform));
-}
+const RectTransform* RectTransform::Of(const Transform* transform) { return Of(const_cast<Transform*>(transform)); }
 
-Vector2 RectTransform::offsetMin() const {
-  return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot);
-}
+Vector2 RectTransform::offsetMin() const { return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot); }
 
 Vector2 RectTransform::offsetMax() const {
   return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::one() - _pivot);

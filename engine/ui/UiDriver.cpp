@@ -138,7 +138,8 @@ void RegisterDriverCommands(Driver& driver) {
     double seconds = 0.2;
     if (a.size() == 4) {
       auto s = Driver::Number(a[3]);
-      if (!s || !(*s >= 0) || *s > 600) return DriverReply::Error("drag: S must be seconds from 0 to 600, got '" + a[3] + "'");
+      if (!s || !(*s >= 0) || *s > 600)
+        return DriverReply::Error("drag: S must be seconds from 0 to 600, got '" + a[3] + "'");
       seconds = *s;
     }
     Vector2 deltaPixels = LayoutScreen::LayoutToScreen(*delta);

@@ -80,7 +80,6 @@ void Install() {
   });
 }
 
-
 void UpdateLayout() {
   for (auto& root : World::Get().roots()) LayOut(root.get());
 }

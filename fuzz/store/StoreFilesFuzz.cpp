@@ -2,6 +2,7 @@
 // removes only names shaped like unfinished saves (never a key's file), every key's file reads back
 // exactly, and a value written over it reads back too. Input: records of a name length byte, the
 // name, a two-byte content length and the content; names with '/' or NUL are skipped.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/store/FileSettingsStore.h"

@@ -56,8 +56,8 @@ std::optional<BoardAnalysis> BoardSearch::AsItStands(const solver::SolveResult& 
   if (result.verdict == solver::Verdict::Solved && !result.pours.empty()) {
     const solver::Pour& first = result.pours.front();
     analysis.fewestPours = static_cast<int>(result.pours.size());
-    analysis.hint = AidPour{_view.slots[static_cast<std::size_t>(first.from)],
-                            _view.slots[static_cast<std::size_t>(first.to)]};
+    analysis.hint =
+        AidPour{_view.slots[static_cast<std::size_t>(first.from)], _view.slots[static_cast<std::size_t>(first.to)]};
   }
   return analysis;
 }

@@ -10,9 +10,9 @@
 #include "solver/Solver.h"
 
 struct BoardAnalysis {
-  std::optional<AidPour> hint;  // the first pour of a shortest solution, in board slots
-  bool dead = false;            // no pour can bring the board to a win any more
-  bool gaveUp = false;          // the state budget ran out before an answer
+  std::optional<AidPour> hint;     // the first pour of a shortest solution, in board slots
+  bool dead = false;               // no pour can bring the board to a win any more
+  bool gaveUp = false;             // the state budget ran out before an answer
   std::optional<int> fewestPours;  // the length of that shortest solution
 };
 

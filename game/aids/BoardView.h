@@ -17,8 +17,8 @@ struct AidPour {
 
 class BoardView {
  public:
-  std::vector<int> slots;        // the board slot of each shown bottle, in board order
-  solver::Bottles bottles;       // their units, bottom first
+  std::vector<int> slots;   // the board slot of each shown bottle, in board order
+  solver::Bottles bottles;  // their units, bottom first
   bool extraBottleUnused = false;
 
   static BoardView Of(const PlayController& play);

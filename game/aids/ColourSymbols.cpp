@@ -56,6 +56,7 @@ void ColourSymbols::PlaceOne(int slot) {
 
 // The full size, or a share of the liquid's thickness (its fill of a band thinned by the tilt).
 float ColourSymbols::SizeOn(const engine::ui::Image& band) {
-  const float thickness = band.fillAmount() * band.rectTransform()->rect().height * std::fabs(band.transform()->localScale().y);
+  const float thickness =
+      band.fillAmount() * band.rectTransform()->rect().height * std::fabs(band.transform()->localScale().y);
   return std::min(SYMBOL_SIZE, thickness * BAND_SHARE);
 }

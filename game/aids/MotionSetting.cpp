@@ -16,8 +16,8 @@ bool MotionSetting::Set(bool reduced) { return engine::SettingsStore::Instance()
 bool MotionSetting::PlatformPrefersReduced() {
 #ifdef __EMSCRIPTEN__
   return EM_ASM_INT({
-    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
-  }) != 0;
+           return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+         }) != 0;
 #else
   return false;
 #endif

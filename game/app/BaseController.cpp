@@ -25,11 +25,12 @@ void CountOnLabel(int from, int to, engine::ui::Text* text, float time, float ti
                   std::function<std::string(int64_t)> show) {
   engine::Ref<engine::ui::Text> label(text);
   double start = from, change = static_cast<double>(to) - from;
-  engine::tween::Value(0, 1, time, [label, start, change, show = std::move(show)](float progress) {
-    engine::ui::Text* t = label.get();
-    if (!t) return;
-    t->SetText(show(static_cast<int64_t>(std::nearbyint(start + change * progress))));
-  })
+  engine::tween::Value(0, 1, time,
+                       [label, start, change, show = std::move(show)](float progress) {
+                         engine::ui::Text* t = label.get();
+                         if (!t) return;
+                         t->SetText(show(static_cast<int64_t>(std::nearbyint(start + change * progress))));
+                       })
       .Ease(engine::Ease::Linear)
       .Unscaled()
       .Delay(timeDelay);

@@ -4,8 +4,8 @@
 
 #include "game/app/DATA_RESOURCES.h"
 #include "game/app/GameController.h"
-#include "game/services/AudioController.h"
 #include "game/app/ScreenManager.h"
+#include "game/services/AudioController.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogManager.h"
 

@@ -49,8 +49,8 @@ std::optional<PhoneSimulation> PhoneSimulation::Parse(const std::string& screenT
                         r[0] + r[2] <= phone.screen.x && r[1] + r[3] <= phone.screen.y;
     if (!inside) {
       error = "--safe-area must be X,Y,W,H in pixels from the lower-left corner, with W and H above 0, inside the " +
-              std::to_string(static_cast<int>(phone.screen.x)) + "x" + std::to_string(static_cast<int>(phone.screen.y)) +
-              " screen, got '" + safeAreaText + "'";
+              std::to_string(static_cast<int>(phone.screen.x)) + "x" +
+              std::to_string(static_cast<int>(phone.screen.y)) + " screen, got '" + safeAreaText + "'";
       return std::nullopt;
     }
     phone.safeArea = engine::Rect(r[0], r[1], r[2], r[3]);

@@ -14,9 +14,9 @@
 #include "game/app/CanvasHelper.h"
 #include "game/app/GameController.h"
 #include "game/driver/GameDriver.h"
-#include "game/scenes/Scenes.h"
 #include "game/lang/Language.h"
 #include "game/progress/ProgressStore.h"
+#include "game/scenes/Scenes.h"
 #include "game/state/Preference.h"
 #include "sdk/modules/Services.h"
 

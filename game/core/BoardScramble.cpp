@@ -168,7 +168,8 @@ void BoardScramble::Run(std::vector<std::array<int, 4>>& bottles, int count, std
     int length = 0;
     while (length < 4 && slots[static_cast<std::size_t>(length)] != -1) ++length;
     for (int k = 0; k < length; ++k)
-      b.packed[static_cast<std::size_t>(i)] |= static_cast<std::uint32_t>(slots[static_cast<std::size_t>(k)] + 1) << (4 * k);
+      b.packed[static_cast<std::size_t>(i)] |= static_cast<std::uint32_t>(slots[static_cast<std::size_t>(k)] + 1)
+                                               << (4 * k);
     b.len[static_cast<std::size_t>(i)] = length;
     if (length <= 3) b.open |= 1u << i;
   }
@@ -179,7 +180,8 @@ void BoardScramble::Run(std::vector<std::array<int, 4>>& bottles, int count, std
   for (std::int64_t pass = 0; pass < passes; ++pass) {
     random.ShufflePair(b.n, order, sources);
     for (int i = b.n - 1; i >= 0; --i)
-      later[static_cast<std::size_t>(i)] = later[static_cast<std::size_t>(i + 1)] | (1u << order[static_cast<std::size_t>(i)]);
+      later[static_cast<std::size_t>(i)] =
+          later[static_cast<std::size_t>(i + 1)] | (1u << order[static_cast<std::size_t>(i)]);
     // A source whose top unit may not move only draws, once per bottle with room, so the draws of
     // such rounds are gathered and skipped in one go before the next round that can move.
     std::int64_t pending = 0;
@@ -206,5 +208,6 @@ void BoardScramble::Run(std::vector<std::array<int, 4>>& bottles, int count, std
 
   for (int i = 0; i < b.n; ++i)
     for (int k = 0; k < 4; ++k)
-      bottles[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = Board::Slot(b.packed[static_cast<std::size_t>(i)], k);
+      bottles[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+          Board::Slot(b.packed[static_cast<std::size_t>(i)], k);
 }

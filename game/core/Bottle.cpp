@@ -41,7 +41,6 @@ float FlowShare(float elapsed, float total, float begin, float end) {
   return std::clamp((elapsed - begin) / (total - begin - end), 0.0f, 1.0f);
 }
 
-
 ::AudioController* Audio() { return GameController::AudioController; }
 
 }  // namespace
@@ -502,7 +501,8 @@ void Bottle::PlaceStream() {
   const float width = WaterLine->rectTransform()->rect().width * std::fabs(t->localScale().x) * perUnit;
   float centreX = _liquid.lip.x;
   float gl = 0, gr = 0;
-  if (liquid::Crossing(_liquid.glass, _liquid.lip.y - 1e-4f, gl, gr)) centreX += _liquid.lip.x < (gl + gr) / 2 ? -width / 2 : width / 2;
+  if (liquid::Crossing(_liquid.glass, _liquid.lip.y - 1e-4f, gl, gr))
+    centreX += _liquid.lip.x < (gl + gr) / 2 ? -width / 2 : width / 2;
   t->SetLocalScale({t->localScale().x, (top - bottom) / (length * perUnit), 1});
   t->SetPosition({centreX, top, t->position().z});
   _liquid.streaming = top - bottom > 0.01f;
@@ -521,9 +521,11 @@ void Bottle::StopStream() {
 engine::Vector3 Bottle::BandCentre(int slot) const {
   engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(slot)];
   if (!_liquid.valid) return band->transform()->position();
-  const float y = (_liquid.levels[static_cast<std::size_t>(slot)] + _liquid.levels[static_cast<std::size_t>(slot + 1)]) / 2;
+  const float y =
+      (_liquid.levels[static_cast<std::size_t>(slot)] + _liquid.levels[static_cast<std::size_t>(slot + 1)]) / 2;
   float left = 0, right = 0;
-  const float x = liquid::Crossing(_liquid.glass, y, left, right) ? (left + right) / 2 : band->transform()->position().x;
+  const float x =
+      liquid::Crossing(_liquid.glass, y, left, right) ? (left + right) / 2 : band->transform()->position().x;
   return {x, y, band->transform()->position().z};
 }
 
@@ -549,7 +551,12 @@ void Bottle::LevelLiquid() {
   if (!_hasBands) return;
   const engine::Affine at = RectContent->localToWorld();
   const std::array<float, SLOTS> volume = DrawnVolumes();
-  std::array<float, 24> key{at.a, at.b, at.c, at.d, at.tx, at.ty,
+  std::array<float, 24> key{at.a,
+                            at.b,
+                            at.c,
+                            at.d,
+                            at.tx,
+                            at.ty,
                             static_cast<float>(Preference::Instance()->DataGame.DefaultTube),
                             static_cast<float>(WaterEffect && WaterEffect->gameObject()->activeSelf()),
                             static_cast<float>(WaterEffect2 && WaterEffect2->gameObject()->activeSelf())};
@@ -619,5 +626,6 @@ void Bottle::RefreshOutFit() {
   const int tube = Preference::Instance()->DataGame.DefaultTube;
   if (ImageMask) ImageMask->SetSprite(PrefabController::At(prefabs->BottleSpritesMask, tube));
   if (ImageOutFit)
-    ImageOutFit->SetSprite(PrefabController::At(IsDone() ? prefabs->BottleSpritesFull : prefabs->BottleSpritesNormal, tube));
+    ImageOutFit->SetSprite(
+        PrefabController::At(IsDone() ? prefabs->BottleSpritesFull : prefabs->BottleSpritesNormal, tube));
 }

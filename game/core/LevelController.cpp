@@ -69,12 +69,8 @@ void LevelController::AutoLevel(int level) {
 
 void LevelController::FixedLevel(int level) {
   switch (level) {
-    case 0:
-      CurrentLevel = Level(2, 1, 0, {{1, -1, -1, -1}, {1, 1, 1, -1}});
-      break;
-    case 1:
-      CurrentLevel = Level(3, 2, 0, {{1, 6, 1, 6}, {6, 1, 6, 1}, EMPTY});
-      break;
+    case 0: CurrentLevel = Level(2, 1, 0, {{1, -1, -1, -1}, {1, 1, 1, -1}}); break;
+    case 1: CurrentLevel = Level(3, 2, 0, {{1, 6, 1, 6}, {6, 1, 6, 1}, EMPTY}); break;
     case 2: {
       const int a = 1, b = 6, c = 8;
       CurrentLevel = Level(5, 3, 2, {{a, b, c, a}, {b, b, c, a}, {c, a, b, c}, EMPTY, EMPTY});

@@ -32,7 +32,8 @@ std::optional<long long> ParseDecimal(std::string_view text) {
 // The entry's value as the decimal integer its text spells, or nothing.
 std::optional<long long> EntryValue(const nlohmann::json& entry) {
   // Values far outside the range are clamped so they stay outside it without overflowing.
-  if (entry.is_number_unsigned()) return static_cast<long long>(std::min<std::uint64_t>(entry.get<std::uint64_t>(), 1000001));
+  if (entry.is_number_unsigned())
+    return static_cast<long long>(std::min<std::uint64_t>(entry.get<std::uint64_t>(), 1000001));
   if (entry.is_number_integer()) return std::max<long long>(entry.get<std::int64_t>(), -1000001);
   if (entry.is_number_float()) {
     double v = entry.get<double>();
@@ -75,8 +76,7 @@ std::optional<LevelInfo> LevelFile::Parse(std::string_view text, std::string* er
     Fail(error, std::move(message));
     return std::nullopt;
   };
-  if (text.size() > MAX_TEXT_BYTES)
-    return refuse("larger than " + std::to_string(MAX_TEXT_BYTES / 1024) + " KiB");
+  if (text.size() > MAX_TEXT_BYTES) return refuse("larger than " + std::to_string(MAX_TEXT_BYTES / 1024) + " KiB");
   auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (json.is_discarded()) return refuse("not JSON");
   if (!json.is_object()) return refuse("not a JSON object");
@@ -85,8 +85,7 @@ std::optional<LevelInfo> LevelFile::Parse(std::string_view text, std::string* er
   if (!it->is_array()) return refuse("\"ids\" is not an array");
   const auto& ids = *it;
   if (ids.empty()) return refuse("\"ids\" is empty");
-  if (ids.size() % 4 != 0)
-    return refuse("\"ids\" has " + std::to_string(ids.size()) + " entries, not a multiple of 4");
+  if (ids.size() % 4 != 0) return refuse("\"ids\" has " + std::to_string(ids.size()) + " entries, not a multiple of 4");
   if (ids.size() / 4 > static_cast<std::size_t>(MAX_BOTTLES))
     return refuse("\"ids\" describes " + std::to_string(ids.size() / 4) + " bottles, more than " +
                   std::to_string(MAX_BOTTLES));

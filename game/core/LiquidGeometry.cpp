@@ -51,8 +51,10 @@ float AreaBelow(const Polygon& polygon, float level) {
   bool started = false;
   engine::Vector2 first{}, last{};
   auto emit = [&](engine::Vector2 p) {
-    if (started) sum += last.x * p.y - p.x * last.y;
-    else first = p, started = true;
+    if (started)
+      sum += last.x * p.y - p.x * last.y;
+    else
+      first = p, started = true;
     last = p;
   };
   for (std::size_t i = 0; i < n; ++i) {

@@ -18,10 +18,13 @@ struct LiquidShape {
   float unitArea = 0;
   bool valid = false;
 
-  bool Holds(int slot) const { return levels[static_cast<std::size_t>(slot + 1)] > levels[static_cast<std::size_t>(slot)]; }
+  bool Holds(int slot) const {
+    return levels[static_cast<std::size_t>(slot + 1)] > levels[static_cast<std::size_t>(slot)];
+  }
   // Slot `slot`'s liquid: the glass between its two levels (empty when it holds none).
   liquid::Polygon Band(int slot) const {
-    return Holds(slot) ? liquid::Slab(glass, levels[static_cast<std::size_t>(slot)], levels[static_cast<std::size_t>(slot + 1)])
-                       : liquid::Polygon{};
+    return Holds(slot)
+               ? liquid::Slab(glass, levels[static_cast<std::size_t>(slot)], levels[static_cast<std::size_t>(slot + 1)])
+               : liquid::Polygon{};
   }
 };

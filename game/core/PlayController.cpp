@@ -8,9 +8,9 @@
 #include "engine/platform/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneBuilder.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/DATA_RESOURCES.h"
 #include "game/app/GameController.h"
@@ -263,7 +263,8 @@ void PlayController::Spawn(const engine::PrefabRef& effect, engine::Vector3 worl
   engine::GameObject* copy = engine::Prefab::Instantiate(effect, transform());
   // A template that is missing shows the placeholder for a moment instead; the game plays on.
   if (!copy) {
-    engine::ui::SceneNode stand(engine::GameObject::CreateWith<engine::ui::RectTransform>("MissingEffect", transform()));
+    engine::ui::SceneNode stand(
+        engine::GameObject::CreateWith<engine::ui::RectTransform>("MissingEffect", transform()));
     stand.Size(120, 120).Picture("");
     stand.Add<AutoDestroy>()->DestructionTime = 1;
     copy = stand;

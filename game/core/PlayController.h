@@ -26,9 +26,9 @@ class PlayController : public StageController {
  public:
   static constexpr int COLOR_COUNT = 12;
   // The palette texts, by colour id.
-  static constexpr std::array<const char*, COLOR_COUNT> GAME_COLOR_TEXTS = {
-      "#f25297", "#fb6a79", "#68c1ff", "#fb98f3", "#6c67d8", "#ee3131",
-      "#9ad75d", "#ffafa2", "#ae19b0", "#4dd5ad", "#fad649", "#f7a036"};
+  static constexpr std::array<const char*, COLOR_COUNT> GAME_COLOR_TEXTS = {"#f25297", "#fb6a79", "#68c1ff", "#fb98f3",
+                                                                            "#6c67d8", "#ee3131", "#9ad75d", "#ffafa2",
+                                                                            "#ae19b0", "#4dd5ad", "#fad649", "#f7a036"};
 
   engine::ui::RectTransform* TempBottleTrans = nullptr;
   std::vector<Bottle*> Bottles;

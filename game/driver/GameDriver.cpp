@@ -3,34 +3,34 @@
 #include <map>
 
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/World.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/services/Haptics.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
 #include "game/aids/BoardAnalyst.h"
 #include "game/aids/HintController.h"
-#include "game/aids/MovesWatcher.h"
 #include "game/aids/MotionSetting.h"
+#include "game/aids/MovesWatcher.h"
 #include "game/aids/SymbolsSetting.h"
-#include "game/driver/LiquidJson.h"
-#include "game/driver/ProductDriver.h"
-#include "game/driver/ServicesDriver.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
-#include "game/state/DataGameFields.h"
-#include "game/services/AudioController.h"
-#include "game/services/MusicPlayer.h"
+#include "game/driver/LiquidJson.h"
+#include "game/driver/ProductDriver.h"
+#include "game/driver/ServicesDriver.h"
 #include "game/progress/DialogDaily.h"
 #include "game/progress/DialogStats.h"
 #include "game/progress/PlayProgress.h"
 #include "game/progress/ProgressStore.h"
+#include "game/services/AudioController.h"
+#include "game/services/MusicPlayer.h"
+#include "game/state/DataGameFields.h"
 #include "game/state/Preference.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogManager.h"
@@ -92,8 +92,13 @@ engine::Json BottlesJson(const PlayController& play) {
   for (std::size_t i = 0; i < play.Bottles.size(); ++i) {
     const Bottle* b = play.Bottles[i];
     const bool shown = b->gameObject()->activeInHierarchy();
-    out.push_back({{"i", i}, {"shown", shown}, {"ids", SlotsJson(b->WaterIds)},
-                   {"focus", b->IsFocus}, {"move", b->IsMove}, {"pour", b->IsPour}, {"done", b->IsDone()}});
+    out.push_back({{"i", i},
+                   {"shown", shown},
+                   {"ids", SlotsJson(b->WaterIds)},
+                   {"focus", b->IsFocus},
+                   {"move", b->IsMove},
+                   {"pour", b->IsPour},
+                   {"done", b->IsDone()}});
     if (shown) out.back()["liquid"] = LiquidJson(*b);
   }
   return out;
@@ -125,10 +130,10 @@ engine::Json DialogsJson() {
     }
   }
   PlayController* play = Play();
-  const bool win = play && play->UiPlay && play->UiPlay->WinPopup &&
-                   play->UiPlay->WinPopup->gameObject()->activeInHierarchy();
+  const bool win =
+      play && play->UiPlay && play->UiPlay->WinPopup && play->UiPlay->WinPopup->gameObject()->activeInHierarchy();
   return {{"DialogLoad", load}, {"DialogOption", option}, {"DialogSetting", setting}, {"DialogShop", shop},
-          {"WinPopup", win}, {"DialogDaily", daily}, {"DialogStats", stats}};
+          {"WinPopup", win},    {"DialogDaily", daily},   {"DialogStats", stats}};
 }
 
 // The music channel: whether it is asked to play and at what volume (the fade shows here).
@@ -184,7 +189,8 @@ engine::Json ProgressJson() {
   const CalendarDate today = CalendarDate::Today();
   return {{"stars", LevelMapJson(p.Stars)},
           {"best", LevelMapJson(p.Best)},
-          {"daily", {{"date", today.Text()}, {"won", p.DailyWonOn(today)}, {"streak", p.Streak(today)}, {"best", p.BestStreak}}},
+          {"daily",
+           {{"date", today.Text()}, {"won", p.DailyWonOn(today)}, {"streak", p.Streak(today)}, {"best", p.BestStreak}}},
           {"stats", {{"wins", p.Wins}, {"threeStars", p.ThreeStarLevels()}, {"hints", p.Hints}, {"pours", p.Pours}}}};
 }
 
@@ -202,7 +208,8 @@ void AddPlayState(engine::Driver& driver) {
     PlayController* play = Play();
     if (!play || !play->LevelController) return engine::Json(nullptr);
     const LevelInfo& level = play->LevelController->CurrentLevel;
-    return engine::Json{{"NumBottle", level.NumBottle}, {"NumColor", level.NumColor}, {"BlankBottle", level.BlankBottle}};
+    return engine::Json{
+        {"NumBottle", level.NumBottle}, {"NumColor", level.NumColor}, {"BlankBottle", level.BlankBottle}};
   });
   driver.AddStateField("bottles", [] {
     PlayController* play = Play();
@@ -216,9 +223,7 @@ void AddPlayState(engine::Driver& driver) {
     PlayController* play = Play();
     return play ? engine::Json(CurrentIndex(*play)) : engine::Json(nullptr);
   });
-  driver.AddStateField("dialogs", [] {
-    return GameController::DialogManager ? DialogsJson() : engine::Json(nullptr);
-  });
+  driver.AddStateField("dialogs", [] { return GameController::DialogManager ? DialogsJson() : engine::Json(nullptr); });
 }
 
 }  // namespace
@@ -231,10 +236,11 @@ void RegisterGameDriver(engine::Driver& driver) {
     auto index = engine::Driver::Number(args[0]);
     if (!index || *index < 0 || *index > 1000 || *index != static_cast<int>(*index))
       return engine::DriverReply::Error("bottle: I must be a bottle index, not " + args[0].substr(0, 40));
-    engine::Json answer = engine::Json::parse(driver.Execute("tap Bottles" + std::to_string(static_cast<int>(*index))),
-                                              nullptr, false);
+    engine::Json answer =
+        engine::Json::parse(driver.Execute("tap Bottles" + std::to_string(static_cast<int>(*index))), nullptr, false);
     if (answer.is_discarded() || !answer.value("ok", false))
-      return engine::DriverReply::Error(answer.is_object() ? answer.value("error", "bottle: tap failed") : "bottle: tap failed");
+      return engine::DriverReply::Error(answer.is_object() ? answer.value("error", "bottle: tap failed")
+                                                           : "bottle: tap failed");
     return engine::DriverReply::Ok({{"hit", answer["hit"]}});
   });
   AddPlayState(driver);
@@ -261,6 +267,7 @@ void RegisterGameDriver(engine::Driver& driver) {
   driver.AddStateField("audio", [] {
     engine::Json played = engine::Json::array();
     for (auto& path : engine::AudioPlayer::TakePlayedOneShots()) played.push_back(path);
-    return engine::Json{{"played", std::move(played)}, {"vibrations", engine::Haptics::count()}, {"music", MusicJson()}};
+    return engine::Json{
+        {"played", std::move(played)}, {"vibrations", engine::Haptics::count()}, {"music", MusicJson()}};
   });
 }

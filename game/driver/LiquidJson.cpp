@@ -9,7 +9,9 @@ namespace {
 
 double Rounded(float value) { return std::round(static_cast<double>(value) * 100.0) / 100.0; }
 
-engine::Vector2 ToLayout(engine::Vector2 world) { return engine::ui::LayoutScreen::WorldToLayout({world.x, world.y, 0}); }
+engine::Vector2 ToLayout(engine::Vector2 world) {
+  return engine::ui::LayoutScreen::WorldToLayout({world.x, world.y, 0});
+}
 
 engine::Json PointJson(engine::Vector2 world) {
   const engine::Vector2 p = ToLayout(world);
@@ -38,7 +40,8 @@ engine::Json LiquidJson(const Bottle& bottle) {
   const float perWorld = std::hypot(unit.x - origin.x, unit.y - origin.y);
   engine::Json stream = nullptr;
   if (shape.streaming) {
-    const engine::Vector2 top = ToLayout({shape.streamX, shape.streamTop}), bottom = ToLayout({shape.streamX, shape.streamBottom});
+    const engine::Vector2 top = ToLayout({shape.streamX, shape.streamTop}),
+                          bottom = ToLayout({shape.streamX, shape.streamBottom});
     stream = {{"x", Rounded(top.x)}, {"top", Rounded(top.y)}, {"bottom", Rounded(bottom.y)}};
   }
   return {{"glass", PolygonJson(shape.glass)},

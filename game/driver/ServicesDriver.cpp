@@ -84,12 +84,9 @@ Json AdsState() {
   AdsController* ads = GameController::AdsController;
   if (!ads) return nullptr;
   auto& sdkAds = sdk::AdMediation::Get();
-  return {{"interReady", ads->IsInterReady()},
-          {"rewardReady", ads->IsRewardReady()},
-          {"showing", ShowingName(sdkAds.showing())},
-          {"banner", sdkAds.bannerVisible()},
-          {"IsShowInter", ads->IsShowInter},
-          {"TimeWatchAds", Seconds(ads->TimeWatchAds)}};
+  return {{"interReady", ads->IsInterReady()},        {"rewardReady", ads->IsRewardReady()},
+          {"showing", ShowingName(sdkAds.showing())}, {"banner", sdkAds.bannerVisible()},
+          {"IsShowInter", ads->IsShowInter},          {"TimeWatchAds", Seconds(ads->TimeWatchAds)}};
 }
 
 Json AppState() {

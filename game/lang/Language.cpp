@@ -155,8 +155,10 @@ std::string Fill(std::string_view text, std::initializer_list<Place> places) {
     out.append(text.substr(pos, open - pos));
     const std::string_view name = text.substr(open + 1, close - open - 1);
     auto place = std::find_if(places.begin(), places.end(), [&](const Place& p) { return p.first == name; });
-    if (place != places.end()) out += place->second;
-    else out.append(text.substr(open, close - open + 1));
+    if (place != places.end())
+      out += place->second;
+    else
+      out.append(text.substr(open, close - open + 1));
     pos = close + 1;
   }
   out.append(text.substr(pos));

@@ -20,11 +20,26 @@ bool BreaksAnywhere(char32_t cp) { return (cp >= 0x3000 && cp <= 0x9FFF) || (cp 
 // Punctuation and small kana that never start a line.
 bool ClosesLine(char32_t cp) {
   switch (cp) {
-    case U'、': case U'。': case U'，': case U'：': case U'；': case U'）': case U'」': case U'』': case U'！': case U'？':
-    case U'ー': case U'ゃ': case U'ゅ': case U'ょ': case U'っ': case U'ャ': case U'ュ': case U'ョ': case U'ッ':
-      return true;
-    default:
-      return false;
+    case U'、':
+    case U'。':
+    case U'，':
+    case U'：':
+    case U'；':
+    case U'）':
+    case U'」':
+    case U'』':
+    case U'！':
+    case U'？':
+    case U'ー':
+    case U'ゃ':
+    case U'ゅ':
+    case U'ょ':
+    case U'っ':
+    case U'ャ':
+    case U'ュ':
+    case U'ョ':
+    case U'ッ': return true;
+    default: return false;
   }
 }
 
@@ -60,7 +75,9 @@ void LocalizedText::Show(engine::ui::Text* label, const std::string& key,
 
 std::string LocalizedText::WrapLines(const std::string& text, float fontSize, float width) {
   std::string out, line;
-  auto fits = [&](const std::string& candidate) { return engine::ui::Text::PreferredWidth(candidate, fontSize) <= width; };
+  auto fits = [&](const std::string& candidate) {
+    return engine::ui::Text::PreferredWidth(candidate, fontSize) <= width;
+  };
   auto flush = [&] {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     if (!out.empty()) out += '\n';
@@ -94,7 +111,8 @@ std::string LocalizedText::WrapLines(const std::string& text, float fontSize, fl
   return out;
 }
 
-void LocalizedText::Fit(engine::ui::Text* label, const std::string& text, int fontSize, engine::Vector2 box, bool wrap) {
+void LocalizedText::Fit(engine::ui::Text* label, const std::string& text, int fontSize, engine::Vector2 box,
+                        bool wrap) {
   int size = fontSize;
   label->SetFontSize(size);
   label->SetText(wrap && box.x > 0 ? WrapLines(text, static_cast<float>(size), box.x) : text);

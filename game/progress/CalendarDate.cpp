@@ -10,7 +10,6 @@ namespace {
 
 std::optional<CalendarDate> fixedToday;
 
-
 bool Digits(std::string_view text, std::size_t from, std::size_t count, int& out) {
   out = 0;
   for (std::size_t i = from; i < from + count; ++i) {

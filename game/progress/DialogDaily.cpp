@@ -27,8 +27,14 @@ PlayController* Play() {
 
 void DialogDaily::Start() {
   engine::Ref<DialogDaily> self(this);
-  if (ButtonClose) ButtonClose->onClick().AddListener([self] { if (self) self->Hide(); });
-  if (ButtonPlay) ButtonPlay->onClick().AddListener([self] { if (self) self->OnPlay(); });
+  if (ButtonClose)
+    ButtonClose->onClick().AddListener([self] {
+      if (self) self->Hide();
+    });
+  if (ButtonPlay)
+    ButtonPlay->onClick().AddListener([self] {
+      if (self) self->OnPlay();
+    });
 }
 
 void DialogDaily::Show() {
@@ -40,7 +46,8 @@ void DialogDaily::Draw(const CalendarDate& today) {
   const PlayerProgress& progress = ProgressStore::Instance()->PlayerProgress;
   LocalizedText::Show(TextMonth, "date.month", [today](const std::string&) { return today.MonthTitle(); });
   const int streak = progress.Streak(today), best = progress.BestStreak;
-  LocalizedText::Show(TextStreak, "streak.line", [streak, best](const std::string&) { return WinStars::StreakLine(streak, best); });
+  LocalizedText::Show(TextStreak, "streak.line",
+                      [streak, best](const std::string&) { return WinStars::StreakLine(streak, best); });
   LocalizedText::Show(TextPlay, progress.DailyWonOn(today) ? "daily.again" : "daily.play");
   const CalendarDate first{today.year, today.month, 1};
   const int offset = first.Weekday(), length = CalendarDate::DaysInMonth(today.year, today.month);

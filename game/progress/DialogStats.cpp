@@ -18,7 +18,10 @@ void Put(engine::ui::Text* text, int value) {
 
 void DialogStats::Start() {
   engine::Ref<DialogStats> self(this);
-  if (ButtonClose) ButtonClose->onClick().AddListener([self] { if (self) self->Hide(); });
+  if (ButtonClose)
+    ButtonClose->onClick().AddListener([self] {
+      if (self) self->Hide();
+    });
   if (ButtonCalendar)
     ButtonCalendar->onClick().AddListener([self] {
       if (!self) return;

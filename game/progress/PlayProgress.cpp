@@ -34,8 +34,10 @@ void PlayProgress::Start() {
     engine::Ref<PlayProgress> self(this);
     ButtonDaily->onClick().AddListener([self] {
       if (!self) return;
-      if (self->_daily) self->EndDaily();
-      else self->StartDaily();
+      if (self->_daily)
+        self->EndDaily();
+      else
+        self->StartDaily();
     });
   }
   ShowDailyButton();

@@ -31,10 +31,10 @@ class PlayProgress : public engine::Behaviour {
   ::PlayController* PlayController = nullptr;
   engine::ui::Text* TextCaption = nullptr;  // "LEVEL" over the number
   engine::ui::Text* TextLevel = nullptr;
-  engine::ui::Text* TextTag = nullptr;      // the level's difficulty tag
-  engine::GameObject* TagBadge = nullptr;   // its badge, shown for hard levels
+  engine::ui::Text* TextTag = nullptr;     // the level's difficulty tag
+  engine::GameObject* TagBadge = nullptr;  // its badge, shown for hard levels
   engine::ui::Button* ButtonDaily = nullptr;
-  engine::ui::Text* TextDaily = nullptr;    // the daily button's caption
+  engine::ui::Text* TextDaily = nullptr;  // the daily button's caption
 
   struct Win {
     int stars = 0;

@@ -25,7 +25,8 @@ bool ReadLevelMap(const Json& value, int lowest, int highest, std::map<int, int>
   bool whole = true;
   for (const auto& [key, entry] : value.items()) {
     int index = 0, n = 0;
-    const bool digits = !key.empty() && key.size() <= 9 && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    const bool digits = !key.empty() && key.size() <= 9 &&
+                        std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     if (digits) index = std::stoi(key);
     if (!digits || !ReadCount(entry, n) || n < lowest || n > highest) {
       whole = false;
@@ -48,8 +49,10 @@ bool ReadDaily(const Json& daily, PlayerProgress& progress) {
   if (auto days = daily.find("won"); days != daily.end() && days->is_array()) {
     for (const auto& day : *days) {
       auto date = day.is_string() ? CalendarDate::Parse(day.get_ref<const std::string&>()) : std::nullopt;
-      if (date) progress.DailyWon.insert(date->DayNumber());
-      else whole = false;
+      if (date)
+        progress.DailyWon.insert(date->DayNumber());
+      else
+        whole = false;
     }
   } else if (days != daily.end()) {
     whole = false;
@@ -124,5 +127,6 @@ int PlayerProgress::Streak(const CalendarDate& today) const {
 }
 
 int PlayerProgress::ThreeStarLevels() const {
-  return static_cast<int>(std::count_if(Stars.begin(), Stars.end(), [](const auto& entry) { return entry.second == 3; }));
+  return static_cast<int>(
+      std::count_if(Stars.begin(), Stars.end(), [](const auto& entry) { return entry.second == 3; }));
 }

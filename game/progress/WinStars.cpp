@@ -49,6 +49,7 @@ void WinStars::Show(const PlayProgress* progress) {
     const PlayerProgress& kept = ProgressStore::Instance()->PlayerProgress;
     const int streak = kept.Streak(progress->DailyDate());
     const int best = kept.BestStreak;
-    LocalizedText::Show(TextStreak, "streak.line", [streak, best](const std::string&) { return StreakLine(streak, best); });
+    LocalizedText::Show(TextStreak, "streak.line",
+                        [streak, best](const std::string&) { return StreakLine(streak, best); });
   }
 }

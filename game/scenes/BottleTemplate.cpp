@@ -50,8 +50,11 @@ engine::GameObject* BuildBottle(engine::Transform* parent) {
   mask.Add<engine::ui::Mask>()->SetShowMaskGraphic(false);
   for (int i = 0; i < Bottle::SLOTS; ++i) {
     const float top = -(kBottleHeight - kBandBottom - kBandHeight * static_cast<float>(i + 1));
-    SceneNode band = mask.Child("ImageWaters" + std::to_string(i)).Anchor({0.5f, 1}).Pivot({0.5f, 1})
-                         .Pos(0, top).Size(kBottleWidth, kBandHeight);
+    SceneNode band = mask.Child("ImageWaters" + std::to_string(i))
+                         .Anchor({0.5f, 1})
+                         .Pivot({0.5f, 1})
+                         .Pos(0, top)
+                         .Size(kBottleWidth, kBandHeight);
     engine::ui::Image* image = band.Picture("Liquid/band");
     image->SetType(engine::ui::ImageType::Filled);
     bottle->ImageWaters[static_cast<std::size_t>(i)] = image;
@@ -68,12 +71,17 @@ engine::GameObject* BuildBottle(engine::Transform* parent) {
             .Picture("Aids/symbol0");
   bottle->ImageOutFit = body.Child("ImageOutFit").Stretch().Picture("Tube/tube0_normal", engine::Color::white(), true);
 
-  SceneNode stream = body.Child("WaterLine").Anchor({0.5f, 1}).Pivot({0.5f, 1}).Pos(kStreamX, kStreamY)
-                         .Size(Bottle::STREAM_WIDTH, 0).Active(false);
+  SceneNode stream = body.Child("WaterLine")
+                         .Anchor({0.5f, 1})
+                         .Pivot({0.5f, 1})
+                         .Pos(kStreamX, kStreamY)
+                         .Size(Bottle::STREAM_WIDTH, 0)
+                         .Active(false);
   stream.transform()->SetLocalScale({kStreamDrawScale, 1, 1});
   bottle->WaterLine = stream.Picture("Liquid/stream");
 
-  bottle->PourTranform = slot.Child("PourTranform").Anchor({0.5f, 1}).Pos(kPourAnchorX, kPourAnchorY).Size(0, 0).transform();
+  bottle->PourTranform =
+      slot.Child("PourTranform").Anchor({0.5f, 1}).Pos(kPourAnchorX, kPourAnchorY).Size(0, 0).transform();
   return slot;
 }
 

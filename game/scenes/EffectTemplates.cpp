@@ -28,7 +28,7 @@ engine::GameObject* BuildBurst(engine::Transform* parent, const BurstLook& look)
   burst->Time = look.time;
   root.Add<AutoDestroy>()->DestructionTime = look.life;
   if (look.glow) burst->Glow = root.Child("Glow").Size(look.glowSize, look.glowSize).Picture(look.glow);
-  static const engine::Color kColors[] = {{0.95f, 0.32f, 0.59f}, {0.41f, 0.76f, 1.0f}, {0.98f, 0.84f, 0.29f},
+  static const engine::Color kColors[] = {{0.95f, 0.32f, 0.59f}, {0.41f, 0.76f, 1.0f},  {0.98f, 0.84f, 0.29f},
                                           {0.60f, 0.84f, 0.36f}, {0.68f, 0.10f, 0.69f}, {0.97f, 0.63f, 0.21f}};
   for (int i = 0; i < look.pieces; ++i) {
     SceneNode piece = root.Child("Piece" + std::to_string(i)).Size(28 * look.pieceScale, 28 * look.pieceScale);

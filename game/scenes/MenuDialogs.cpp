@@ -5,20 +5,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/MenuFrame.h"
-#include "game/scenes/MenuMotionScene.h"
-#include "game/scenes/ShopDialogTemplate.h"
-#include "game/scenes/Templates.h"
-#include "game/ui/DialogOption.h"
-#include "game/ui/AdditionButton.h"
-#include "game/ui/DialogSetting.h"
 #include "game/aids/MotionSetting.h"
 #include "game/aids/SymbolsSetting.h"
 #include "game/lang/LocalizedText.h"
+#include "game/scenes/MenuFrame.h"
+#include "game/scenes/MenuMotionScene.h"
 #include "game/scenes/ProductPages.h"
+#include "game/scenes/ShopDialogTemplate.h"
+#include "game/scenes/Templates.h"
+#include "game/ui/AdditionButton.h"
+#include "game/ui/DialogOption.h"
+#include "game/ui/DialogSetting.h"
+#include "game/ui/MusicSwitch.h"
 #include "game/ui/SettingSwitch.h"
 #include "game/ui/SettingsPages.h"
-#include "game/ui/MusicSwitch.h"
 
 using engine::Vector2;
 using engine::ui::SceneNode;
@@ -136,8 +136,7 @@ constexpr int SETTING_LINK_ROWS = 2;
 
 float SettingPanelHeight() {
   return SETTING_FIRST_ROW + SETTING_ROW_PITCH * static_cast<float>(SETTING_ROW_COUNT + SETTING_LINK_ROWS - 1) +
-         SETTING_LINK_BUTTON.y / 2 +
-         SETTING_BOTTOM;
+         SETTING_LINK_BUTTON.y / 2 + SETTING_BOTTOM;
 }
 float SettingRowY(int row) { return SettingPanelHeight() / 2 - SETTING_FIRST_ROW - SETTING_ROW_PITCH * row; }
 

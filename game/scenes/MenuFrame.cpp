@@ -1,6 +1,7 @@
 #include "game/scenes/MenuFrame.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,7 +10,6 @@
 #include "game/ui/AdditionButton.h"
 #include "game/ui/Popup.h"
 #include "game/ui/SettingSwitch.h"
-#include "engine/render/Sprite.h"
 
 using engine::Vector2;
 using engine::ui::SceneNode;
@@ -44,14 +44,14 @@ SwitchRow BuildSwitchRow(const SceneNode& panel, const char* rowName, const char
                          const std::string& buttonName, const std::string& textName, float y) {
   SceneNode row = BuildRowHead(panel, rowName, icon, titleKey, y);
   engine::ui::Button* button = IconButton(row, buttonName, "Icon/switch_on", {ROW_SWITCH_X, 0}, ROW_SWITCH);
-  auto* state = LocalizedText::Label(row.Child(textName).Pos(ROW_STATE_X, 0).Size(ROW_STATE.x, ROW_STATE.y), "switch.on",
-                                     STATE_FONT, INK);
+  auto* state = LocalizedText::Label(row.Child(textName).Pos(ROW_STATE_X, 0).Size(ROW_STATE.x, ROW_STATE.y),
+                                     "switch.on", STATE_FONT, INK);
   return {button, state};
 }
 
-SettingSwitch* BuildSettingRow(const SceneNode& panel, const char* rowName, const char* icon, const std::string& titleKey,
-                               const std::string& buttonName, const std::string& textName, float y,
-                               std::function<bool()> read, std::function<void(bool)> write) {
+SettingSwitch* BuildSettingRow(const SceneNode& panel, const char* rowName, const char* icon,
+                               const std::string& titleKey, const std::string& buttonName, const std::string& textName,
+                               float y, std::function<bool()> read, std::function<void(bool)> write) {
   SwitchRow row = BuildSwitchRow(panel, rowName, icon, titleKey, buttonName, textName, y);
   auto* setting = SceneNode(row.button->transform()->parent()->gameObject()).Add<SettingSwitch>();
   setting->Button = row.button;
@@ -80,13 +80,14 @@ void WirePopup(Popup* popup, const Frame& frame) {
   popup->BackgroundBlur = frame.backdrop.object()->GetComponent<engine::ui::Image>();
 }
 
-engine::ui::Button* SlicedButton(const SceneNode& parent, const std::string& name, const char* sprite,
-                                 Vector2 position, Vector2 size, const std::string& label) {
+engine::ui::Button* SlicedButton(const SceneNode& parent, const std::string& name, const char* sprite, Vector2 position,
+                                 Vector2 size, const std::string& label) {
   SceneNode node = parent.Child(name).Pos(position.x, position.y).Size(size.x, size.y);
   node.Sliced(sprite);
   auto* button = node.Tappable();
   node.Add<AdditionButton>();
-  if (!label.empty()) LocalizedText::Label(node.Child("Label").Stretch(LABEL_INSET, 0, LABEL_INSET, 0), label, BUTTON_FONT);
+  if (!label.empty())
+    LocalizedText::Label(node.Child("Label").Stretch(LABEL_INSET, 0, LABEL_INSET, 0), label, BUTTON_FONT);
   return button;
 }
 

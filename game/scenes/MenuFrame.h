@@ -64,8 +64,7 @@ engine::ui::SceneNode BuildRowHead(const engine::ui::SceneNode& panel, const cha
                                    const std::string& titleKey, float y);
 // A switch row for a value kept outside the saved record, read and written through `read` / `write`.
 SettingSwitch* BuildSettingRow(const engine::ui::SceneNode& panel, const char* rowName, const char* icon,
-                               const std::string& titleKey, const std::string& buttonName,
-                               const std::string& textName, float y, std::function<bool()> read,
-                               std::function<void(bool)> write);
+                               const std::string& titleKey, const std::string& buttonName, const std::string& textName,
+                               float y, std::function<bool()> read, std::function<void(bool)> write);
 
 }  // namespace menu

@@ -25,8 +25,11 @@ namespace {
 
 constexpr int TAB_COUNT = 5;
 constexpr float PAGES_HEIGHT = 900, PAGES_Y = 300;
-constexpr Color PAGE_COLORS[TAB_COUNT] = {
-    {0.95f, 0.32f, 0.59f, 1}, {0.41f, 0.76f, 1, 1}, {0.60f, 0.84f, 0.36f, 1}, {0.98f, 0.84f, 0.29f, 1}, {0.42f, 0.40f, 0.85f, 1}};
+constexpr Color PAGE_COLORS[TAB_COUNT] = {{0.95f, 0.32f, 0.59f, 1},
+                                          {0.41f, 0.76f, 1, 1},
+                                          {0.60f, 0.84f, 0.36f, 1},
+                                          {0.98f, 0.84f, 0.29f, 1},
+                                          {0.42f, 0.40f, 0.85f, 1}};
 constexpr Vector2 CARD{600, 360};
 constexpr float CARD_Y = -420;
 constexpr Vector2 SHAKE_BUTTON{440, 150};
@@ -69,8 +72,8 @@ void BuildShakeCard(const SceneNode& safeArea) {
   card.Sliced("UI/panel");
   card.Child("Label").Stretch().Label("SHAKE ME", menu::TITLE_FONT, menu::INK);
   auto* shaker = card.Add<MyShaker>();
-  engine::ui::Button* button = menu::SlicedButton(safeArea, "ButtonShake", "UI/button_orange", {0, SHAKE_BUTTON_Y},
-                                                  SHAKE_BUTTON, "SHAKE");
+  engine::ui::Button* button =
+      menu::SlicedButton(safeArea, "ButtonShake", "UI/button_orange", {0, SHAKE_BUTTON_Y}, SHAKE_BUTTON, "SHAKE");
   engine::Ref<MyShaker> ref(shaker);
   button->onClick().AddListener([ref] {
     if (ref) ref->Shake(SHAKE);

@@ -1,5 +1,5 @@
-#include "game/lang/LocalizedText.h"
 #include "game/scenes/PlayScene.h"
+#include "game/lang/LocalizedText.h"
 
 #include <string>
 
@@ -26,8 +26,8 @@
 #include "game/ui/AdditionButton.h"
 #include "game/ui/BoardFit.h"
 #include "game/ui/CoverImage.h"
-#include "game/ui/TutorialPointer.h"
 #include "game/ui/HighLightButton.h"
+#include "game/ui/TutorialPointer.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/WinPopup.h"
 
@@ -89,8 +89,8 @@ void Board(const SceneNode& canvas, PlayController* play) {
   fit->MaxScale = kBoardMaxScale;
 }
 
-engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name, const char* icon, engine::Vector2 anchor,
-                               float x, float y, float size) {
+engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name, const char* icon,
+                               engine::Vector2 anchor, float x, float y, float size) {
   SceneNode node = parent.Child(name).Anchor(anchor).Pos(x, y).Size(size, size);
   node.Picture("UI/circle", {1, 1, 1, 0.92f});
   auto* button = node.Tappable();
@@ -107,23 +107,26 @@ UIPlay* Hud(const SceneNode& canvas) {
   ui->ButtonMenu = IconButton(hud, "ButtonMenu", "Icon/menu", {0, 1}, kTopButtonInset, kTopButtonY, kTopButtonSize);
   SceneNode menu(ui->ButtonMenu->gameObject());
   ui->ImageWarning = menu.Child("ImageWarning").Anchor({1, 1}).Pos(-18, -18).Size(56, 56).Picture("Icon/warning");
-  ui->ButtonReplay = IconButton(hud, "ButtonReplay", "Icon/replay", {1, 1}, -kTopButtonInset, kTopButtonY, kTopButtonSize);
+  ui->ButtonReplay =
+      IconButton(hud, "ButtonReplay", "Icon/replay", {1, 1}, -kTopButtonInset, kTopButtonY, kTopButtonSize);
 
   LocalizedText::Label(hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60), "play.level", 48,
                        {1, 1, 1, 0.85f});
   // As wide as the room between the top corners' buttons: a long daily label shrinks instead.
   ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(660, 110).Label("1", 100);
-  ui->TextTut = LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70), "play.tip", 46);
+  ui->TextTut =
+      LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70), "play.tip", 46);
 
-  ui->ButtonUndo = IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, -kBottomButtonX, kBottomButtonY, kBottomButtonSize);
+  ui->ButtonUndo =
+      IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, -kBottomButtonX, kBottomButtonY, kBottomButtonSize);
   SceneNode undo(ui->ButtonUndo->gameObject());
   SceneNode badge = undo.Child("Badge").Anchor({1, 1}).Pos(-14, -14).Size(70, 70);
   badge.Picture("UI/circle", {0.93f, 0.19f, 0.19f, 1});
   ui->TextUndo = badge.Child("TextUndo").Stretch().Label("5", 44);
   ui->AdsUndo = undo.Child("AdsUndo").Anchor({1, 1}).Pos(-14, -14).Size(74, 74).Active(false);
   SceneNode(ui->AdsUndo).Picture("Icon/video");
-  ui->ButtonMoreBotte =
-      IconButton(hud, "ButtonMoreBotte", "Icon/add_bottle", {0.5f, 0}, kBottomButtonX, kBottomButtonY, kBottomButtonSize);
+  ui->ButtonMoreBotte = IconButton(hud, "ButtonMoreBotte", "Icon/add_bottle", {0.5f, 0}, kBottomButtonX, kBottomButtonY,
+                                   kBottomButtonSize);
   SceneNode more(ui->ButtonMoreBotte->gameObject());
   more.Child("AdMark").Anchor({1, 1}).Pos(-14, -14).Size(74, 74).Picture("Icon/video");
   return ui;
@@ -143,15 +146,22 @@ engine::ui::Image* HintGlow(const SceneNode& aids, const std::string& name, engi
 
 // A word just above a glow's bottle, in the glow's colour.
 engine::ui::Text* GlowWord(engine::ui::Image* glow, const std::string& name, const std::string& key) {
-  SceneNode word = SceneNode(glow->gameObject()).Child(name).Anchor({0.5f, 1}).Pivot({0.5f, 0}).Pos(0, -kGlowMargin + 8)
-                       .Size(320, 80).Active(false);
+  SceneNode word = SceneNode(glow->gameObject())
+                       .Child(name)
+                       .Anchor({0.5f, 1})
+                       .Pivot({0.5f, 0})
+                       .Pos(0, -kGlowMargin + 8)
+                       .Size(320, 80)
+                       .Active(false);
   return LocalizedText::Label(word, key, 56, glow->color());
 }
 
 SceneNode PulseRing(MovesWatcher* watcher, engine::ui::Button* button, float size) {
   const int index = static_cast<int>(watcher->Pulses.size());
-  SceneNode ring = SceneNode(button->gameObject()).Child("Pulses" + std::to_string(index))
-                       .Size(size * kPulseRingScale, size * kPulseRingScale).Active(false);
+  SceneNode ring = SceneNode(button->gameObject())
+                       .Child("Pulses" + std::to_string(index))
+                       .Size(size * kPulseRingScale, size * kPulseRingScale)
+                       .Active(false);
   watcher->Pulses.push_back(ring.Picture("Aids/ring"));
   watcher->PulseButtons.push_back(button);
   return ring;
@@ -164,7 +174,8 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   auto* hint = aids.Add<HintController>();
   hint->PlayController = play;
   hint->BoardAnalyst = analyst;
-  hint->ButtonHint = IconButton(hud, "ButtonHint", "Aids/bulb", {0.5f, 0}, kHintButtonX, kBottomButtonY, kBottomButtonSize);
+  hint->ButtonHint =
+      IconButton(hud, "ButtonHint", "Aids/bulb", {0.5f, 0}, kHintButtonX, kBottomButtonY, kBottomButtonSize);
   hint->ImageHintFrom = HintGlow(aids, "ImageHintFrom", kHintFromGlow);
   hint->ImageHintTo = HintGlow(aids, "ImageHintTo", kHintToGlow);
   hint->TextHintFrom = GlowWord(hint->ImageHintFrom, "TextHintFrom", "hint.from");
@@ -201,13 +212,16 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   progress->TagBadge = tag.object();
   progress->TextTag = LocalizedText::Label(tag.Child("TextTag").Stretch(), "play.hard", 40);
 
-  SceneNode daily = hud.Child("ButtonDaily").Anchor({0.5f, 0}).Pos(kDailyButtonX, kBottomButtonY)
+  SceneNode daily = hud.Child("ButtonDaily")
+                        .Anchor({0.5f, 0})
+                        .Pos(kDailyButtonX, kBottomButtonY)
                         .Size(kBottomButtonSize, kBottomButtonSize);
   daily.Picture("UI/circle", {1, 1, 1, 0.92f});
   progress->ButtonDaily = daily.Tappable();
   daily.Add<AdditionButton>();
   daily.Child("Icon").Pos(0, 28).Size(72, 72).Picture("Icon/star", kDailyStar);
-  progress->TextDaily = LocalizedText::Label(daily.Child("TextDaily").Pos(0, -38).Size(160, 60), "play.daily", 36, kInk);
+  progress->TextDaily =
+      LocalizedText::Label(daily.Child("TextDaily").Pos(0, -38).Size(160, 60), "play.daily", 36, kInk);
 }
 
 // Level 1's pointer: a ring over the bottle to tap and the word above it, drawn over the board.
@@ -215,7 +229,10 @@ void TeachFirstLevel(const SceneNode& hud, PlayController* play) {
   SceneNode node = hud.Child("TutorialPointer").Stretch();
   auto* pointer = node.Add<TutorialPointer>();
   pointer->PlayController = play;
-  pointer->Ring = node.Child("ImageTutorialRing").Size(kTutorialRing, kTutorialRing).Active(false).Picture("Aids/ring", kTutorialInk);
+  pointer->Ring = node.Child("ImageTutorialRing")
+                      .Size(kTutorialRing, kTutorialRing)
+                      .Active(false)
+                      .Picture("Aids/ring", kTutorialInk);
   pointer->Label = LocalizedText::Label(node.Child("TextTutorialTap").Pivot({0.5f, 0}).Size(400, 90).Active(false),
                                         "tutorial.tap", 64, kTutorialInk);
 }

@@ -53,7 +53,8 @@ engine::ui::Button* CreditCell(const SceneNode& panel, int index, const Credit& 
   SceneNode name = row.Child("TextName").Stretch(CREDIT_TEXT_INSET, half - 6, CREDIT_TEXT_INSET, 8);
   auto* nameText = name.Label(credit.name, CREDIT_NAME_FONT, engine::Color::white(), engine::TextAlign::MiddleLeft);
   SceneNode licence = row.Child("TextLicence").Stretch(CREDIT_TEXT_INSET, 10, CREDIT_TEXT_INSET, half);
-  auto* licenceText = licence.Label(credit.licence, CREDIT_LICENCE_FONT, CREDIT_LICENCE_INK, engine::TextAlign::MiddleLeft);
+  auto* licenceText =
+      licence.Label(credit.licence, CREDIT_LICENCE_FONT, CREDIT_LICENCE_INK, engine::TextAlign::MiddleLeft);
   LocalizedText::Fit(nameText, credit.name, CREDIT_NAME_FONT, name.rect()->size(), false);
   LocalizedText::Fit(licenceText, credit.licence, CREDIT_LICENCE_FONT, licence.rect()->size(), false);
   return button;
@@ -68,7 +69,8 @@ DialogCredits* BuildDialogCredits(engine::Transform* parent) {
   SceneNode panel(nullptr);
   auto* dialog = BuildPage<DialogCredits>("DialogCredits", parent, "credits.title", {PAGE_WIDTH, height}, panel);
   float y = height / 2 - CREDITS_TOP;
-  SceneNode intro = panel.Child("TextIntro").Pos(0, y - CREDITS_INTRO_HEIGHT / 2).Size(CREDIT_INTRO_WIDTH, CREDITS_INTRO_HEIGHT);
+  SceneNode intro =
+      panel.Child("TextIntro").Pos(0, y - CREDITS_INTRO_HEIGHT / 2).Size(CREDIT_INTRO_WIDTH, CREDITS_INTRO_HEIGHT);
   LocalizedText::Label(intro, "credits.intro", INTRO_FONT, menu::INK, engine::TextAlign::MiddleCenter, true);
   y -= CREDITS_INTRO_HEIGHT + CREDITS_ROW_PITCH / 2;
   for (std::size_t i = 0; i < credits.size(); ++i) {
@@ -84,7 +86,8 @@ DialogPrivacy* BuildDialogPrivacy(engine::Transform* parent) {
   SceneNode panel(nullptr);
   auto* dialog = BuildPage<DialogPrivacy>("DialogPrivacy", parent, "privacy.title", PRIVACY_PANEL, panel);
   SceneNode body = panel.Child("TextBody").Pos(0, PRIVACY_BODY_Y).Size(PRIVACY_BODY.x, PRIVACY_BODY.y);
-  dialog->TextBody = LocalizedText::Label(body, "privacy.body", PRIVACY_FONT, menu::INK, engine::TextAlign::UpperLeft, true);
+  dialog->TextBody =
+      LocalizedText::Label(body, "privacy.body", PRIVACY_FONT, menu::INK, engine::TextAlign::UpperLeft, true);
   body.object()->GetComponent<LocalizedText>()->Format = DialogPrivacy::Body;
 
   SettingSwitch* analytics = menu::BuildSettingRow(panel, "RowAnalytics", "Icon/privacy", "privacy.analytics",

@@ -41,10 +41,13 @@ engine::ui::Button* CloseButton(const SceneNode& panel) {
 }
 
 engine::ui::Text* StatsRow(const SceneNode& panel, int row, const char* nameKey, const std::string& valueName) {
-  SceneNode line = panel.Child(std::string("Row") + valueName).Pos(0, STATS_FIRST_ROW_Y - STATS_ROW_STEP * row).Size(0, 100);
-  LocalizedText::Label(line.Child("Name").Pos(STATS_NAME_X, 0).Size(STATS_NAME.x, STATS_NAME.y), nameKey, menu::LABEL_FONT,
-                       menu::INK, engine::TextAlign::MiddleLeft);
-  return line.Child(valueName).Pos(STATS_VALUE_X, 0).Size(STATS_VALUE.x, STATS_VALUE.y)
+  SceneNode line =
+      panel.Child(std::string("Row") + valueName).Pos(0, STATS_FIRST_ROW_Y - STATS_ROW_STEP * row).Size(0, 100);
+  LocalizedText::Label(line.Child("Name").Pos(STATS_NAME_X, 0).Size(STATS_NAME.x, STATS_NAME.y), nameKey,
+                       menu::LABEL_FONT, menu::INK, engine::TextAlign::MiddleLeft);
+  return line.Child(valueName)
+      .Pos(STATS_VALUE_X, 0)
+      .Size(STATS_VALUE.x, STATS_VALUE.y)
       .Label("0", menu::LABEL_FONT, menu::INK, engine::TextAlign::MiddleRight);
 }
 
@@ -60,15 +63,16 @@ engine::GameObject* BuildDialogStats(engine::Transform* parent) {
   dialog->TextBestStreak = StatsRow(panel, 3, "stats.beststreak", "TextBestStreak");
   dialog->TextHints = StatsRow(panel, 4, "stats.hints", "TextHints");
   dialog->TextPours = StatsRow(panel, 5, "stats.pours", "TextPours");
-  dialog->ButtonCalendar = menu::SlicedButton(panel, "ButtonCalendar", "UI/button_blue", {0, STATS_BUTTON_Y},
-                                              WIDE_BUTTON, "stats.calendar");
+  dialog->ButtonCalendar =
+      menu::SlicedButton(panel, "ButtonCalendar", "UI/button_blue", {0, STATS_BUTTON_Y}, WIDE_BUTTON, "stats.calendar");
   return dialog->gameObject();
 }
 
 void DayCells(const SceneNode& panel, DialogDaily* dialog) {
   for (int c = 0; c < 7; ++c)
-    LocalizedText::Label(panel.Child("Weekday" + std::to_string(c)).Pos(FIRST_DAY_X + DAY_STEP * c, WEEKDAYS_Y)
-                             .Size(DAY_SIZE, 70), "weekday." + std::to_string(c + 1), SMALL_FONT, menu::INK);
+    LocalizedText::Label(
+        panel.Child("Weekday" + std::to_string(c)).Pos(FIRST_DAY_X + DAY_STEP * c, WEEKDAYS_Y).Size(DAY_SIZE, 70),
+        "weekday." + std::to_string(c + 1), SMALL_FONT, menu::INK);
   for (int cell = 0; cell < DialogDaily::CELLS; ++cell) {
     const int week = cell / 7, day = cell % 7;
     SceneNode disc = panel.Child("Days" + std::to_string(cell))
@@ -76,11 +80,15 @@ void DayCells(const SceneNode& panel, DialogDaily* dialog) {
                          .Size(DAY_SIZE, DAY_SIZE);
     dialog->Days.push_back(disc.Picture("UI/circle"));
     dialog->DayTexts.push_back(disc.Child("Text").Stretch().Label("", DAY_FONT, menu::INK));
-    dialog->DayTicks.push_back(
-        disc.Child("Tick").Anchor({1, 1}).Pos(TICK_POS.x, TICK_POS.y).Size(TICK_SIZE.x, TICK_SIZE.y)
-            .Active(false).Picture("Icon/tick"));
+    dialog->DayTicks.push_back(disc.Child("Tick")
+                                   .Anchor({1, 1})
+                                   .Pos(TICK_POS.x, TICK_POS.y)
+                                   .Size(TICK_SIZE.x, TICK_SIZE.y)
+                                   .Active(false)
+                                   .Picture("Icon/tick"));
   }
-  dialog->ImageToday = panel.Child("ImageToday").Size(TODAY_RING, TODAY_RING).Active(false).Picture("Aids/ring", kTodayRing);
+  dialog->ImageToday =
+      panel.Child("ImageToday").Size(TODAY_RING, TODAY_RING).Active(false).Picture("Aids/ring", kTodayRing);
 }
 
 engine::GameObject* BuildDialogDaily(engine::Transform* parent) {
@@ -89,11 +97,13 @@ engine::GameObject* BuildDialogDaily(engine::Transform* parent) {
   menu::WirePopup(dialog, frame);
   SceneNode panel = menu::TitledPanel(frame.group, "daily.title", DAILY_PANEL);
   dialog->ButtonClose = CloseButton(panel);
-  dialog->TextMonth = LocalizedText::Label(panel.Child("TextMonth").Pos(0, MONTH_Y).Size(760, 90), "", menu::LABEL_FONT, menu::INK);
+  dialog->TextMonth =
+      LocalizedText::Label(panel.Child("TextMonth").Pos(0, MONTH_Y).Size(760, 90), "", menu::LABEL_FONT, menu::INK);
   DayCells(panel, dialog);
   dialog->TextStreak =
       LocalizedText::Label(panel.Child("TextStreak").Pos(0, STREAK_Y).Size(800, 90), "", menu::LABEL_FONT, menu::INK);
-  dialog->ButtonPlay = menu::SlicedButton(panel, "ButtonPlay", "UI/button_green", {0, PLAY_Y}, WIDE_BUTTON, "daily.play");
+  dialog->ButtonPlay =
+      menu::SlicedButton(panel, "ButtonPlay", "UI/button_green", {0, PLAY_Y}, WIDE_BUTTON, "daily.play");
   dialog->TextPlay = dialog->ButtonPlay->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
   return dialog->gameObject();
 }

@@ -14,6 +14,7 @@
 #include "game/app/CanvasHelper.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
+#include "game/lang/LocalizedText.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/services/AdsController.h"
@@ -27,7 +28,6 @@
 #include "game/state/DataGame.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/PrefabController.h"
-#include "game/lang/LocalizedText.h"
 #include "game/ui/SaveNotice.h"
 
 using engine::GameObject;
@@ -55,8 +55,11 @@ void Prefabs(GameObject* root, DialogManager* dialogs) {
 // A strip at the top of the dialogs' canvas, over every dialog, hidden until it has news.
 void SaveNoticeOn(const SceneNode& canvas) {
   auto* notice = canvas.Add<SaveNotice>();
-  SceneNode panel = canvas.Child("SaveNotice").Anchor({0.5f, 1}).Pos(0, -layout::kSaveNoticeY)
-                        .Size(layout::kSaveNoticeWidth, layout::kSaveNoticeHeight).Active(false);
+  SceneNode panel = canvas.Child("SaveNotice")
+                        .Anchor({0.5f, 1})
+                        .Pos(0, -layout::kSaveNoticeY)
+                        .Size(layout::kSaveNoticeWidth, layout::kSaveNoticeHeight)
+                        .Active(false);
   notice->Panel = panel;
   notice->Background = panel.Sliced("UI/panel");
   notice->Message = LocalizedText::Label(panel.Child("TextSaveNotice").Stretch(layout::kSaveNoticeInset), "",

@@ -1,5 +1,5 @@
-#include "game/lang/LocalizedText.h"
 #include "game/scenes/ShopDialogTemplate.h"
+#include "game/lang/LocalizedText.h"
 #include "game/ui/CoverImage.h"
 
 #include <string>
@@ -86,12 +86,14 @@ std::string Numbered(const char* prefix, int id, const char* suffix = "") {
 }
 
 void BuildHeader(const SceneNode& group, DialogShop* shop) {
-  SceneNode header = group.Child("Header").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -HEADER_TOP).Size(0, HEADER_HEIGHT);
+  SceneNode header =
+      group.Child("Header").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -HEADER_TOP).Size(0, HEADER_HEIGHT);
   shop->ButtonHome = menu::IconButton(header.Child("Left").Anchor({0, 0.5f}).Size(0, 0), "ButtonHome", "Icon/close",
                                       {HOME_X, 0}, HOME_SIZE);
   SceneNode title = header.Child("Title").Size(TITLE_SIZE.x, TITLE_SIZE.y);
   title.Sliced("UI/panel_header");
-  shop->TextTitle = LocalizedText::Label(title.Child("TextTitle").Stretch(24, 18, 24, 0), "shop.tube", menu::TITLE_FONT);
+  shop->TextTitle =
+      LocalizedText::Label(title.Child("TextTitle").Stretch(24, 18, 24, 0), "shop.tube", menu::TITLE_FONT);
   SceneNode coins = header.Child("CoinBar").Anchor({1, 0.5f}).Pos(COIN_BAR_X, 0).Size(COIN_BAR.x, COIN_BAR.y);
   coins.Sliced("UI/bar_bg");
   shop->ImageCoin = coins.Child("ImageCoin").Anchor({0, 0.5f}).Size(COIN_ICON.x, COIN_ICON.y).Picture("Icon/coin");
@@ -118,10 +120,10 @@ engine::ui::Button* BuildTab(const SceneNode& tabs, const std::string& name, flo
 
 void BuildTabs(const SceneNode& group, DialogShop* shop) {
   SceneNode tabs = group.Child("Tabs").Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Pos(0, -TABS_TOP).Size(0, TAB_SIZE.y);
-  shop->ButtonTube = BuildTab(tabs, "ButtonTube", -TAB_X, "Tube/tube2_full", "shop.tube", true, shop->ImageIconTube,
-                              shop->TextTube);
-  shop->ButtonThemes = BuildTab(tabs, "ButtonThemes", TAB_X, "Theme/bg1", "shop.themes", false, shop->ImageIconTheme,
-                                shop->TextTheme);
+  shop->ButtonTube =
+      BuildTab(tabs, "ButtonTube", -TAB_X, "Tube/tube2_full", "shop.tube", true, shop->ImageIconTube, shop->TextTube);
+  shop->ButtonThemes =
+      BuildTab(tabs, "ButtonThemes", TAB_X, "Theme/bg1", "shop.themes", false, shop->ImageIconTheme, shop->TextTheme);
   shop->SpFocus = engine::SpriteRegistry::Get("UI/tab_on");
   shop->SpNoFocus = engine::SpriteRegistry::Get("UI/tab_off");
 }
@@ -139,10 +141,12 @@ ThemeItem* BuildCell(const SceneNode& content, int type, int id) {
   item->ImageBackground2 = cell.Child("ImageBackground2").Stretch(-HIGHLIGHT_OUTSET).Sliced("UI/cell", HIGHLIGHT);
   item->ImageBackground2->gameObject()->SetActive(false);
   if (tube) {
-    item->ImageWater = cell.Child("ImageWater").Size(TUBE_ICON.x, TUBE_ICON.y).Picture(Numbered("Tube/tube", id, "_mask"));
+    item->ImageWater =
+        cell.Child("ImageWater").Size(TUBE_ICON.x, TUBE_ICON.y).Picture(Numbered("Tube/tube", id, "_mask"));
     item->ImageWater->SetType(engine::ui::ImageType::Filled);
     item->ImageWater->SetFillAmount(TUBE_FILL);
-    item->ImageIcon = cell.Child("ImageIcon").Size(TUBE_ICON.x, TUBE_ICON.y).Picture(Numbered("Tube/tube", id, "_normal"));
+    item->ImageIcon =
+        cell.Child("ImageIcon").Size(TUBE_ICON.x, TUBE_ICON.y).Picture(Numbered("Tube/tube", id, "_normal"));
   } else {
     item->ImageIcon = cell.Child("ImageIcon").Size(THEME_ICON.x, THEME_ICON.y).Picture(Numbered("Theme/bg", id));
     item->ImageWater = cell.Child("ImageWater")
@@ -153,8 +157,11 @@ ThemeItem* BuildCell(const SceneNode& content, int type, int id) {
   }
   item->ImageIcon->SetPreserveAspect(true);
   item->ImageLock = cell.Child("ImageLock").Size(LOCK_SIZE.x, LOCK_SIZE.y).Picture("Icon/lock");
-  item->ImageCheck =
-      cell.Child("ImageCheck").Anchor({1, 1}).Pos(-CORNER_INSET, -CORNER_INSET).Size(TICK_SIZE.x, TICK_SIZE.y).Picture("Icon/tick");
+  item->ImageCheck = cell.Child("ImageCheck")
+                         .Anchor({1, 1})
+                         .Pos(-CORNER_INSET, -CORNER_INSET)
+                         .Size(TICK_SIZE.x, TICK_SIZE.y)
+                         .Picture("Icon/tick");
   return item;
 }
 
@@ -178,22 +185,29 @@ engine::ui::ScrollRect* BuildPage(const SceneNode& panel, const char* name, int 
 }
 
 void BuildButtons(const SceneNode& group, DialogShop* shop) {
-  SceneNode bar = group.Child("Buttons").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, BUTTONS_BOTTOM).Size(0, BIG_BUTTON.y);
+  SceneNode bar =
+      group.Child("Buttons").Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Pos(0, BUTTONS_BOTTOM).Size(0, BIG_BUTTON.y);
   shop->ButtonRandom = menu::SlicedButton(bar, "ButtonRandom", "UI/button_green", {-BIG_BUTTON_X, 0}, BIG_BUTTON);
   shop->ImageBkgRandom = shop->ButtonRandom->image();
   SceneNode random(shop->ButtonRandom->gameObject());
   LocalizedText::Label(random.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x - 20, 60), "shop.random",
                        CAPTION_FONT);
   random.Child("Coin").Pos(-70, BUTTON_VALUE_Y).Size(BUTTON_COIN.x, BUTTON_COIN.y).Picture("Icon/coin");
-  shop->TextPrice = random.Child("TextPrice").Pos(40, BUTTON_VALUE_Y).Size(200, 80).Label(
-      std::to_string(DialogShop::PRICE_TUBE), VALUE_FONT);
+  shop->TextPrice = random.Child("TextPrice")
+                        .Pos(40, BUTTON_VALUE_Y)
+                        .Size(200, 80)
+                        .Label(std::to_string(DialogShop::PRICE_TUBE), VALUE_FONT);
 
   shop->ButtonAds = menu::SlicedButton(bar, "ButtonAds", "UI/button_orange", {BIG_BUTTON_X, 0}, BIG_BUTTON);
   shop->ImageBkgAds = shop->ButtonAds->image();
   SceneNode ads(shop->ButtonAds->gameObject());
-  shop->FlashEffect =
-      ads.Child("FlashEffect").Anchor({1, 1}).Pos(-SHINE.x / 3, -SHINE.y / 3).Size(SHINE.x, SHINE.y).Picture("Effect/sparkle");
-  LocalizedText::Label(ads.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x - 20, 60), "shop.free", CAPTION_FONT);
+  shop->FlashEffect = ads.Child("FlashEffect")
+                          .Anchor({1, 1})
+                          .Pos(-SHINE.x / 3, -SHINE.y / 3)
+                          .Size(SHINE.x, SHINE.y)
+                          .Picture("Effect/sparkle");
+  LocalizedText::Label(ads.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x - 20, 60), "shop.free",
+                       CAPTION_FONT);
   ads.Child("Video").Pos(-80, BUTTON_VALUE_Y).Size(VIDEO_ICON.x, VIDEO_ICON.y).Picture("Icon/video");
   ads.Child("Reward").Pos(50, BUTTON_VALUE_Y).Size(200, 80).Label(Numbered("+", DialogShop::REWARD_COINS), VALUE_FONT);
   SceneNode badge = ads.Child("TimeBadge").Anchor({0.5f, 1}).Pos(0, 10).Size(TIME_BADGE.x, TIME_BADGE.y);

@@ -8,11 +8,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/lang/LocalizedText.h"
+#include "game/progress/WinStars.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
 #include "game/ui/FlashEfffect.h"
-#include "game/progress/WinStars.h"
 #include "game/ui/WinPopup.h"
 
 using engine::ui::SceneNode;
@@ -46,9 +46,8 @@ void Shine(const SceneNode& button) {
 // The victory popup: a dark backdrop, the panel with its header, the gift box over turning rays,
 // the gift bar or the gift's coins, and the claim and next buttons.
 engine::GameObject* BuildWinPopup(engine::Transform* parent) {
-  SceneNode root = SceneNode(engine::GameObject::CreateWith<engine::ui::RectTransform>("WinPopup", parent))
-                       .Stretch()
-                       .Active(false);
+  SceneNode root =
+      SceneNode(engine::GameObject::CreateWith<engine::ui::RectTransform>("WinPopup", parent)).Stretch().Active(false);
   auto* popup = root.Add<WinPopup>();
   popup->ImageBackground = root.Child("ImageBackground").Size(4000, 6000).Fill({0, 0, 0, 0.4f}, true);
 

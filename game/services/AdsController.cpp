@@ -37,6 +37,8 @@ bool AdsController::IsInterReady() { return MaxModule && MaxModule->IsInterReady
 
 void AdsController::SetBannerShow(bool show) {
   if (!MaxModule) return;
-  if (show) MaxModule->ShowBanner();
-  else MaxModule->HideBanner();
+  if (show)
+    MaxModule->ShowBanner();
+  else
+    MaxModule->HideBanner();
 }

@@ -34,8 +34,10 @@ bool BackendLog(const std::string& name, std::vector<sdk::AnalyticsParameter> pa
 void AnalyticsController::Start() {
   AnalyticsSetting::Apply();
   auto& social = sdk::SocialNetwork::Get();
-  if (social.IsInitialized()) social.ActivateApp();
-  else social.Init([] { sdk::SocialNetwork::Get().ActivateApp(); });
+  if (social.IsInitialized())
+    social.ActivateApp();
+  else
+    social.Init([] { sdk::SocialNetwork::Get().ActivateApp(); });
   BackendLog(sdk::AnalyticsBackend::EventLogin);
 }
 

@@ -102,7 +102,11 @@ void MaxModule::OnInterstitialLoadedEvent(const std::string&, const sdk::AdInfo&
 void MaxModule::OnInterstitialFailedEvent(const std::string&, const sdk::AdErrorInfo&) {
   retryAttemptInter++;
   engine::Ref<MaxModule> self(this);
-  Invoke([self] { if (self) self->LoadInterstitial(); }, RetryDelay(retryAttemptInter));
+  Invoke(
+      [self] {
+        if (self) self->LoadInterstitial();
+      },
+      RetryDelay(retryAttemptInter));
 }
 
 void MaxModule::InterstitialFailedToDisplayEvent(const std::string&, const sdk::AdErrorInfo&, const sdk::AdInfo&) {
@@ -116,7 +120,11 @@ void MaxModule::OnRewardedAdLoadedEvent(const std::string&, const sdk::AdInfo&) 
 void MaxModule::OnRewardedAdFailedEvent(const std::string&, const sdk::AdErrorInfo&) {
   retryAttemptRewarded++;
   engine::Ref<MaxModule> self(this);
-  Invoke([self] { if (self) self->LoadRewardedAd(); }, RetryDelay(retryAttemptRewarded));
+  Invoke(
+      [self] {
+        if (self) self->LoadRewardedAd();
+      },
+      RetryDelay(retryAttemptRewarded));
 }
 
 void MaxModule::OnRewardedAdFailedToDisplayEvent(const std::string&, const sdk::AdErrorInfo&, const sdk::AdInfo&) {

@@ -77,7 +77,9 @@ struct FieldWriter {
   void operator()(std::string_view name, bool value, FieldRule = FieldRule::Plain) {
     Element(out, level, name, BoolText(value));
   }
-  void operator()(std::string_view name, int value, FieldRule = FieldRule::Plain) { IntElement(out, level, name, value); }
+  void operator()(std::string_view name, int value, FieldRule = FieldRule::Plain) {
+    IntElement(out, level, name, value);
+  }
   void operator()(std::string_view name, float value, FieldRule = FieldRule::Plain) {
     Element(out, level, name, FloatText(value));
   }
@@ -248,9 +250,12 @@ const Node* SingleRoot(const rapidxml::xml_document<char>& doc, std::string& err
     }
     root = node;
   }
-  if (!root) error = "not XML: no root element";
-  else if (NameOf(root) != "DataGame") error = "root element is '" + std::string(NameOf(root)) + "', not DataGame";
-  else return root;
+  if (!root)
+    error = "not XML: no root element";
+  else if (NameOf(root) != "DataGame")
+    error = "root element is '" + std::string(NameOf(root)) + "', not DataGame";
+  else
+    return root;
   return nullptr;
 }
 
@@ -269,9 +274,12 @@ std::size_t SkipDoctype(std::string_view text, std::size_t i) {
   int brackets = 0;
   for (; i < text.size(); ++i) {
     char c = text[i];
-    if (c == '[') ++brackets;
-    else if (c == ']' && brackets > 0) --brackets;
-    else if (c == '>' && brackets == 0) return i + 1;
+    if (c == '[')
+      ++brackets;
+    else if (c == ']' && brackets > 0)
+      --brackets;
+    else if (c == '>' && brackets == 0)
+      return i + 1;
   }
   return i;
 }

@@ -65,8 +65,10 @@ void Preference::LoadData() {
   FixData();
   _isLoad = true;
   // The stored text is the only copy of what could not be read: it must not be written over.
-  if (!kept) StopSaves("the unreadable text could not be kept aside, so '" + DATA + "' is not written over");
-  else _savedText = *stored;
+  if (!kept)
+    StopSaves("the unreadable text could not be kept aside, so '" + DATA + "' is not written over");
+  else
+    _savedText = *stored;
 }
 
 void Preference::FixData() {
@@ -108,7 +110,8 @@ void Preference::Write(const std::string& text) {
     return;
   }
   if (_failedWrites++ == 0)
-    engine::Debug::LogWarning("saved record: could not write '" + DATA + "'; the previous copy stays, and the save is tried again");
+    engine::Debug::LogWarning("saved record: could not write '" + DATA +
+                              "'; the previous copy stays, and the save is tried again");
   // A store that keeps refusing (full storage, a disk gone read-only) is worth telling the player.
   if (_failedWrites >= FAILURES_TOLD && _saveProblem.empty()) _saveProblem = CANNOT_SAVE;
   _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;

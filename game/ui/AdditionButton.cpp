@@ -9,7 +9,8 @@
 void AdditionButton::Awake() {
   if (auto* button = gameObject()->GetComponent<engine::ui::Button>())
     button->onClick().AddListener([] {
-      if (GameController::AudioController) GameController::AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
+      if (GameController::AudioController)
+        GameController::AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
     });
 }
 

@@ -5,7 +5,9 @@
 #include "engine/ui/EventHandlers.h"
 #include "game/app/BaseController.h"
 
-class AdditionButton : public BaseController, public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler {
+class AdditionButton : public BaseController,
+                       public engine::ui::IPointerDownHandler,
+                       public engine::ui::IPointerUpHandler {
  public:
   enum class EFFECT_TYPE { NORMAL = 0, NOEFF = 1 };
   EFFECT_TYPE EffectType = EFFECT_TYPE::NORMAL;

@@ -9,7 +9,8 @@
 float BoardFit::ScaleFor(int rows, int columns, float width, float height) const {
   if (rows <= 0 || columns <= 0) return MaxScale;
   const float needH = static_cast<float>(rows) * CellHeight + static_cast<float>(rows - 1) * RowSpacing + Headroom;
-  const float needW = static_cast<float>(columns) * CellWidth + static_cast<float>(columns - 1) * ColumnSpacing + 2 * Margin;
+  const float needW =
+      static_cast<float>(columns) * CellWidth + static_cast<float>(columns - 1) * ColumnSpacing + 2 * Margin;
   return std::clamp(std::min(height / needH, width / needW), MinScale, MaxScale);
 }
 

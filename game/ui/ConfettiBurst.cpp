@@ -14,8 +14,10 @@ void ConfettiBurst::Start() {
   const bool still = MotionSetting::Reduced();
   for (engine::ui::Image* piece : Pieces)
     if (piece) {
-      if (still) piece->gameObject()->SetActive(false);
-      else Throw(piece);
+      if (still)
+        piece->gameObject()->SetActive(false);
+      else
+        Throw(piece);
     }
   if (Glow) {
     if (!still) {
@@ -35,7 +37,8 @@ void ConfettiBurst::Throw(engine::ui::Image* piece) const {
   t->SetLocalRotationZ(engine::Random::Range(0.0f, 360.0f));
   engine::tween::LocalMove(t, {std::cos(angle) * distance, std::sin(angle) * distance, 0}, time * 0.55f)
       .OnComplete([fall = Fall, time, ref = engine::Ref<engine::Transform>(t)] {
-        if (ref) engine::tween::LocalMoveY(ref.get(), ref->localPosition().y - fall, time * 0.45f).Ease(engine::Ease::InQuad);
+        if (ref)
+          engine::tween::LocalMoveY(ref.get(), ref->localPosition().y - fall, time * 0.45f).Ease(engine::Ease::InQuad);
       });
   engine::tween::LocalRotate(t, {0, 0, t->localRotationZ() + engine::Random::Range(-540.0f, 540.0f)}, time,
                              engine::RotateMode::FastBeyond360);

@@ -14,7 +14,8 @@ void CoverImage::Update() {
   const engine::Sprite& sprite = *Target->sprite();
   if (!parent || sprite.width <= 0 || sprite.height <= 0) return;
   const engine::Rect area = parent->rect();
-  const float scale = std::max(area.width / static_cast<float>(sprite.width), area.height / static_cast<float>(sprite.height));
+  const float scale =
+      std::max(area.width / static_cast<float>(sprite.width), area.height / static_cast<float>(sprite.height));
   const engine::Vector2 size{static_cast<float>(sprite.width) * scale, static_cast<float>(sprite.height) * scale};
   if (rect->anchorMin() == engine::Vector2{0.5f, 0.5f} && rect->anchorMax() == engine::Vector2{0.5f, 0.5f} &&
       rect->sizeDelta() == size)

@@ -15,7 +15,8 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 void DialogPrivacy::Start() {
   engine::Ref<DialogPrivacy> self(this);
-  if (ButtonClose) ButtonClose->onClick().AddListener([self] {
+  if (ButtonClose)
+    ButtonClose->onClick().AddListener([self] {
       if (self) self->Hide();
     });
 }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,7 +39,6 @@ constexpr float PRIZE_PULSE_SCALE = 1.05f;
 constexpr float PRIZE_PULSE_SECONDS = 0.3f;
 
 DataGame& Data() { return Preference::Instance()->DataGame; }
-
 
 std::vector<bool>& StatusOf(bool tubePage) { return tubePage ? Data().TubeStatus : Data().ThemeStatus; }
 
@@ -271,7 +270,7 @@ void DialogShop::OnReward(DialogShop* shop) {
   if (shop && shop->ButtonAds && GameController::PrefabController) {
     const engine::Vector3 from = shop->ButtonAds->transform()->position();
     GameController::PrefabController->StartMoneyEffect({from.x, from.y}, shop->ImageCoin, REWARD_COIN_IMAGES, {},
-                                                      shop->transform()->parent());
+                                                       shop->transform()->parent());
   }
   LogEvent("watchads_coin");
   GameController::TimeRWAds = REWARD_COOLDOWN;

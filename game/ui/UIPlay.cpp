@@ -54,7 +54,8 @@ void UIPlay::Reset() {
   ShowUndoCount();
   if (!ButtonMoreBotte) return;
   ButtonMoreBotte->gameObject()->SetActive(true);
-  if (TextTut) TextTut->gameObject()->SetActive(Data().CurrentLevel == 1 && !(PlayController && PlayController->IsDaily()));
+  if (TextTut)
+    TextTut->gameObject()->SetActive(Data().CurrentLevel == 1 && !(PlayController && PlayController->IsDaily()));
   if (auto* image = ButtonMoreBotte->image()) image->SetColor({1, 1, 1, 1});
   ButtonMoreBotte->SetInteractable(true);
 }
@@ -68,7 +69,8 @@ void UIPlay::OnMenu() {
 void UIPlay::OnReplay() {
   if (!PlayController || PlayController->IsPour) return;
   PlayController->StartGame();
-  if (Data().CurrentLevel > 1 && !PlayController->IsDaily() && GameController::AdsController) GameController::AdsController->ShowInterstitial();
+  if (Data().CurrentLevel > 1 && !PlayController->IsDaily() && GameController::AdsController)
+    GameController::AdsController->ShowInterstitial();
 }
 
 void UIPlay::OnMoreBottle() {

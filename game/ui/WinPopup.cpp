@@ -17,8 +17,8 @@
 #include "game/progress/WinStars.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
-#include "game/ui/DialogManager.h"
 #include "game/state/Preference.h"
+#include "game/ui/DialogManager.h"
 #include "game/ui/PrefabController.h"
 
 namespace {
@@ -37,8 +37,14 @@ void SetShown(engine::Component* component, bool shown) {
 
 void WinPopup::Start() {
   engine::Ref<WinPopup> self(this);
-  if (ButtonNext) ButtonNext->onClick().AddListener([self] { if (self) self->OnNext(); });
-  if (ButtonClaim) ButtonClaim->onClick().AddListener([self] { if (self) self->OnClaim(); });
+  if (ButtonNext)
+    ButtonNext->onClick().AddListener([self] {
+      if (self) self->OnNext();
+    });
+  if (ButtonClaim)
+    ButtonClaim->onClick().AddListener([self] {
+      if (self) self->OnClaim();
+    });
   SpinRays();
 }
 
@@ -79,7 +85,8 @@ void WinPopup::Show() {
   }
   SpinRays();
   const bool daily = PlayController && PlayController->IsDaily();
-  if (auto* stars = gameObject()->GetComponent<WinStars>()) stars->Show(PlayController ? PlayController->PlayProgress : nullptr);
+  if (auto* stars = gameObject()->GetComponent<WinStars>())
+    stars->Show(PlayController ? PlayController->PlayProgress : nullptr);
   ShowGift(!daily && data.WinCount >= GIFT_WINS);
   // The daily board leaves the gift bar alone: neither the bar nor the gift is shown.
   if (daily) {
@@ -115,7 +122,9 @@ engine::Sequence WinPopup::HopSequence() {
   return engine::tween::NewSequence()
       .Target(box)
       .AppendInterval(0.5f)
-      .AppendCallback([self] { if (self) self->Wobble(); })
+      .AppendCallback([self] {
+        if (self) self->Wobble();
+      })
       .Append(engine::tween::LocalMoveY(box, 30, 0.25f))
       .Append(engine::tween::LocalMoveY(box, 0, 0.25f).Ease(engine::Ease::OutBounce))
       .AppendInterval(0.5f)

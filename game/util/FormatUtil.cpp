@@ -63,17 +63,14 @@ std::string FormatUtil::FormatTimeDetail(int64_t timeSecond) {
   return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(t - minutes * kMinute);
 }
 
-std::string FormatUtil::FormatMoneyDetail(int64_t money) {
-  return Grouped(std::to_string(money < 0 ? 0 : money));
-}
+std::string FormatUtil::FormatMoneyDetail(int64_t money) { return Grouped(std::to_string(money < 0 ? 0 : money)); }
 
 std::string FormatUtil::FormatMoney(int64_t money) {
   struct Scale {
     int64_t divisor;
     const char* suffix;
   };
-  static constexpr Scale kScales[] = {
-      {1000000000000, "T"}, {1000000000, "B"}, {1000000, "M"}, {1000, "K"}};
+  static constexpr Scale kScales[] = {{1000000000000, "T"}, {1000000000, "B"}, {1000000, "M"}, {1000, "K"}};
   float f = static_cast<float>(money);
   for (const Scale& scale : kScales) {
     if (static_cast<double>(f) >= static_cast<double>(scale.divisor))

@@ -110,8 +110,10 @@ bool JsonNestedDeeperThan(std::string_view text, int limit) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -230,8 +232,8 @@ std::string Utilss::GetTimeStringFromSecond(double time) {
 
 std::string Utilss::GetTextCoolDown(double secondTotal) {
   CoolDown c(secondTotal);
-  return c.DayPart("D:") + AtLeastTwoDigits(c.hours) + "H:" + AtLeastTwoDigits(c.minutes) + "M:" +
-         AtLeastTwoDigits(c.seconds) + "S";
+  return c.DayPart("D:") + AtLeastTwoDigits(c.hours) + "H:" + AtLeastTwoDigits(c.minutes) +
+         "M:" + AtLeastTwoDigits(c.seconds) + "S";
 }
 
 std::string Utilss::GetTextCoolDown2(double secondTotal) {

@@ -24,8 +24,8 @@ class Utilss {
   static constexpr float RAD_TO_DEG = 57.29578f;
 
   // Drawn from only by Shuffle; seeded from the clock when first used.
-  static inline std::mt19937 rng{static_cast<std::uint32_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count())};
+  static inline std::mt19937 rng{
+      static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())};
 
   // num1 / num2 * 100 truncated; 0 when num2 is 0, saturated at the int range.
   static int GetPercentageRemaining(int num1, int num2);

@@ -133,7 +133,8 @@ bool AdMediation::Close() {
 }
 
 bool AdMediation::closeAvailable() const {
-  if (_show.kind == FullScreenAd::Interstitial) return !_show.opening && _show.elapsed >= _interCloseAfter - kTimeTolerance;
+  if (_show.kind == FullScreenAd::Interstitial)
+    return !_show.opening && _show.elapsed >= _interCloseAfter - kTimeTolerance;
   return _show.kind == FullScreenAd::Rewarded;
 }
 
@@ -199,8 +200,10 @@ void AdMediation::Tick(float dt) {
     finished.push_back({kind, key.substr(key.find('/') + 1), filled});
   }
   for (auto& f : finished) {
-    if (f.filled) EventsOf(f.kind).OnAdLoadedEvent.Raise(f.unit, AdInfo{f.unit});
-    else EventsOf(f.kind).OnAdLoadFailedEvent.Raise(f.unit, AdErrorInfo{ErrorNoFill, "no fill"});
+    if (f.filled)
+      EventsOf(f.kind).OnAdLoadedEvent.Raise(f.unit, AdInfo{f.unit});
+    else
+      EventsOf(f.kind).OnAdLoadFailedEvent.Raise(f.unit, AdErrorInfo{ErrorNoFill, "no fill"});
   }
   auto failures = std::move(_displayFailures);
   _displayFailures.clear();
@@ -212,7 +215,8 @@ void AdMediation::Tick(float dt) {
     return;
   }
   _show.elapsed += dt;
-  if (_show.kind == FullScreenAd::Rewarded && !_show.granted && _show.elapsed >= _rewardedSeconds - kTimeTolerance) Grant();
+  if (_show.kind == FullScreenAd::Rewarded && !_show.granted && _show.elapsed >= _rewardedSeconds - kTimeTolerance)
+    Grant();
 }
 
 }  // namespace sdk

@@ -47,9 +47,8 @@ std::optional<std::string> AnalyticsBackend::LogEvent(const std::string& name, s
   if (!_collecting) return std::nullopt;
   const std::string& directory = ServicesConfig::Current().dataDirectory;
   if (JsonLines::Writes(directory)) {
-    nlohmann::ordered_json line = {{"time", WallClock::FormatUtc(WallClock::NowSeconds())},
-                                   {"name", name},
-                                   {"params", ParamsJson(params)}};
+    nlohmann::ordered_json line = {
+        {"time", WallClock::FormatUtc(WallClock::NowSeconds())}, {"name", name}, {"params", ParamsJson(params)}};
     JsonLines::Append(directory, LogFile, line);
   }
   if (_kept.size() >= MaxKept) _kept.pop_front();

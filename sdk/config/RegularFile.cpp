@@ -1,11 +1,11 @@
 #include "sdk/config/RegularFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace sdk {
 namespace {
@@ -13,9 +13,12 @@ namespace {
 // `fd`'s file is a regular one; otherwise closes it and says why.
 bool IsRegular(int fd, const std::string& path, std::string& why) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) why = "cannot read " + path + ": " + std::strerror(errno);
-  else if (!S_ISREG(st.st_mode)) why = path + " is not a regular file";
-  else return true;
+  if (::fstat(fd, &st) != 0)
+    why = "cannot read " + path + ": " + std::strerror(errno);
+  else if (!S_ISREG(st.st_mode))
+    why = path + " is not a regular file";
+  else
+    return true;
   ::close(fd);
   return false;
 }

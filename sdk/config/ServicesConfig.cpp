@@ -84,8 +84,7 @@ bool IsWebAddress(std::string_view s) {
 void ReadAds(Reader& r, AdSettings& ads) {
   std::string key;
   r.Text("ads.sdkKey", key);
-  if (!key.empty() && !ServicesConfig::IsSdkKey(key))
-    r.Report("field ads.sdkKey is not 86 letters and digits");
+  if (!key.empty() && !ServicesConfig::IsSdkKey(key)) r.Report("field ads.sdkKey is not 86 letters and digits");
   ads.sdkKey = SecretString(std::move(key));
   const std::pair<const char*, std::string*> units[] = {{"ads.interstitialUnitId", &ads.interstitialUnitId},
                                                         {"ads.rewardedUnitId", &ads.rewardedUnitId},
@@ -105,8 +104,10 @@ void ReadSocial(Reader& r, SocialSettings& social) {
   r.Text("social.appId", social.appId);
   std::string base = social.graphBaseAddress;
   r.Text("social.graphBaseAddress", base);
-  if (IsWebAddress(base) && base.back() == '/') social.graphBaseAddress = base;
-  else r.Report("field social.graphBaseAddress is not an http(s) address ending in /; using the default");
+  if (IsWebAddress(base) && base.back() == '/')
+    social.graphBaseAddress = base;
+  else
+    r.Report("field social.graphBaseAddress is not an http(s) address ending in /; using the default");
   r.Text("social.player.id", social.player.id);
   r.Text("social.player.name", social.player.name);
 }
@@ -116,14 +117,18 @@ void ReadStore(Reader& r, StoreSettings& store) {
   r.Text("store.scheme", read.scheme);
   r.Text("store.host", read.host);
   r.Text("store.packageId", read.packageId);
-  if (read.scheme == "https" || read.scheme == "http") store.scheme = read.scheme;
-  else r.Report("field store.scheme is neither http nor https; using the default");
+  if (read.scheme == "https" || read.scheme == "http")
+    store.scheme = read.scheme;
+  else
+    r.Report("field store.scheme is neither http nor https; using the default");
   if (AllOf(read.host, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }))
     store.host = read.host;
-  else r.Report("field store.host is not a host name; using the default");
+  else
+    r.Report("field store.host is not a host name; using the default");
   if (AllOf(read.packageId, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; }))
     store.packageId = read.packageId;
-  else r.Report("field store.packageId is not a package id; using the default");
+  else
+    r.Report("field store.packageId is not a package id; using the default");
 }
 
 void ReadRemote(Reader& r, RemoteConfigSettings& remote, const std::string& baseDirectory) {

@@ -12,10 +12,10 @@
 namespace sdk {
 
 struct AdSettings {
-  SecretString sdkKey;  // 86 letters and digits
+  SecretString sdkKey;                                           // 86 letters and digits
   std::string interstitialUnitId, rewardedUnitId, bannerUnitId;  // 16 lowercase hex digits each
-  float loadDelaySeconds = 1;  // how long a load takes
-  float fillRate = 1;          // share of loads that fill, 0..1
+  float loadDelaySeconds = 1;                                    // how long a load takes
+  float fillRate = 1;                                            // share of loads that fill, 0..1
   float interstitialCloseAfterSeconds = 3;
   float rewardedSeconds = 5;
 };

@@ -51,8 +51,8 @@ bool IsNotificationJson(const json& n) {
 }
 
 bool IsScheduleJson(const json& doc) {
-  if (!doc.is_object() || !doc.contains("channels") || !doc["channels"].is_array() ||
-      !doc.contains("notifications") || !doc["notifications"].is_array())
+  if (!doc.is_object() || !doc.contains("channels") || !doc["channels"].is_array() || !doc.contains("notifications") ||
+      !doc["notifications"].is_array())
     return false;
   for (auto& c : doc["channels"])
     if (!c.is_object() || !c.contains("id") || !c["id"].is_string()) return false;
@@ -92,8 +92,8 @@ void LocalNotifications::EnsureLoaded() {
   if (doc.is_discarded() || !IsScheduleJson(doc)) {
     // Keep the unreadable text aside (once) rather than overwrite it with the next save.
     if (!store.HasKey(BackupKey)) store.SetString(BackupKey, *text);
-    engine::Debug::LogWarning(std::string("notifications: the stored schedule is unreadable; kept under ") +
-                              BackupKey + " and starting empty");
+    engine::Debug::LogWarning(std::string("notifications: the stored schedule is unreadable; kept under ") + BackupKey +
+                              " and starting empty");
     return;
   }
   for (auto& c : doc["channels"]) _channels.push_back(ChannelFrom(c));
@@ -124,8 +124,10 @@ void LocalNotifications::Save() {
 void LocalNotifications::RegisterNotificationChannel(const NotificationChannel& channel) {
   EnsureLoaded();
   auto it = std::find_if(_channels.begin(), _channels.end(), [&](auto& c) { return c.Id == channel.Id; });
-  if (it != _channels.end()) *it = channel;
-  else _channels.push_back(channel);
+  if (it != _channels.end())
+    *it = channel;
+  else
+    _channels.push_back(channel);
   Save();
 }
 

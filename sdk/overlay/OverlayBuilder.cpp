@@ -15,7 +15,9 @@ namespace {
 
 using engine::ui::SceneNode;
 
-SceneNode Under(const std::string& name, engine::Transform* parent) { return SceneNode(parent->gameObject()).Child(name); }
+SceneNode Under(const std::string& name, engine::Transform* parent) {
+  return SceneNode(parent->gameObject()).Child(name);
+}
 
 }  // namespace
 
@@ -29,9 +31,8 @@ engine::GameObject* OverlayBuilder::Canvas(const std::string& name, int sortingO
   return root;
 }
 
-engine::GameObject* OverlayBuilder::Panel(const std::string& name, engine::Transform* parent,
-                                          engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Color color,
-                                          float inset) {
+engine::GameObject* OverlayBuilder::Panel(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
+                                          engine::Vector2 anchorMax, engine::Color color, float inset) {
   SceneNode panel = Under(name, parent).Anchors(anchorMin, anchorMax);
   panel.rect()->SetOffsetMin({inset, inset});
   panel.rect()->SetOffsetMax({-inset, -inset});
@@ -50,8 +51,10 @@ engine::ui::Button* OverlayBuilder::Button(const std::string& name, engine::Tran
                                            std::function<void()> onClick) {
   engine::ui::Button* button = IconButton(name, parent, "UI/button_blue", center, size, std::move(onClick));
   auto* image = button->gameObject()->GetComponent<engine::ui::Image>();
-  if (image->sprite()) image->SetType(engine::ui::ImageType::Sliced);
-  else image->SetColor(engine::Color(0.22f, 0.55f, 0.95f, 1));
+  if (image->sprite())
+    image->SetType(engine::ui::ImageType::Sliced);
+  else
+    image->SetColor(engine::Color(0.22f, 0.55f, 0.95f, 1));
   Label("Label", button->transform(), label, 54, {0, 0}, size);
   return button;
 }

@@ -76,8 +76,6 @@ std::optional<bool> ConfigValue::ParseBoolean(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<double> ConfigValue::ParseDouble(std::string_view text) {
-  return engine::ParseNumber(TrimBlanks(text));
-}
+std::optional<double> ConfigValue::ParseDouble(std::string_view text) { return engine::ParseNumber(TrimBlanks(text)); }
 
 }  // namespace sdk

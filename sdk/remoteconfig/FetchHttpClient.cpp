@@ -23,7 +23,12 @@ std::unordered_map<int, Pending>& Fetches() {
 EM_JS(void, tindalo_fetch_start, (int id, const char* address, int timeoutMs, int maxBytes), {
   var controller = new AbortController();
   var why = null;
-  var timer = setTimeout(function() { why = 'timed out after ' + timeoutMs + ' ms'; controller.abort(); }, timeoutMs);
+  var timer = setTimeout(
+      function() {
+        why = 'timed out after ' + timeoutMs + ' ms';
+        controller.abort();
+      },
+      timeoutMs);
   function copy(text) {
     var size = lengthBytesUTF8(text) + 1;
     var p = _malloc(size);
@@ -40,34 +45,38 @@ EM_JS(void, tindalo_fetch_start, (int id, const char* address, int timeoutMs, in
     }
     _tindalo_fetch_done(id, ok ? 1 : 0, status, body, length, error ? copy(error) : 0);
   }
-  fetch(UTF8ToString(address), {method: 'GET', cache: 'no-store', credentials: 'omit', redirect: 'follow',
-                                signal: controller.signal})
-    .then(function(response) {
-      if (!response.body) return response.arrayBuffer().then(function(b) { return [response, [new Uint8Array(b)]]; });
-      var reader = response.body.getReader(), parts = [], total = 0;
-      function pump() {
-        return reader.read().then(function(step) {
-          if (step.done) return [response, parts];
-          total += step.value.length;
-          if (total > maxBytes) {
-            why = 'the reply is larger than 1 MiB';
-            controller.abort();
-            throw new Error(why);
-          }
-          parts.push(step.value);
-          return pump();
+  fetch(UTF8ToString(address),
+        {method : 'GET', cache : 'no-store', credentials : 'omit', redirect : 'follow', signal : controller.signal})
+      .then(function(response) {
+        if (!response.body)
+          return response.arrayBuffer().then(function(b) { return [ response, [new Uint8Array(b)] ]; });
+        var reader = response.body.getReader(), parts = [], total = 0;
+        function pump() {
+          return reader.read().then(function(step) {
+            if (step.done) return [ response, parts ];
+            total += step.value.length;
+            if (total > maxBytes) {
+              why = 'the reply is larger than 1 MiB';
+              controller.abort();
+              throw new Error(why);
+            }
+            parts.push(step.value);
+            return pump();
+          });
+        }
+        return pump();
+      })
+      .then(function(result) {
+        var parts = result[1], total = 0;
+        parts.forEach(function(p) { total += p.length; });
+        var bytes = new Uint8Array(total), at = 0;
+        parts.forEach(function(p) {
+          bytes.set(p, at);
+          at += p.length;
         });
-      }
-      return pump();
-    })
-    .then(function(result) {
-      var parts = result[1], total = 0;
-      parts.forEach(function(p) { total += p.length; });
-      var bytes = new Uint8Array(total), at = 0;
-      parts.forEach(function(p) { bytes.set(p, at); at += p.length; });
-      finish(true, result[0].status, bytes, null);
-    })
-    .catch(function(e) { finish(false, 0, null, why || ('fetch failed: ' + (e && e.message ? e.message : e))); });
+        finish(true, result[0].status, bytes, null);
+      })
+      .catch(function(e) { finish(false, 0, null, why || ('fetch failed: ' + (e && e.message ? e.message : e))); });
 });
 
 }  // namespace
@@ -83,7 +92,7 @@ void FetchHttpClient::Start(const std::string& address, float timeoutSeconds,
 }  // namespace sdk
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tindalo_fetch_done(int id, int transportOk, int status, char* body, int length,
-                                                          char* error) {
+                                                        char* error) {
   auto& fetches = sdk::Fetches();
   auto it = fetches.find(id);
   sdk::HttpResponse reply;

@@ -18,8 +18,8 @@ class FetchHttpClient {
   using Done = std::function<void(HttpResponse)>;
   // Starts a GET of `address`; `done` runs once, on the main thread, with the reply or the reason
   // there was none. A fetch that outlives `cancelled` (it turns true) ends with "cancelled".
-  static void Start(const std::string& address, float timeoutSeconds, std::shared_ptr<const std::atomic<bool>> cancelled,
-                    Done done);
+  static void Start(const std::string& address, float timeoutSeconds,
+                    std::shared_ptr<const std::atomic<bool>> cancelled, Done done);
 };
 
 }  // namespace sdk

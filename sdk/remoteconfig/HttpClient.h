@@ -12,7 +12,7 @@ struct HttpResponse {
   bool transportOk = false;  // a reply arrived
   long status = 0;           // its HTTP status
   std::string body;
-  std::string error;         // why there was no reply
+  std::string error;  // why there was no reply
 };
 
 class HttpClient {

@@ -101,17 +101,19 @@ void RemoteConfigService::StartWorker() {
   _fetchCount++;
   _inFlight = true;
   _flight = std::make_shared<Flight>();
-  _flight->waitUntil = std::chrono::steady_clock::now() +
-                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                           std::chrono::duration<double>(DRIVER_WAIT_SECONDS));
+  _flight->waitUntil =
+      std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(DRIVER_WAIT_SECONDS));
   std::shared_ptr<HttpClient> http = _http;
   std::string from = source();
   if (!http && RemoteSource::IsWebAddress(from)) http = HttpClient::Default();
   // The worker owns copies of everything it reads and writes only into its flight.
   auto work = [flight = _flight, from, seconds = timeout(), http] {
     RemoteDocument document;
-    if (from.empty()) document.ok = true;
-    else document = RemoteSource::Load(from, seconds, flight->cancel, http.get());
+    if (from.empty())
+      document.ok = true;
+    else
+      document = RemoteSource::Load(from, seconds, flight->cancel, http.get());
     std::lock_guard lock(flight->mutex);
     flight->document = std::move(document);
     flight->done = true;

@@ -41,8 +41,8 @@ enum class LastFetchStatus { Success, Failure, Pending };
 
 struct ConfigInfo {
   sdk::LastFetchStatus LastFetchStatus = LastFetchStatus::Pending;
-  std::string LastFetchError;     // why the last fetch failed
-  std::int64_t FetchTime = 0;     // seconds since 1970 of the last successful fetch
+  std::string LastFetchError;  // why the last fetch failed
+  std::int64_t FetchTime = 0;  // seconds since 1970 of the last successful fetch
 };
 
 class RemoteConfigService {

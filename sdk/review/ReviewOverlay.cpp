@@ -14,10 +14,10 @@ namespace {
 
 engine::GameObject* Build() {
   engine::GameObject* root = OverlayBuilder::Canvas("ReviewOverlay");
-  engine::GameObject* dim = OverlayBuilder::Panel("ReviewShade", root->transform(), {0, 0}, {1, 1},
-                                                  engine::Color(0, 0, 0, 0.6f));
-  engine::GameObject* panel = OverlayBuilder::Panel("ReviewPanel", dim->transform(), {0.08f, 0.32f}, {0.92f, 0.68f},
-                                                    engine::Color(1, 1, 1, 1));
+  engine::GameObject* dim =
+      OverlayBuilder::Panel("ReviewShade", root->transform(), {0, 0}, {1, 1}, engine::Color(0, 0, 0, 0.6f));
+  engine::GameObject* panel =
+      OverlayBuilder::Panel("ReviewPanel", dim->transform(), {0.08f, 0.32f}, {0.92f, 0.68f}, engine::Color(1, 1, 1, 1));
   engine::Color ink(0.15f, 0.15f, 0.2f, 1);
   OverlayBuilder::Label("ReviewTitle", panel->transform(), OverlayText::Of("review.title", "Enjoying Tindalo?"), 64,
                         {0, 220}, {860, 100}, ink);

@@ -14,10 +14,10 @@ namespace {
 engine::GameObject* Build() {
   const std::string& name = ServicesConfig::Current().social.player.name;
   engine::GameObject* root = OverlayBuilder::Canvas("SocialConsent");
-  engine::GameObject* dim = OverlayBuilder::Panel("ConsentShade", root->transform(), {0, 0}, {1, 1},
-                                                  engine::Color(0, 0, 0, 0.6f));
-  engine::GameObject* panel = OverlayBuilder::Panel("ConsentPanel", dim->transform(), {0.08f, 0.3f}, {0.92f, 0.7f},
-                                                    engine::Color(1, 1, 1, 1));
+  engine::GameObject* dim =
+      OverlayBuilder::Panel("ConsentShade", root->transform(), {0, 0}, {1, 1}, engine::Color(0, 0, 0, 0.6f));
+  engine::GameObject* panel =
+      OverlayBuilder::Panel("ConsentPanel", dim->transform(), {0.08f, 0.3f}, {0.92f, 0.7f}, engine::Color(1, 1, 1, 1));
   engine::Color ink(0.15f, 0.15f, 0.2f, 1);
   OverlayBuilder::Label("ConsentTitle", panel->transform(), OverlayText::Of("consent.title", "Log in to Tindalo"), 64,
                         {0, 250}, {860, 100}, ink);
@@ -35,9 +35,8 @@ engine::GameObject* Build() {
 }  // namespace
 
 void ConsentOverlay::Install() {
-  engine::Engine::InstallModule("consent-overlay", [] {
-    OverlayFollower::Follow([] { return SocialNetwork::Get().consentShowing(); }, Build);
-  });
+  engine::Engine::InstallModule(
+      "consent-overlay", [] { OverlayFollower::Follow([] { return SocialNetwork::Get().consentShowing(); }, Build); });
 }
 
 }  // namespace sdk

@@ -26,8 +26,8 @@ struct LoginResult {
 };
 
 struct GraphResult {
-  std::string Error;       // empty on success
-  std::string RawResult;   // the reply as JSON text
+  std::string Error;      // empty on success
+  std::string RawResult;  // the reply as JSON text
 };
 
 enum class HttpMethod { GET, POST, DELETE };

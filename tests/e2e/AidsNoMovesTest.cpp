@@ -17,10 +17,10 @@ class AidsNoMovesTest : public AidsTest {
 };
 
 // The last pack level played into a dead end, extra bottle taken: legal pours remain, none wins.
-const std::vector<Slots> kDeadEndOfTheLastLevel = {
-    {4, 10, 10, 10}, {3, 0, 5, 5},  {11, 0, 10, -1}, {4, 3, 11, -1}, {2, 9, 2, 2},
-    {8, -1, -1, -1}, {11, 4, 4, -1}, {8, 7, 9, 9},   {5, 7, 3, 2},   {3, -1, -1, -1},
-    {11, 8, 0, 0},   {5, 8, 9, -1},  {7, 7, -1, -1}, {1, 1, 1, 1},   {6, 6, 6, 6}};
+const std::vector<Slots> kDeadEndOfTheLastLevel = {{4, 10, 10, 10}, {3, 0, 5, 5},    {11, 0, 10, -1}, {4, 3, 11, -1},
+                                                   {2, 9, 2, 2},    {8, -1, -1, -1}, {11, 4, 4, -1},  {8, 7, 9, 9},
+                                                   {5, 7, 3, 2},    {3, -1, -1, -1}, {11, 8, 0, 0},   {5, 8, 9, -1},
+                                                   {7, 7, -1, -1},  {1, 1, 1, 1},    {6, 6, 6, 6}};
 
 TEST_F(AidsNoMovesTest, AppearsExactlyOnDeadBoards) {
   struct Case {
@@ -96,7 +96,7 @@ TEST_F(AidsNoMovesTest, TheExtraBottleIconPulsesOnlyWithItsRing) {
   }
   EXPECT_FLOAT_EQ(largest, 1.0f) << "still at rest";
 
-  engine::GameObject* ring = watcher->Pulses[1]->gameObject();   // as the notice shows it
+  engine::GameObject* ring = watcher->Pulses[1]->gameObject();  // as the notice shows it
   ring->SetActive(true);
   for (int k = 0; k < 30; ++k) {
     Wait(0.1f);

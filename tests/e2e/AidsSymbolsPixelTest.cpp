@@ -101,7 +101,8 @@ int CheckSymbols(const engine::Bitmap& shot, const Json& nodes, const std::strin
     EXPECT_LE(cy, filledTop) << where << " " << path;
     Rgb centre = pixel(cx, cy);
     EXPECT_GT(std::min({centre.r, centre.g, centre.b}), 200) << where << " " << path << ": not white at the centre";
-    const Rgb tint{static_cast<int>(band["color"][0].get<double>() * 255), static_cast<int>(band["color"][1].get<double>() * 255),
+    const Rgb tint{static_cast<int>(band["color"][0].get<double>() * 255),
+                   static_cast<int>(band["color"][1].get<double>() * 255),
                    static_cast<int>(band["color"][2].get<double>() * 255)};
     for (double side : {-1.0, 1.0}) {
       Rgb p = pixel(cx + side * (s[2].get<double>() / 2 + 6 / scale), cy);
@@ -120,10 +121,9 @@ TEST_F(AidsSymbolsPixelTest, SymbolsSitInsideTheirBandsThroughAPour) {
   ASSERT_TRUE(hint.is_object()) << planned[1].dump();
   const std::string from = std::to_string(hint["from"].get<int>()), to = std::to_string(hint["to"].get<int>());
   const std::string mid = (dir / "mid.png").string(), after = (dir / "after.png").string();
-  std::vector<Json> answers =
-      Run("--driver", "wait 2.2\nbottle " + from + "\nbottle " + to + "\nwait 0.9\nscreenshot " + mid +
-                          "\ntree Bottles" + to + "\nwait 3\nscreenshot " + after + "\ntree Bottles" + from +
-                          "\ntree Bottles" + to + "\n");
+  std::vector<Json> answers = Run(
+      "--driver", "wait 2.2\nbottle " + from + "\nbottle " + to + "\nwait 0.9\nscreenshot " + mid + "\ntree Bottles" +
+                      to + "\nwait 3\nscreenshot " + after + "\ntree Bottles" + from + "\ntree Bottles" + to + "\n");
   ASSERT_EQ(answers.size(), 10u);
   for (const Json& a : answers) ASSERT_TRUE(a.value("ok", false)) << a.dump();
   const engine::Bitmap midShot = Load("mid.png"), afterShot = Load("after.png");

@@ -18,9 +18,10 @@ class FirstLevelTest : public GameTest {
 bool FirstLevelTest::Over(const std::string& path, int i) {
   const Json ring = Do("tree " + path)["nodes"][0]["rect"];
   const Json bottle = Do("tree Bottles" + std::to_string(i) + "/RectContent")["nodes"][0]["rect"];
-  const double x = ring[0].get<double>() + ring[2].get<double>() / 2, y = ring[1].get<double>() + ring[3].get<double>() / 2;
-  return x > bottle[0].get<double>() && x < bottle[0].get<double>() + bottle[2].get<double>() && y > bottle[1].get<double>() &&
-         y < bottle[1].get<double>() + bottle[3].get<double>();
+  const double x = ring[0].get<double>() + ring[2].get<double>() / 2,
+               y = ring[1].get<double>() + ring[3].get<double>() / 2;
+  return x > bottle[0].get<double>() && x < bottle[0].get<double>() + bottle[2].get<double>() &&
+         y > bottle[1].get<double>() && y < bottle[1].get<double>() + bottle[3].get<double>();
 }
 
 TEST_F(FirstLevelTest, ThePointerLeadsTheFirstPourAndGoes) {

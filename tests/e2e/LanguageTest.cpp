@@ -11,8 +11,8 @@
 #include "engine/render/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/lang/LocalizedText.h"
 #include "game/app/DataDirectory.h"
+#include "game/lang/LocalizedText.h"
 #include "game/progress/CalendarDate.h"
 #include "game/state/Preference.h"
 #include "game/ui/SaveNotice.h"
@@ -89,7 +89,8 @@ class FontFiles {
       if (!stbtt_FindGlyphIndex(&font, static_cast<int>(cp))) continue;
       float scale = stbtt_ScaleForMappingEmToPixels(&font, engine::Font::kAtlasPixelsPerEm);
       int w = 0, h = 0;
-      unsigned char* bitmap = stbtt_GetCodepointBitmap(&font, scale, scale, static_cast<int>(cp), &w, &h, nullptr, nullptr);
+      unsigned char* bitmap =
+          stbtt_GetCodepointBitmap(&font, scale, scale, static_cast<int>(cp), &w, &h, nullptr, nullptr);
       for (int i = 0; i < w * h; ++i) ink.plain += bitmap[i] >= 128;
       stbtt_FreeBitmap(bitmap, nullptr);
       break;
@@ -115,7 +116,8 @@ TEST(LanguageTables, EveryCharacterOfEveryTableIsDrawnAsItsOutlineSays) {
     EXPECT_TRUE(engine::Font::Default()->Covers(cp)) << "U+" << std::hex << static_cast<int>(cp) << " of " << where;
     Ink ink = files.InkOf(cp);
     EXPECT_GT(ink.field, 0) << "U+" << std::hex << static_cast<int>(cp) << " of " << where << " draws nothing";
-    EXPECT_NEAR(ink.field, ink.plain, 0.25 * ink.plain + 12) << "U+" << std::hex << static_cast<int>(cp) << " of " << where;
+    EXPECT_NEAR(ink.field, ink.plain, 0.25 * ink.plain + 12)
+        << "U+" << std::hex << static_cast<int>(cp) << " of " << where;
   }
 }
 

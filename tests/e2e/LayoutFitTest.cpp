@@ -34,7 +34,8 @@ TEST_F(LayoutFitTest, BoardsOfFiveTenAndFifteenFitBothScreens) {
         EXPECT_LE(b.y + b.h, height) << height << " " << count;
         EXPECT_GE(b.x, 0);
         EXPECT_LE(b.x + b.w, 1080);
-        for (std::size_t j = i + 1; j < bottles.size(); ++j) EXPECT_FALSE(b.Overlaps(bottles[j])) << height << " " << i << " " << j;
+        for (std::size_t j = i + 1; j < bottles.size(); ++j)
+          EXPECT_FALSE(b.Overlaps(bottles[j])) << height << " " << i << " " << j;
         for (const Box& c : controls) EXPECT_FALSE(b.Overlaps(c)) << height << " " << count << " bottle " << i;
       }
     }

@@ -84,7 +84,8 @@ std::vector<const std::uint8_t*> Bars(const engine::Bitmap& window, const engine
   constexpr int kClear = 3;
   for (int y = 0; y < window.height; ++y)
     for (int x = 0; x < window.width; ++x) {
-      bool inside = x >= x0 - kClear && x < x0 + view.width + kClear && y >= y0 - kClear && y < y0 + view.height + kClear;
+      bool inside =
+          x >= x0 - kClear && x < x0 + view.width + kClear && y >= y0 - kClear && y < y0 + view.height + kClear;
       if (!inside) out.push_back(window.at(x, y));
     }
   return out;
@@ -101,8 +102,8 @@ double Distance(const std::vector<const std::uint8_t*>& a, const std::vector<con
 TEST_P(LetterboxPixelTest, TheBarsCarryTheThemeAndFollowTheShopsChoice) {
   Run(0, "wait 2.2\n" + Shot("view.png", false) + Shot("before.png") +
              "tap ButtonMenu\nwait 0.4\ntap DialogOption/ButtonShop\nwait 0.4\ntap DialogShop/ButtonThemes\n"
-             "tap DialogShop/ThemeItems3\n" + Shot("picked.png") + "tap DialogShop/ButtonHome\nwait 0.3\n" +
-             Shot("after.png"));
+             "tap DialogShop/ThemeItems3\n" +
+             Shot("picked.png") + "tap DialogShop/ButtonHome\nwait 0.3\n" + Shot("after.png"));
   Run(3, "wait 2.2\n" + Shot("fresh.png"));
   const engine::Bitmap view = Load("view.png"), before = Load("before.png"), picked = Load("picked.png"),
                        after = Load("after.png"), fresh = Load("fresh.png");

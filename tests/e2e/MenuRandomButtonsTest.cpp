@@ -10,24 +10,43 @@
 namespace e2e {
 namespace {
 
-const std::vector<std::string> kButtons = {
-    "ButtonMenu",
-    "DialogOption/ButtonClose", "DialogOption/ButtonSetting", "DialogOption/ButtonShop", "DialogOption/ButtonRate",
-    "DialogOption/ButtonSound", "DialogOption/ButtonVibrate",
-    "DialogSetting/ButtonClose", "DialogSetting/ButtonSound", "DialogSetting/ButtonVibrate",
-    "DialogShop/ButtonHome", "DialogShop/ButtonTube", "DialogShop/ButtonThemes", "DialogShop/ButtonRandom",
-    "DialogShop/ButtonRandom", "DialogShop/ButtonRandom", "DialogShop/ButtonAds",
-    "DialogShop/TubeItems0", "DialogShop/TubeItems1", "DialogShop/TubeItems2", "DialogShop/TubeItems3",
-    "DialogShop/TubeItems4", "DialogShop/TubeItems5", "DialogShop/ThemeItems0", "DialogShop/ThemeItems1",
-    "DialogShop/ThemeItems2", "DialogShop/ThemeItems3", "DialogShop/ThemeItems4", "DialogShop/ThemeItems5"};
+const std::vector<std::string> kButtons = {"ButtonMenu",
+                                           "DialogOption/ButtonClose",
+                                           "DialogOption/ButtonSetting",
+                                           "DialogOption/ButtonShop",
+                                           "DialogOption/ButtonRate",
+                                           "DialogOption/ButtonSound",
+                                           "DialogOption/ButtonVibrate",
+                                           "DialogSetting/ButtonClose",
+                                           "DialogSetting/ButtonSound",
+                                           "DialogSetting/ButtonVibrate",
+                                           "DialogShop/ButtonHome",
+                                           "DialogShop/ButtonTube",
+                                           "DialogShop/ButtonThemes",
+                                           "DialogShop/ButtonRandom",
+                                           "DialogShop/ButtonRandom",
+                                           "DialogShop/ButtonRandom",
+                                           "DialogShop/ButtonAds",
+                                           "DialogShop/TubeItems0",
+                                           "DialogShop/TubeItems1",
+                                           "DialogShop/TubeItems2",
+                                           "DialogShop/TubeItems3",
+                                           "DialogShop/TubeItems4",
+                                           "DialogShop/TubeItems5",
+                                           "DialogShop/ThemeItems0",
+                                           "DialogShop/ThemeItems1",
+                                           "DialogShop/ThemeItems2",
+                                           "DialogShop/ThemeItems3",
+                                           "DialogShop/ThemeItems4",
+                                           "DialogShop/ThemeItems5"};
 const std::vector<std::string> kAdCommands = {"ads finish", "ads close", "ads fill off", "ads fill on"};
 
 class MenuRandomButtonsTest : public MenuTest {
  protected:
   // Coins in and out so far: paid draws are worth their page's price in unlocked items.
   int Unaccounted() const {
-    const int spent = DialogShop::PRICE_TUBE * (Data().NumUnlockTube() - 1) +
-                      DialogShop::PRICE_THEME * (Data().NumUnlockTheme() - 1);
+    const int spent =
+        DialogShop::PRICE_TUBE * (Data().NumUnlockTube() - 1) + DialogShop::PRICE_THEME * (Data().NumUnlockTheme() - 1);
     return startCoins + DialogShop::REWARD_COINS * rewards + giftCoins - spent - Data().Coin;
   }
 
@@ -68,8 +87,8 @@ class MenuRandomButtonsTest : public MenuTest {
       engine::GameObject* object = engine::Driver::FindPath(path);
       if (!object) continue;
       auto* rt = engine::ui::RectTransform::Of(object->transform());
-      const engine::Vector2 at = engine::ui::LayoutScreen::WorldToScreen(
-          rt->TransformPoint(engine::Vector3(rt->rect().center())));
+      const engine::Vector2 at =
+          engine::ui::LayoutScreen::WorldToScreen(rt->TransformPoint(engine::Vector3(rt->rect().center())));
       engine::ui::EventSystem::QueuePointer(engine::PointerAction::Down, at);
       engine::ui::EventSystem::QueuePointer(engine::PointerAction::Up, at);
     }

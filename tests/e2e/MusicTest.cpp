@@ -33,7 +33,7 @@ TEST_F(MusicTest, PlaysOnlyWithSoundAndMusicOnAndFadesOutWhenEitherGoesOff) {
   OpenSettings();
   ASSERT_TRUE(Shown(Setting()));
 
-  Do("tap DialogSetting/ButtonSound");   // the loop is sounding: it fades, then stops
+  Do("tap DialogSetting/ButtonSound");  // the loop is sounding: it fades, then stops
   Wait(0.25f);
   const float halfway = Music().value("volume", 0.0f);
   EXPECT_GT(halfway, 0.2f);
@@ -51,8 +51,8 @@ TEST_F(MusicTest, PlaysOnlyWithSoundAndMusicOnAndFadesOutWhenEitherGoesOff) {
   EXPECT_EQ(Do("tree DialogSetting/TextOnOffMusic")["nodes"][0].value("text", ""), "OFF");
   Wait(0.7f);
   EXPECT_FALSE(Playing()) << "music off silences it";
-  Do("tap DialogSetting/ButtonSound");   // sound off, music off
-  Do("tap DialogSetting/ButtonMusic");   // music on again, sound still off
+  Do("tap DialogSetting/ButtonSound");  // sound off, music off
+  Do("tap DialogSetting/ButtonMusic");  // music on again, sound still off
   Wait(0.7f);
   EXPECT_FALSE(Playing()) << "the music switch alone does not play it while sound is off";
   Do("tap DialogSetting/ButtonSound");

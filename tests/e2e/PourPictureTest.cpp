@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "game/core/LiquidGeometry.h"
-#include "game/core/WaterEffect.h"
-#include "game/driver/LiquidJson.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/LiquidGeometry.h"
+#include "game/core/WaterEffect.h"
+#include "game/driver/LiquidJson.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {
@@ -104,7 +104,6 @@ class PourPictureTest : public GameTest {
 
 // Plays the pour from `from` to `to` frame by frame and checks every frame.
 void PourPictureTest::PlayFrameByFrame(const Case& c) {
-
   const int total = Units(c.board[static_cast<std::size_t>(c.from)]) + Units(c.board[static_cast<std::size_t>(c.to)]);
   const int sourceBefore = Units(c.board[static_cast<std::size_t>(c.from)]);
   const int targetBefore = Units(c.board[static_cast<std::size_t>(c.to)]);
@@ -147,7 +146,8 @@ void PourPictureTest::PlayFrameByFrame(const Case& c) {
     const engine::Vector3 at = B(c.from)->RectContent->position(), anchor = B(c.to)->PourTranform->position();
     const bool pouring = std::hypot(at.x - anchor.x, at.y - anchor.y) < 1e-3f;
     for (int o = 0; pouring && o < static_cast<int>(c.board.size()); ++o)
-      if (o != c.from && o != c.to) EXPECT_FALSE(Crosses(source, Look(o))) << where << ": lip or stream inside bottle " << o;
+      if (o != c.from && o != c.to)
+        EXPECT_FALSE(Crosses(source, Look(o))) << where << ": lip or stream inside bottle " << o;
     lastSource = vs;
   }
   EXPECT_FALSE(B(c.from)->IsMove) << c.name << ": the pour never ended";

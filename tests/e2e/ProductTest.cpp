@@ -91,7 +91,8 @@ TEST_F(ProductTest, PrivacyPageSaysWhereTheLogsAreOnThisDevice) {
   Do("tap DialogSetting/ButtonPrivacy");
   Wait(0.3f);
   const std::string body = Do("tree DialogPrivacy/TextBody")["nodes"][0]["text"];
-  for (const std::string& part : {std::string("analytics.jsonl"), std::string("social_events.jsonl"), _dataDir.string()})
+  for (const std::string& part :
+       {std::string("analytics.jsonl"), std::string("social_events.jsonl"), _dataDir.string()})
     EXPECT_NE(body.find(part), std::string::npos) << part << " missing from: " << body;
   EXPECT_EQ(body.find('{'), std::string::npos) << "a place left unfilled: " << body;
 }
@@ -182,8 +183,8 @@ TEST(LanguageLocale, ALocaleNamesItsLanguageOrNone) {
     const char* locale;
     const char* code;
   };
-  for (Case c : {Case{"de_DE.UTF-8", "de"}, Case{"pt-BR", "pt"}, Case{"ja_JP", "ja"}, Case{"RU", "ru"},
-                 Case{"C", ""}, Case{"POSIX", ""}, Case{"", ""}, Case{"zz_ZZ", ""}, Case{"english", ""}})
+  for (Case c : {Case{"de_DE.UTF-8", "de"}, Case{"pt-BR", "pt"}, Case{"ja_JP", "ja"}, Case{"RU", "ru"}, Case{"C", ""},
+                 Case{"POSIX", ""}, Case{"", ""}, Case{"zz_ZZ", ""}, Case{"english", ""}})
     EXPECT_EQ(Language::FromLocale(c.locale), c.code) << c.locale;
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 class ProgressKeptTest : public MenuTest {
  protected:
-  static std::string Stored() { return engine::SettingsStore::Instance().GetString(Preference::RECORD_KEY).value_or(""); }
+  static std::string Stored() {
+    return engine::SettingsStore::Instance().GetString(Preference::RECORD_KEY).value_or("");
+  }
   // The process ends with no quit or pause handler run; the next launch reads the store.
   void KillAndLaunch() {
     Start();

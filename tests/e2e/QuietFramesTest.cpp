@@ -57,7 +57,8 @@ class QuietFramesTest : public ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     dir = fs::temp_directory_path() / ("tindalo_quiet_frames_" + std::to_string(::getpid()));
     fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "tindaloquorvex") << "<DataGame><CurrentLevel>0</CurrentLevel><Coin>5000</Coin></DataGame>";
+    std::ofstream(dir / "data" / "tindaloquorvex")
+        << "<DataGame><CurrentLevel>0</CurrentLevel><Coin>5000</Coin></DataGame>";
   }
   void TearDown() override { fs::remove_all(dir); }
 

@@ -1,7 +1,7 @@
 // From the first scene to the board, as a player starts the game.
+#include "game/services/AudioController.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/PrefabController.h"
-#include "game/services/AudioController.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {

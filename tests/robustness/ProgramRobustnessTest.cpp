@@ -43,8 +43,8 @@ class ProgramRobustnessTest : public ::testing::Test {
   // Runs the program with `args`, `input` piped to its standard input; a watchdog ends a hung run.
   Result Run(const std::string& args, const std::string& input) {
     std::ofstream(dir / "input.txt") << input;
-    std::string command = "cat " + (dir / "input.txt").string() + " | timeout -s KILL 60 " + std::string(TINDALO_BIN) + " --headless --data-dir " +
-                          (dir / "data").string() + " " + args + " 2>" +
+    std::string command = "cat " + (dir / "input.txt").string() + " | timeout -s KILL 60 " + std::string(TINDALO_BIN) +
+                          " --headless --data-dir " + (dir / "data").string() + " " + args + " 2>" +
                           (dir / "stderr.txt").string();
     auto start = std::chrono::steady_clock::now();
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -95,12 +95,13 @@ TEST_F(ProgramRobustnessTest, SavedLevelIndexesFarOutReachTheirBoardAndOutOfRang
     int bottles;
   };
   // The largest int is no level index a record can hold: kept aside like a negative one.
-  for (Case c : {Case{"1000000", 1000000, 14}, Case{"1000000000", 1000000000, 14}, Case{"2147483647", 0, 2},
-                 Case{"-5", 0, 2}}) {
+  for (Case c :
+       {Case{"1000000", 1000000, 14}, Case{"1000000000", 1000000000, 14}, Case{"2147483647", 0, 2}, Case{"-5", 0, 2}}) {
     SCOPED_TRACE(c.stored);
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");
-    std::string record = std::string("<DataGame><Coin>9</Coin><CurrentLevel>") + c.stored + "</CurrentLevel></DataGame>";
+    std::string record =
+        std::string("<DataGame><Coin>9</Coin><CurrentLevel>") + c.stored + "</CurrentLevel></DataGame>";
     std::ofstream(dir / "data" / "tindaloquorvex") << record;
     Result r = Run("", kToTheBoard);
     ASSERT_EQ(r.replies.size(), 5u) << Errors();
@@ -145,7 +146,8 @@ TEST_F(ProgramRobustnessTest, QuittingDuringAHardSearchEndsCleanlyEveryTime) {
 // Two copies on one data directory: the second finds the first's lock, plays without saving and
 // says so, so the first copy's record never moves back.
 TEST_F(ProgramRobustnessTest, ASecondCopyOnTheSameDirectoryNeverWritesTheRecord) {
-  std::ofstream(dir / "data" / "tindaloquorvex") << "<DataGame><CurrentLevel>6</CurrentLevel><Coin>40</Coin></DataGame>";
+  std::ofstream(dir / "data" / "tindaloquorvex")
+      << "<DataGame><CurrentLevel>6</CurrentLevel><Coin>40</Coin></DataGame>";
   const fs::path firstOut = dir / "first.txt";
   std::string first = std::string(TINDALO_BIN) + " --headless --data-dir " + (dir / "data").string() + " >" +
                       firstOut.string() + " 2>/dev/null";
@@ -190,7 +192,8 @@ TEST_F(ProgramRobustnessTest, FifosDevicesAndLinksInTheServicesFilesNeverHangThe
   ASSERT_EQ(::mkfifo((dir / "data" / "analytics.jsonl").c_str(), 0600), 0);
   std::ofstream(outside) << "not a log";
   fs::create_symlink(outside, dir / "data" / "social_events.jsonl");
-  for (const std::string& config : {fifo.string(), std::string("/dev/zero"), std::string(TINDALO_ASSET_DIR) + "/services.json"}) {
+  for (const std::string& config :
+       {fifo.string(), std::string("/dev/zero"), std::string(TINDALO_ASSET_DIR) + "/services.json"}) {
     SCOPED_TRACE(config);
     Result r = Run("--config " + config, kToTheBoard);
     ASSERT_EQ(r.replies.size(), 5u) << Errors();
@@ -199,7 +202,8 @@ TEST_F(ProgramRobustnessTest, FifosDevicesAndLinksInTheServicesFilesNeverHangThe
     if (config != fifo.string() && config != "/dev/zero") continue;
     EXPECT_NE(Errors().find(config + " is not a regular file"), std::string::npos) << Errors();
   }
-  EXPECT_NE(Errors().find("service log: cannot open " + (dir / "data" / "analytics.jsonl").string()), std::string::npos) << Errors();
+  EXPECT_NE(Errors().find("service log: cannot open " + (dir / "data" / "analytics.jsonl").string()), std::string::npos)
+      << Errors();
   std::ifstream in(outside);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a log");
   EXPECT_TRUE(fs::is_symlink(dir / "data" / "social_events.jsonl"));

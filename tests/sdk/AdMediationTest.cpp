@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/modules/Modules.h"
-#include "sdk/modules/Services.h"
 #include "sdk/config/ServicesConfig.h"
+#include "sdk/modules/Services.h"
 
 using sdk::AdMediation;
 using sdk::FullScreenAd;
@@ -33,18 +33,15 @@ class AdMediationTest : public ::testing::Test {
     pauses = engine::GameObject::Create("recorder")->AddComponent<PauseRecorder>();
     auto& ads = AdMediation::Get();
     ads.Interstitial.OnAdLoadedEvent += [this](std::string, sdk::AdInfo) { log.push_back("inter loaded"); };
-    ads.Interstitial.OnAdLoadFailedEvent += [this](std::string, sdk::AdErrorInfo e) {
-      log.push_back("inter failed " + std::to_string(e.Code));
-    };
-    ads.Interstitial.OnAdDisplayFailedEvent += [this](std::string, sdk::AdErrorInfo, sdk::AdInfo) {
-      log.push_back("inter display failed");
-    };
+    ads.Interstitial.OnAdLoadFailedEvent +=
+        [this](std::string, sdk::AdErrorInfo e) { log.push_back("inter failed " + std::to_string(e.Code)); };
+    ads.Interstitial.OnAdDisplayFailedEvent +=
+        [this](std::string, sdk::AdErrorInfo, sdk::AdInfo) { log.push_back("inter display failed"); };
     ads.Interstitial.OnAdHiddenEvent += [this](std::string, sdk::AdInfo) { log.push_back("inter hidden"); };
     ads.Rewarded.OnAdLoadedEvent += [this](std::string, sdk::AdInfo) { log.push_back("rewarded loaded"); };
     ads.Rewarded.OnAdDisplayedEvent += [this](std::string, sdk::AdInfo) { log.push_back("rewarded displayed"); };
-    ads.Rewarded.OnAdReceivedRewardEvent += [this](std::string, sdk::AdReward, sdk::AdInfo) {
-      log.push_back("reward");
-    };
+    ads.Rewarded.OnAdReceivedRewardEvent +=
+        [this](std::string, sdk::AdReward, sdk::AdInfo) { log.push_back("reward"); };
     ads.Rewarded.OnAdHiddenEvent += [this](std::string, sdk::AdInfo) { log.push_back("rewarded hidden"); };
   }
   void TearDown() override { engine::Engine::Reset(); }

@@ -38,10 +38,23 @@ TEST(ConfigValue, BooleanTextTable) {
     std::optional<bool> value;
   };
   const Case cases[] = {
-      {"OFF", false}, {"Yes", true},  {"maybe", std::nullopt}, {"1", true},   {"true", true},
-      {"T", true},    {"y", true},    {"on", true},            {"0", false},  {"FALSE", false},
-      {"f", false},   {"No", false},  {"n", false},            {"", false},   {" true", std::nullopt},
-      {"2", std::nullopt}, {"yes!", std::nullopt},
+      {"OFF", false},
+      {"Yes", true},
+      {"maybe", std::nullopt},
+      {"1", true},
+      {"true", true},
+      {"T", true},
+      {"y", true},
+      {"on", true},
+      {"0", false},
+      {"FALSE", false},
+      {"f", false},
+      {"No", false},
+      {"n", false},
+      {"", false},
+      {" true", std::nullopt},
+      {"2", std::nullopt},
+      {"yes!", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ConfigValue::ParseBoolean(c.text), c.value) << '"' << c.text << '"';
 }

@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/modules/Modules.h"
-#include "sdk/modules/Services.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/config/WallClock.h"
+#include "sdk/modules/Services.h"
 
 using sdk::LocalNotifications;
 

@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/modules/Modules.h"
-#include "sdk/modules/Services.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "engine/ui/UiDriver.h"
 #include "sdk/ads/AdCards.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/config/ServicesConfig.h"
+#include "sdk/modules/Services.h"
 #include "sdk/review/ReviewFlow.h"
 #include "sdk/social/SocialNetwork.h"
 
@@ -41,11 +41,15 @@ class OverlayTest : public ::testing::Test {
   bool Exists(const std::string& path) { return Run("tree " + path)["ok"] == true; }
   void ShowLoaded(sdk::FullScreenAd kind) {
     auto& ads = sdk::AdMediation::Get();
-    if (kind == sdk::FullScreenAd::Rewarded) ads.LoadRewardedAd(kUnit);
-    else ads.LoadInterstitial(kUnit);
+    if (kind == sdk::FullScreenAd::Rewarded)
+      ads.LoadRewardedAd(kUnit);
+    else
+      ads.LoadInterstitial(kUnit);
     Run("wait 1.1");
-    if (kind == sdk::FullScreenAd::Rewarded) ads.ShowRewardedAd(kUnit);
-    else ads.ShowInterstitial(kUnit);
+    if (kind == sdk::FullScreenAd::Rewarded)
+      ads.ShowRewardedAd(kUnit);
+    else
+      ads.ShowInterstitial(kUnit);
     Run("step 2");
   }
 
@@ -65,9 +69,8 @@ TEST_F(OverlayTest, InterstitialCardOffersItsCloseButtonAfterThreeSeconds) {
 
 TEST_F(OverlayTest, RewardedCardCountsDownAndItsSkipButtonPaysNothing) {
   int rewards = 0;
-  sdk::AdMediation::Get().Rewarded.OnAdReceivedRewardEvent += [&](std::string, sdk::AdReward, sdk::AdInfo) {
-    rewards++;
-  };
+  sdk::AdMediation::Get().Rewarded.OnAdReceivedRewardEvent +=
+      [&](std::string, sdk::AdReward, sdk::AdInfo) { rewards++; };
   ShowLoaded(sdk::FullScreenAd::Rewarded);
   auto countdown = Run("tree AdRewarded/AdCountdown")["nodes"][0]["text"];
   EXPECT_EQ(countdown, "Reward in 5 s");

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Engine.h"
@@ -114,9 +114,9 @@ TEST_F(RemoteConfigTest, EveryKindOfBadSourceIsAFailedFetchThatKeepsTheActiveVal
   RemoteConfigService::Get().SetTimeout(0.5f);
 
   const std::string sources[] = {
-      dir + "/no_such_file.json", WriteFile("array.json", "[]"), WriteFile("bad.json", "{\"a\": "),
-      server.Address("/missing"), server.Address("/broken"),     server.Address("/array"),
-      server.Address("/text"),    server.Address("/nested"),     server.Address("/silent"),
+      dir + "/no_such_file.json",  WriteFile("array.json", "[]"), WriteFile("bad.json", "{\"a\": "),
+      server.Address("/missing"),  server.Address("/broken"),     server.Address("/array"),
+      server.Address("/text"),     server.Address("/nested"),     server.Address("/silent"),
       "http://127.0.0.1:1/config", "ftp://127.0.0.1/config",
   };
   for (const std::string& source : sources) {
@@ -164,8 +164,11 @@ TEST_F(RemoteConfigTest, FileSourcesAreRegularFilesOfAtMostOneMebibyte) {
   std::string fifo = dir + "/fifo.json";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::string big = WriteFile("big.json", "{\"k\": \"" + std::string(sdk::RemoteSource::MaxFileBytes, 'x') + "\"}");
-  std::string fits = WriteFile("fits.json", "{\"k\": \"" + std::string(sdk::RemoteSource::MaxFileBytes - 10, 'x') + "\"}");
-  struct Case { std::string source, mentions; };
+  std::string fits =
+      WriteFile("fits.json", "{\"k\": \"" + std::string(sdk::RemoteSource::MaxFileBytes - 10, 'x') + "\"}");
+  struct Case {
+    std::string source, mentions;
+  };
   for (const Case& c : {Case{fifo, "not a regular file"}, Case{"file://" + fifo, "not a regular file"},
                         Case{"/dev/stdin", "/dev/stdin"}, Case{"/dev/zero", "not a regular file"},
                         Case{dir, "not a regular file"}, Case{big, "larger than 1 MiB"}}) {

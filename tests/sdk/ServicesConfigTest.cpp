@@ -57,12 +57,8 @@ TEST_F(ServicesConfigTest, BadConfigsFallBackWithOneLineNamingTheField) {
   std::string badHost = FullConfig();
   badHost.replace(badHost.find("store.test"), 10, "a b;rm -rf");
   const Case cases[] = {
-      {"not json", "not a JSON object"},
-      {"[1, 2]", "not a JSON object"},
-      {noBanner, "ads.bannerUnitId"},
-      {shortUnit, "ads.interstitialUnitId"},
-      {badHost, "store.host"},
-      {FullConfig("short"), "ads.sdkKey"},
+      {"not json", "not a JSON object"},     {"[1, 2]", "not a JSON object"}, {noBanner, "ads.bannerUnitId"},
+      {shortUnit, "ads.interstitialUnitId"}, {badHost, "store.host"},         {FullConfig("short"), "ads.sdkKey"},
   };
   for (const Case& c : cases) {
     problems.clear();

@@ -5,10 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/modules/Modules.h"
-#include "sdk/modules/Services.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/config/WallClock.h"
+#include "sdk/modules/Services.h"
 #include "sdk/social/SocialAppEvents.h"
 
 using sdk::SocialNetwork;
@@ -86,8 +86,7 @@ TEST_F(SocialNetworkTest, RefusedLoginIsCancelledAndProfileRequestsThenFail) {
 }
 
 TEST_F(SocialNetworkTest, AnExpiredLoginCountsAsLoggedOut) {
-  engine::SettingsStore::Instance().SetString(SocialNetwork::SessionKey,
-                                              R"({"userId": "777", "expiresAt": 1000})");
+  engine::SettingsStore::Instance().SetString(SocialNetwork::SessionKey, R"({"userId": "777", "expiresAt": 1000})");
   InitNow();
   EXPECT_FALSE(SocialNetwork::Get().IsLoggedIn());
   engine::SettingsStore::Instance().SetString(SocialNetwork::SessionKey, "garbage");

@@ -80,8 +80,10 @@ TEST_F(LevelPackTest, EveryLevelIsAFairBoardProvenSolvableInThePoursItStates) {
   for (int index = 0; index < LEVELS; ++index) {
     const int number = index + 1;
     const LevelInfo& level = pack[static_cast<std::size_t>(index)].level;
-    if (index < RAMP_END) EXPECT_EQ(level.NumBottle, RampBottles(index)) << "Lv_" << number;
-    else EXPECT_TRUE(level.NumBottle >= 12 && level.NumBottle <= 14) << "Lv_" << number;
+    if (index < RAMP_END)
+      EXPECT_EQ(level.NumBottle, RampBottles(index)) << "Lv_" << number;
+    else
+      EXPECT_TRUE(level.NumBottle >= 12 && level.NumBottle <= 14) << "Lv_" << number;
 
     std::map<int, int> units;
     int empty = 0;
@@ -89,7 +91,8 @@ TEST_F(LevelPackTest, EveryLevelIsAFairBoardProvenSolvableInThePoursItStates) {
       for (int id : bottle)
         if (id >= 0) ++units[id];
       if (bottle[0] == -1) ++empty;
-      const bool complete = bottle[0] != -1 && bottle[0] == bottle[1] && bottle[1] == bottle[2] && bottle[2] == bottle[3];
+      const bool complete =
+          bottle[0] != -1 && bottle[0] == bottle[1] && bottle[1] == bottle[2] && bottle[2] == bottle[3];
       EXPECT_FALSE(complete) << "Lv_" << number << " starts with a complete bottle";
     }
     for (auto [id, count] : units) EXPECT_EQ(count, 4) << "Lv_" << number << " colour " << id;
@@ -107,7 +110,8 @@ TEST_F(LevelPackTest, BoardShapesVaryInEveryHundredAfterTheRamp) {
   for (int start = 100; start < LEVELS; start += 100) {
     std::set<std::pair<int, int>> shapes;
     for (int index = start; index < std::min(start + 100, LEVELS); ++index)
-      shapes.insert({pack[static_cast<std::size_t>(index)].level.NumBottle, pack[static_cast<std::size_t>(index)].level.NumColor});
+      shapes.insert({pack[static_cast<std::size_t>(index)].level.NumBottle,
+                     pack[static_cast<std::size_t>(index)].level.NumColor});
     EXPECT_GE(shapes.size(), 3u) << "levels " << start + 1 << " to " << start + 100;
   }
 }
@@ -143,8 +147,10 @@ TEST_F(LevelPackTest, ColoursEasyToMixUpRarelyShareABoard) {
   int close = 0;
   for (int index = 0; index < LEVELS; ++index) {
     const int pairs = PaletteChoice::ClosePairs(Colours(pack[static_cast<std::size_t>(index)].level));
-    if (index < 30) EXPECT_EQ(pairs, 0) << "Lv_" << index + 1;
-    else if (pairs > 0) ++close;
+    if (index < 30)
+      EXPECT_EQ(pairs, 0) << "Lv_" << index + 1;
+    else if (pairs > 0)
+      ++close;
   }
   EXPECT_LE(close, (LEVELS - 30) / 8) << "boards with a close pair of colours after level 30";
 }

@@ -67,7 +67,8 @@ Bottles Deal(int colours, int empties, std::mt19937& random) {
   for (int c = 0; c < colours; ++c) units.insert(units.end(), 4, (c * 5) % 12);
   std::shuffle(units.begin(), units.end(), random);
   Bottles board;
-  for (int b = 0; b < colours; ++b) board.push_back({units[4 * b], units[4 * b + 1], units[4 * b + 2], units[4 * b + 3]});
+  for (int b = 0; b < colours; ++b)
+    board.push_back({units[4 * b], units[4 * b + 1], units[4 * b + 2], units[4 * b + 3]});
   board.insert(board.end(), static_cast<std::size_t>(empties), E);
   return board;
 }

@@ -64,8 +64,8 @@ bool WriteCurvePlot(const std::vector<PackedLevel>& pack, const std::string& pat
     picture.Rect(x, Y(0, kMaxBottles), x + 1, Y(pack[i].level.NumBottle, kMaxBottles), {238, 238, 242});
   }
   for (std::size_t i = 0; i < pack.size(); ++i)
-    picture.Dot(X(i, pack.size()), Y(pack[i].pours, kMaxPours), pack[i].tag == "hard" || pack[i].tag == "very hard" ? 3 : 2,
-                TagColour(pack[i].tag));
+    picture.Dot(X(i, pack.size()), Y(pack[i].pours, kMaxPours),
+                pack[i].tag == "hard" || pack[i].tag == "very hard" ? 3 : 2, TagColour(pack[i].tag));
   if (!picture.Write(path)) {
     error = "cannot write " + path;
     return false;

@@ -59,8 +59,8 @@ bool PlayoutDeadEnds(solver::Bottles board, solver::DealRandom& random) {
         if (to == from || (from == last.to && to == last.from)) continue;
         const auto& target = board[static_cast<std::size_t>(to)];
         if (target[0] == -1 && Uniform(source)) continue;
-        const int units = solver::PackedBottle::UnitsCanPour(solver::PackedBottle::Pack(source),
-                                                             solver::PackedBottle::Pack(target));
+        const int units =
+            solver::PackedBottle::UnitsCanPour(solver::PackedBottle::Pack(source), solver::PackedBottle::Pack(target));
         if (units > 0) (target[0] == -1 ? intoEmpty : onto).push_back({from, to, units});
       }
     }
@@ -142,7 +142,8 @@ std::vector<PackedLevel> TeachingLevels(solver::DealRandom& random, solver::Solv
   PackedLevel hardest;
   for (int i = 0; i < 16; ++i) {
     PackedLevel candidate = Deal(5, 3, random);
-    if (Measure(solver, candidate, random.Next()) && (hardest.pours == 0 || Easier(hardest, candidate))) hardest = candidate;
+    if (Measure(solver, candidate, random.Next()) && (hardest.pours == 0 || Easier(hardest, candidate)))
+      hardest = candidate;
   }
   out.push_back(std::move(hardest));
   for (auto& level : out) level.tag = "easy";

@@ -13,11 +13,11 @@
 
 struct PackedLevel {
   LevelInfo level;
-  int pours = 0;          // length of a shortest solution
-  double branching = 0;   // mean number of distinct pours offered along it
-  double deadEnds = 0;    // share of random play-outs that end with no pour left, or go nowhere
-  double score = 0;       // the difficulty these three make together
-  std::string tag;        // "easy", "medium", "hard" or "very hard"
+  int pours = 0;         // length of a shortest solution
+  double branching = 0;  // mean number of distinct pours offered along it
+  double deadEnds = 0;   // share of random play-outs that end with no pour left, or go nowhere
+  double score = 0;      // the difficulty these three make together
+  std::string tag;       // "easy", "medium", "hard" or "very hard"
   std::uint64_t expanded = 0;
 };
 

@@ -37,8 +37,8 @@ std::vector<int> ColoursOf(const LevelInfo& level) {
 }
 
 void PrintCurve(const std::vector<PackedLevel>& pack) {
-  std::printf("%-9s %8s %6s %6s %6s %6s %6s %6s %6s %6s\n", "levels", "bottles", "shapes", "min", "mean", "max",
-              "easy", "medium", "hard", "v.hard");
+  std::printf("%-9s %8s %6s %6s %6s %6s %6s %6s %6s %6s\n", "levels", "bottles", "shapes", "min", "mean", "max", "easy",
+              "medium", "hard", "v.hard");
   const std::size_t band = 100;
   for (std::size_t start = 0; start < pack.size(); start += band) {
     const std::size_t end = std::min(pack.size(), start + band);
@@ -59,7 +59,8 @@ void PrintCurve(const std::vector<PackedLevel>& pack) {
     std::string bottles = bottlesLo == bottlesHi ? std::to_string(bottlesLo)
                                                  : std::to_string(bottlesLo) + "-" + std::to_string(bottlesHi);
     std::printf("%-9s %8s %6zu %6d %6.1f %6d %6d %6d %6d %6d\n", levels.c_str(), bottles.c_str(), shapes.size(), lo,
-                sum / static_cast<double>(end - start), hi, tags["easy"], tags["medium"], tags["hard"], tags["very hard"]);
+                sum / static_cast<double>(end - start), hi, tags["easy"], tags["medium"], tags["hard"],
+                tags["very hard"]);
   }
   int close = 0, closeEarly = 0;
   for (std::size_t i = 0; i < pack.size(); ++i)

@@ -54,8 +54,8 @@ void PrintResult(const solver::SolveResult& r, bool quiet) {
     std::printf("pours: %zu (lower bound %d), mean branching %.2f\n", r.pours.size(), r.lowerBound, r.branching);
   double rate = r.seconds > 0 ? static_cast<double>(r.expanded) / r.seconds : 0;
   std::printf("states expanded: %llu, stored: %llu, time: %.3f ms, %.2f M states/s\n",
-              static_cast<unsigned long long>(r.expanded), static_cast<unsigned long long>(r.stored),
-              r.seconds * 1e3, rate / 1e6);
+              static_cast<unsigned long long>(r.expanded), static_cast<unsigned long long>(r.stored), r.seconds * 1e3,
+              rate / 1e6);
 }
 
 bool ReadText(const std::string& path, std::string& text) {
@@ -95,8 +95,8 @@ int Measure(const Options& opt) {
   engine::Random::InitState(static_cast<std::uint32_t>(opt.seed));
   LevelController controller;
   solver::Solver solver;
-  std::printf("%6s %6s %9s %10s %7s %13s %10s %12s %12s\n", "index", "boards", "solvable", "unsolvable",
-              "gave up", "solved start", "mean pours", "max states", "solve ms");
+  std::printf("%6s %6s %9s %10s %7s %13s %10s %12s %12s\n", "index", "boards", "solvable", "unsolvable", "gave up",
+              "solved start", "mean pours", "max states", "solve ms");
   for (int index : opt.indexes) {
     int solvable = 0, unsolvable = 0, gaveUp = 0, solvedAtStart = 0;
     double pours = 0, seconds = 0;
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
   Options opt;
   CLI::App app{"Solves a board: prints a shortest pour sequence (or proves there is none) and the search figures."};
   auto* file = app.add_option("FILE", opt.file, "A level file (JSON with an \"ids\" array)");
-  auto* level = app.add_option("--level", opt.level, "Solve the packed level number N (Levels/Lv_N)")
-                    ->check(CLI::Range(1, 999));
+  auto* level =
+      app.add_option("--level", opt.level, "Solve the packed level number N (Levels/Lv_N)")->check(CLI::Range(1, 999));
   auto* generated = app.add_option("--auto", opt.autoIndex, "Solve the generator's level for level index N")
                         ->check(CLI::NonNegativeNumber);
   auto* measure = app.add_option("--measure", opt.measure,

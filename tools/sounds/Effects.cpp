@@ -63,8 +63,12 @@ Track Incorrect() {
   Track track(0.32);
   const double odd[4] = {1, 3, 5, 7};
   for (double n : odd)
-    track.Add(Partial{.hz = 220 * n, .amp = 1.0 / (n * n * 0.6 + 0.4), .attack = 0.004, .decay = 0.09,
-                      .glideTo = 160 * n, .glideTime = 0.08});
+    track.Add(Partial{.hz = 220 * n,
+                      .amp = 1.0 / (n * n * 0.6 + 0.4),
+                      .attack = 0.004,
+                      .decay = 0.09,
+                      .glideTo = 160 * n,
+                      .glideTime = 0.08});
   track.Add(Partial{.hz = 110, .amp = 0.5, .attack = 0.003, .decay = 0.05, .glideTo = 80, .glideTime = 0.05});
   track.Filter(Biquad(Kind::LowPass, 1100, 0.8, Track::kRate));
   track.Finish(0.002, 0.06, kPeakDb);
@@ -82,8 +86,14 @@ Track Ting() {
   AddStrike(track, {.hz = 1760}, ratios, levels, decays);
   track.Add(Partial{.hz = 1760 * 1.0028, .amp = 0.4, .attack = 0.0015, .decay = 0.6, .phase = 1.0});
   track.Add(Partial{.hz = 3520 * 1.001, .amp = 0.12, .attack = 0.0015, .decay = 0.3});
-  track.Add(Noise{.length = 0.006, .amp = 0.25, .attack = 0.0003, .decay = 0.0015, .filter = Kind::HighPass,
-                  .hzFrom = 6000, .hzTo = 6000, .q = 0.7},
+  track.Add(Noise{.length = 0.006,
+                  .amp = 0.25,
+                  .attack = 0.0003,
+                  .decay = 0.0015,
+                  .filter = Kind::HighPass,
+                  .hzFrom = 6000,
+                  .hzTo = 6000,
+                  .q = 0.7},
             rng);
   track.Finish(0.0005, 0.5, kPeakDb);
   return track;
@@ -117,7 +127,8 @@ Track Tada() {
   const double levels[4] = {1, 0.3, 0.1, 0.03};
   const double decays[4] = {0.5, 0.2, 0.1, 0.05};
   const double bells[4] = {2093.0, 2637.0, 3136.0, 4186.0};
-  for (int i = 0; i < 4; ++i) AddStrike(track, {.start = 0.22 + 0.07 * i, .hz = bells[i], .amp = 0.18}, ratios, levels, decays);
+  for (int i = 0; i < 4; ++i)
+    AddStrike(track, {.start = 0.22 + 0.07 * i, .hz = bells[i], .amp = 0.18}, ratios, levels, decays);
   track.Finish(0.002, 0.15, kPeakDb);
   return track;
 }
@@ -128,20 +139,43 @@ Track Water() {
   const double seconds = 2.0;
   Track track(seconds);
   Rng rng(0x3A7E);
-  track.Add(Noise{.length = seconds, .amp = 0.35, .attack = 0.06, .release = 0.05, .filter = Kind::LowPass,
-                  .hzFrom = 500, .hzTo = 380, .q = 0.7},
+  track.Add(Noise{.length = seconds,
+                  .amp = 0.35,
+                  .attack = 0.06,
+                  .release = 0.05,
+                  .filter = Kind::LowPass,
+                  .hzFrom = 500,
+                  .hzTo = 380,
+                  .q = 0.7},
             rng);
-  track.Add(Noise{.length = seconds, .amp = 0.3, .attack = 0.08, .release = 0.05, .hzFrom = 700, .hzTo = 1300,
-                  .q = 1.2, .shape = [](double t) { return 0.75 + 0.25 * std::sin(2 * 3.14159265358979 * 3.1 * t); }},
+  track.Add(Noise{.length = seconds,
+                  .amp = 0.3,
+                  .attack = 0.08,
+                  .release = 0.05,
+                  .hzFrom = 700,
+                  .hzTo = 1300,
+                  .q = 1.2,
+                  .shape = [](double t) { return 0.75 + 0.25 * std::sin(2 * 3.14159265358979 * 3.1 * t); }},
             rng);
-  track.Add(Noise{.length = seconds, .amp = 0.05, .attack = 0.1, .release = 0.05, .filter = Kind::HighPass,
-                  .hzFrom = 3500, .hzTo = 3500, .q = 0.7},
+  track.Add(Noise{.length = seconds,
+                  .amp = 0.05,
+                  .attack = 0.1,
+                  .release = 0.05,
+                  .filter = Kind::HighPass,
+                  .hzFrom = 3500,
+                  .hzTo = 3500,
+                  .q = 0.7},
             rng);
   for (double t = 0.03; t < seconds - 0.12;) {
     double hz = rng.Range(380, 1100);
     double decay = rng.Range(0.012, 0.035);
-    track.Add(Partial{.start = t, .hz = hz, .amp = rng.Range(0.25, 0.6), .attack = 0.0015, .decay = decay,
-                      .glideTo = hz * rng.Range(1.3, 1.8), .glideTime = decay * 2});
+    track.Add(Partial{.start = t,
+                      .hz = hz,
+                      .amp = rng.Range(0.25, 0.6),
+                      .attack = 0.0015,
+                      .decay = decay,
+                      .glideTo = hz * rng.Range(1.3, 1.8),
+                      .glideTime = decay * 2});
     t += rng.Range(0.02, 0.09);
   }
   track.Filter(Biquad(Kind::HighPass, 120, 0.7, Track::kRate));
@@ -160,7 +194,13 @@ Track CoinFly() {
     double x = t / 0.85;
     return x >= 1 ? 0.0 : std::pow(std::sin(3.14159265358979 * x), 2) * (1.2 - 0.4 * x);
   };
-  track.Add(Noise{.length = 0.85, .amp = 0.8, .attack = 0.01, .release = 0.05, .hzFrom = 700, .hzTo = 5000, .q = 1.6,
+  track.Add(Noise{.length = 0.85,
+                  .amp = 0.8,
+                  .attack = 0.01,
+                  .release = 0.05,
+                  .hzFrom = 700,
+                  .hzTo = 5000,
+                  .q = 1.6,
                   .shape = swell},
             rng);
   for (int i = 0; i < 16; ++i) {
@@ -192,8 +232,15 @@ Track CoinsBonus() {
     if (i % 2 == 1)
       AddStrike(track, {.start = t + 0.004, .hz = rng.Range(2000, 3200), .amp = amp * 0.5, .attack = 0.0008}, ratios,
                 levels, decays);
-    track.Add(Noise{.start = t, .length = 0.004, .amp = 0.3 * amp, .attack = 0.0003, .decay = 0.001,
-                    .filter = Kind::HighPass, .hzFrom = 5000, .hzTo = 5000, .q = 0.7},
+    track.Add(Noise{.start = t,
+                    .length = 0.004,
+                    .amp = 0.3 * amp,
+                    .attack = 0.0003,
+                    .decay = 0.001,
+                    .filter = Kind::HighPass,
+                    .hzFrom = 5000,
+                    .hzTo = 5000,
+                    .q = 0.7},
               rng);
   }
   track.Finish(0.0005, 0.1, kPeakDb);
@@ -204,8 +251,14 @@ Track CoinsBonus() {
 
 const std::vector<Effects::Recipe>& Effects::All() {
   static const std::vector<Recipe> recipes = {
-      {"click_button", ClickButton}, {"correct", Correct},   {"incorrect", Incorrect}, {"ting", Ting},
-      {"tada", Tada},                {"water", Water},       {"coin_fly", CoinFly},    {"coins_bonus", CoinsBonus},
+      {"click_button", ClickButton},
+      {"correct", Correct},
+      {"incorrect", Incorrect},
+      {"ting", Ting},
+      {"tada", Tada},
+      {"water", Water},
+      {"coin_fly", CoinFly},
+      {"coins_bonus", CoinsBonus},
   };
   return recipes;
 }

@@ -7,9 +7,9 @@ namespace {
 
 using Partial = Track::Partial;
 
-constexpr double kBeat = 0.25;        // seconds a note
+constexpr double kBeat = 0.25;  // seconds a note
 constexpr int kNotesPerChord = 8;
-constexpr double kPeakDb = -9.0;      // well under the effects, so they stay on top
+constexpr double kPeakDb = -9.0;  // well under the effects, so they stay on top
 
 double Hz(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
 
@@ -22,8 +22,15 @@ void Mallet(Track& track, double start, double hz, double amp) {
 
 // A held chord tone under the arpeggio, swelling in and out with the bar.
 void Pad(Track& track, double start, double length, double hz, double amp) {
-  track.Add(Partial{.start = start, .hz = hz, .amp = amp, .attack = length * 0.4, .decay = 0, .length = length,
-                    .release = length * 0.45, .vibratoHz = 4.5, .vibratoDepth = 0.002});
+  track.Add(Partial{.start = start,
+                    .hz = hz,
+                    .amp = amp,
+                    .attack = length * 0.4,
+                    .decay = 0,
+                    .length = length,
+                    .release = length * 0.45,
+                    .vibratoHz = 4.5,
+                    .vibratoDepth = 0.002});
 }
 
 }  // namespace
@@ -51,7 +58,8 @@ Track Music::Background() {
 std::vector<std::int16_t> Music::Samples(const Track& track) {
   const std::vector<std::int16_t> full = track.Pcm();
   std::vector<std::int16_t> half(full.size() / 2);
-  for (std::size_t i = 0; i < half.size(); ++i) half[i] = static_cast<std::int16_t>((full[2 * i] + full[2 * i + 1]) / 2);
+  for (std::size_t i = 0; i < half.size(); ++i)
+    half[i] = static_cast<std::int16_t>((full[2 * i] + full[2 * i + 1]) / 2);
   return half;
 }
 

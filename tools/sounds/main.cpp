@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     std::filesystem::path music(argv[2]);
     std::filesystem::create_directories(music, error);
     std::string file = (music / (std::string(sounds::Music::kName) + ".wav")).string();
-    if (error || !sounds::WavWriter::Write(file, sounds::Music::Samples(sounds::Music::Background()), sounds::Music::kRate)) {
+    if (error ||
+        !sounds::WavWriter::Write(file, sounds::Music::Samples(sounds::Music::Background()), sounds::Music::kRate)) {
       std::fprintf(stderr, "cannot write %s\n", file.c_str());
       return 1;
     }

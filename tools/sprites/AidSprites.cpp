@@ -44,8 +44,8 @@ float Ring(Vec2 p) { return sdf::Outline(sdf::Circle(p, kSymbolMid, 17), 5.5f); 
 float Bolt(Vec2 p) { return sdf::Polygon(p, {{38, 6}, {16, 36}, {30, 36}, {24, 58}, {48, 26}, {34, 26}}) - 1; }
 
 const Shape& SymbolShape(int index) {
-  static const Shape shapes[kSymbolShapes] = {Circle, Square, Triangle, Star, Heart, Diamond,
-                                              Cross,  Moon,   Drop,     Hexagon, Ring, Bolt};
+  static const Shape shapes[kSymbolShapes] = {Circle, Square, Triangle, Star,    Heart, Diamond,
+                                              Cross,  Moon,   Drop,     Hexagon, Ring,  Bolt};
   return shapes[index];
 }
 

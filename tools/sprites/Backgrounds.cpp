@@ -52,8 +52,14 @@ Canvas Dusk() {
   Stars(c, rng, 70, {0, 0, kW, 360}, 120, 360);
   Glow(c, {400, 150}, 260, Hex(0xA9C2FF, 0.22f));
   Glow(c, {400, 150}, 70, Hex(0xDCE6FF, 0.35f));
-  c.Fill([](Vec2 p) { return sdf::Circle(p, {400, 150}, 30); },
-         [](Vec2 p) { return Mix(Hex(0xF6F8FF, 0.95f), Hex(0xC9D6F5, 0.95f), Clamp01((p.x - p.y + 150 - 400 + 40) / 80)); }, 1.5f);
+  c.Fill(
+      [](Vec2 p) {
+        return sdf::Circle(p, {400, 150}, 30);
+      },
+      [](Vec2 p) {
+        return Mix(Hex(0xF6F8FF, 0.95f), Hex(0xC9D6F5, 0.95f), Clamp01((p.x - p.y + 150 - 400 + 40) / 80));
+      },
+      1.5f);
   c.FillColor([](Vec2 p) { return sdf::Circle(p, {390, 142}, 7); }, Hex(0xB9C7EA, 0.45f), 3.0f);
   c.FillColor([](Vec2 p) { return sdf::Circle(p, {410, 161}, 5); }, Hex(0xB9C7EA, 0.4f), 3.0f);
   SoftLayer(c, 14, 1, [&](Canvas& l) {
@@ -76,8 +82,11 @@ void Leaf(Canvas& c, Vec2 base, float length, float angle, Color color) {
     return std::max(sdf::Circle(q, {0, radius - bulge}, radius), sdf::Circle(q, {0, bulge - radius}, radius));
   };
   c.FillColor(shape, color, 1.5f);
-  c.FillColor([=](Vec2 p) { return std::max(sdf::Segment(local(p), {4, 0}, {length - 10, 0}, 1.2f), shape(p)); },
-              Scale(WithAlpha(color, color.a * 0.6f), 1.35f), 1.2f);
+  c.FillColor(
+      [=](Vec2 p) {
+        return std::max(sdf::Segment(local(p), {4, 0}, {length - 10, 0}, 1.2f), shape(p));
+      },
+      Scale(WithAlpha(color, color.a * 0.6f), 1.35f), 1.2f);
 }
 
 // Mint garden: fresh teal light, sun rays from the top, leaves in the corners.
@@ -109,9 +118,13 @@ Canvas Garden() {
     for (float x = -30; x < kW + 40; x += size * 0.9f) {
       Vec2 at{x + r.Range(-10, 10), base + r.Range(-12, 12)};
       float radius = size * r.Range(0.55f, 0.8f);
-      l.FillColor([&](Vec2 p) { return std::min(sdf::Circle(p, at, radius), sdf::Rect(p, at.x - radius, at.y, at.x + radius, kH + 10)); },
-                  color, 1.2f, {static_cast<int>(at.x - radius) - 2, static_cast<int>(at.y - radius) - 2,
-                               static_cast<int>(at.x + radius) + 3, kH});
+      l.FillColor(
+          [&](Vec2 p) {
+            return std::min(sdf::Circle(p, at, radius), sdf::Rect(p, at.x - radius, at.y, at.x + radius, kH + 10));
+          },
+          color, 1.2f,
+          {static_cast<int>(at.x - radius) - 2, static_cast<int>(at.y - radius) - 2,
+           static_cast<int>(at.x + radius) + 3, kH});
     }
   };
   SoftLayer(c, 1.5f, 1, [&](Canvas& l) { bushes(l, 880, 80, 21, Hex(0x4FBFA0, 0.7f)); });
@@ -130,19 +143,35 @@ Canvas Garden() {
 void Cloud(Canvas& c, Vec2 at, float length, float thickness, Color color) {
   auto shape = [&](Vec2 p) {
     float d = sdf::Segment(p, at, at + Vec2{length, 0}, thickness);
-    d = sdf::SmoothUnion(d, sdf::Segment(p, at + Vec2{length * 0.18f, -thickness * 1.3f}, at + Vec2{length * 0.62f, -thickness * 1.3f}, thickness * 1.1f), 8);
-    return sdf::SmoothUnion(d, sdf::Segment(p, at + Vec2{length * 0.45f, thickness * 0.9f}, at + Vec2{length * 1.15f, thickness * 0.9f}, thickness * 0.8f), 8);
+    d = sdf::SmoothUnion(d,
+                         sdf::Segment(p, at + Vec2{length * 0.18f, -thickness * 1.3f},
+                                      at + Vec2{length * 0.62f, -thickness * 1.3f}, thickness * 1.1f),
+                         8);
+    return sdf::SmoothUnion(d,
+                            sdf::Segment(p, at + Vec2{length * 0.45f, thickness * 0.9f},
+                                         at + Vec2{length * 1.15f, thickness * 0.9f}, thickness * 0.8f),
+                            8);
   };
-  c.Fill(shape, [&](Vec2 p) { return Mix(Scale(color, 1.08f), color, Clamp01((p.y - at.y + thickness * 2) / (thickness * 4))); }, 4.0f);
+  c.Fill(
+      shape,
+      [&](Vec2 p) { return Mix(Scale(color, 1.08f), color, Clamp01((p.y - at.y + thickness * 2) / (thickness * 4))); },
+      4.0f);
 }
 
 // Warm sunset: violet sky melting to orange, a big low sun and dark dunes.
 Canvas Sunset() {
   Canvas c(kW, kH);
-  Sky(c, {{0, Hex(0x3A2A6E)}, {0.3f, Hex(0x8E3F86)}, {0.55f, Hex(0xE8667A)}, {0.78f, Hex(0xFFA062)}, {1, Hex(0xFFD08A)}});
+  Sky(c,
+      {{0, Hex(0x3A2A6E)}, {0.3f, Hex(0x8E3F86)}, {0.55f, Hex(0xE8667A)}, {0.78f, Hex(0xFFA062)}, {1, Hex(0xFFD08A)}});
   Glow(c, {270, 760}, 480, Hex(0xFFE2A0, 0.45f));
-  c.Fill([](Vec2 p) { return sdf::Circle(p, {270, 770}, 96); },
-         [](Vec2 p) { return Ramp({{0, Hex(0xFFF6D0)}, {1, Hex(0xFFC46E)}}, (p.y - 674) / 192); }, 1.5f);
+  c.Fill(
+      [](Vec2 p) {
+        return sdf::Circle(p, {270, 770}, 96);
+      },
+      [](Vec2 p) {
+        return Ramp({{0, Hex(0xFFF6D0)}, {1, Hex(0xFFC46E)}}, (p.y - 674) / 192);
+      },
+      1.5f);
   SoftLayer(c, 5, 1, [](Canvas& l) {
     Cloud(l, {40, 250}, 220, 9, Hex(0xF6A0B0, 0.45f));
     Cloud(l, {300, 205}, 180, 7, Hex(0xE98CAB, 0.4f));
@@ -175,8 +204,11 @@ Canvas Night() {
   Twinkle(c, {60, 560}, 7, Hex(0xE8DBFF, 0.7f));
   Twinkle(c, {250, 60}, 8, Hex(0xFFFFFF, 0.8f));
   Glow(c, {420, 140}, 190, Hex(0xE9D9FF, 0.22f));
-  c.FillColor([](Vec2 p) { return sdf::Subtract(sdf::Circle(p, {420, 140}, 44), sdf::Circle(p, {442, 124}, 40)); },
-              Hex(0xFFF3D6), 1.5f);
+  c.FillColor(
+      [](Vec2 p) {
+        return sdf::Subtract(sdf::Circle(p, {420, 140}, 44), sdf::Circle(p, {442, 124}, 40));
+      },
+      Hex(0xFFF3D6), 1.5f);
   Hills(c, 915, {{12, 0.01f, 2.0f}, {6, 0.035f, 0.7f}}, Hex(0x1A0D38, 0.9f), 1.5f);
   Vignette(c, Hex(0x05030F), 0.4f);
   return c;
@@ -209,13 +241,17 @@ Canvas Candy() {
     c.FillColor([&](Vec2 p) { return sdf::Outline(sdf::Circle(p, at, r), 2.0f); }, Hex(0xFFFFFF, 0.35f), 1.2f,
                 Area::Around(at, r + 3));
     c.FillColor([&](Vec2 p) { return sdf::Circle(p, at, r); }, Hex(0xFFFFFF, 0.08f), 1.0f, Area::Around(at, r + 3));
-    c.FillColor([&](Vec2 p) { return sdf::Ellipse(p, at + Vec2{-r * 0.4f, -r * 0.45f}, {r * 0.22f, r * 0.13f}); },
-                Hex(0xFFFFFF, 0.6f), 1.5f, Area::Around(at, r));
+    c.FillColor(
+        [&](Vec2 p) {
+          return sdf::Ellipse(p, at + Vec2{-r * 0.4f, -r * 0.45f}, {r * 0.22f, r * 0.13f});
+        },
+        Hex(0xFFFFFF, 0.6f), 1.5f, Area::Around(at, r));
   }
   const Vec2 hearts[] = {{80, 140}, {450, 90}, {400, 230}, {130, 850}, {470, 880}, {300, 930}};
   for (int i = 0; i < 6; ++i) {
     float size = 14 + 6.0f * (i % 3);
-    c.FillColor([&](Vec2 p) { return Heart(p, hearts[i], size); }, Hex(0xFF6FA8, 0.35f), 1.5f, Area::Around(hearts[i], size * 2));
+    c.FillColor([&](Vec2 p) { return Heart(p, hearts[i], size); }, Hex(0xFF6FA8, 0.35f), 1.5f,
+                Area::Around(hearts[i], size * 2));
   }
   // Sugar sprinkles near the top and bottom edges.
   const Color sprinkles[] = {Hex(0xFFFFFF, 0.75f), Hex(0xFFF2A8, 0.8f), Hex(0xA8E8FF, 0.8f), Hex(0xC8B6FF, 0.8f)};
@@ -253,7 +289,8 @@ Canvas Forest() {
     for (int i = 0; i < 4; ++i) {
       float a = 1.75f + i * 0.13f;
       Vec2 from{330, -60}, dir{std::cos(a), std::sin(a)};
-      l.FillColor([&](Vec2 p) { return sdf::Segment(p, from, from + dir * 1100, 10 + 8.0f * (i % 2)); }, Hex(0xD8FFE8, 0.07f));
+      l.FillColor([&](Vec2 p) { return sdf::Segment(p, from, from + dir * 1100, 10 + 8.0f * (i % 2)); },
+                  Hex(0xD8FFE8, 0.07f));
     }
   });
   Rng rng(606);
@@ -280,14 +317,15 @@ Canvas Forest() {
         Vec2 foot{(i + rng.Range(0.1f, 0.9f)) * kW / row.count, row.y + rng.Range(-10, 10)};
         float h = rng.Range(row.minH, row.maxH);
         l.FillColor([&](Vec2 p) { return Pine(p, foot, h); }, row.color, 1.0f,
-                    {static_cast<int>(foot.x - h * 0.5f), static_cast<int>(foot.y - h), static_cast<int>(foot.x + h * 0.5f) + 1,
-                     static_cast<int>(foot.y) + 1});
+                    {static_cast<int>(foot.x - h * 0.5f), static_cast<int>(foot.y - h),
+                     static_cast<int>(foot.x + h * 0.5f) + 1, static_cast<int>(foot.y) + 1});
       }
       l.FillColor([&](Vec2 p) { return row.y - 6 - p.y; }, row.color);
     });
     if (row.fog > 0)
       c.Wash([&](Vec2 p) {
-        return WithAlpha(Hex(0xA8E6CF), row.fog * SmoothStep(row.y - 160, row.y, p.y) * (1 - SmoothStep(row.y, row.y + 50, p.y)));
+        return WithAlpha(Hex(0xA8E6CF),
+                         row.fog * SmoothStep(row.y - 160, row.y, p.y) * (1 - SmoothStep(row.y, row.y + 50, p.y)));
       });
   }
   SoftLayer(c, 1.0f, 1, [&](Canvas& l) {

@@ -8,10 +8,10 @@ namespace {
 // Ordered dither offset in [-0.5, 0.5) from an 8×8 Bayer matrix, shifted per channel. A fixed
 // pattern breaks up banding in soft gradients and, unlike noise, still compresses well.
 float Dither(int x, int y, int channel) {
-  static const uint8_t kBayer[8][8] = {
-      {0, 32, 8, 40, 2, 34, 10, 42},   {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
-      {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},   {51, 19, 59, 27, 49, 17, 57, 25},
-      {15, 47, 7, 39, 13, 45, 5, 37},   {63, 31, 55, 23, 61, 29, 53, 21}};
+  static const uint8_t kBayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+                                       {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+                                       {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+                                       {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
   return (kBayer[(y + channel * 3) & 7][(x + channel * 5) & 7] + 0.5f) / 64.0f - 0.5f;
 }
 
@@ -61,8 +61,8 @@ void Canvas::BoxPass(int radius, bool horizontal) {
     }
     for (int i = 0; i < length; ++i) {
       int lo = std::max(i - radius, 0), hi = std::min(i + radius + 1, length);
-      line[i] = {(sums[hi].r - sums[lo].r) * norm, (sums[hi].g - sums[lo].g) * norm,
-                 (sums[hi].b - sums[lo].b) * norm, (sums[hi].a - sums[lo].a) * norm};
+      line[i] = {(sums[hi].r - sums[lo].r) * norm, (sums[hi].g - sums[lo].g) * norm, (sums[hi].b - sums[lo].b) * norm,
+                 (sums[hi].a - sums[lo].a) * norm};
     }
     for (int i = 0; i < length; ++i) {
       Premul& p = px(i);

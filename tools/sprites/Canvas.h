@@ -50,7 +50,8 @@ class Canvas {
 
   template <class Shape>
   void FillColor(Shape&& shape, Color color, float soft = 1.0f, Area area = {}) {
-    Fill(shape, [color](Vec2) { return color; }, soft, area);
+    Fill(
+        shape, [color](Vec2) { return color; }, soft, area);
   }
 
   // Paints a colour over every pixel, weighted by `weight(p)` in 0..1 (gradients, glows).

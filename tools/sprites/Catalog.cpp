@@ -30,7 +30,8 @@ SpriteList DrawAllSprites(int threads) {
   std::vector<std::optional<Canvas>> pictures(recipes.size());
   RunJobs(static_cast<int>(recipes.size()), threads, [&](int i) { pictures[i] = recipes[i].draw(); });
   SpriteList all;
-  for (size_t i = 0; i < recipes.size(); ++i) all.push_back({recipes[i].name, std::move(*pictures[i]), recipes[i].border});
+  for (size_t i = 0; i < recipes.size(); ++i)
+    all.push_back({recipes[i].name, std::move(*pictures[i]), recipes[i].border});
   return all;
 }
 

@@ -60,7 +60,8 @@ class Labeler {
             if (px < 0 || py < 0 || px >= sheet.width() || py >= sheet.height()) continue;
             float a = glyph[static_cast<size_t>(j) * w + k] / 255.0f * color.a;
             Premul& d = sheet.at(px, py);
-            d = {color.r * a + d.r * (1 - a), color.g * a + d.g * (1 - a), color.b * a + d.b * (1 - a), a + d.a * (1 - a)};
+            d = {color.r * a + d.r * (1 - a), color.g * a + d.g * (1 - a), color.b * a + d.b * (1 - a),
+                 a + d.a * (1 - a)};
           }
       }
       pen += advance * _scale;
@@ -157,7 +158,8 @@ Canvas BoardPreview(const SpriteList& sprites, int skin, bool complete) {
 
 Canvas DrawSheet(const SpriteList& sprites, const Labeler& labels, bool labelled) {
   std::vector<Placed> at;
-  int height = Layout(sprites, [&](const std::string& name) { return labelled ? labels.Width(name) : 0; }, at);
+  int height = Layout(
+      sprites, [&](const std::string& name) { return labelled ? labels.Width(name) : 0; }, at);
   Canvas sheet(kSheetWidth, height);
   sheet.Wash([](Vec2) { return Hex(0x1E222B); });
   for (size_t i = 0; i < sprites.size(); ++i) {
@@ -195,7 +197,8 @@ Canvas DrawContactSheet(const SpriteList& sprites, const std::string& fontPath, 
   for (const SpriteArt& s : sprites) shown.push_back({s.name, s.image, s.border});
   for (int skin = 0; skin < 6; ++skin)
     for (bool complete : {false, true})
-      shown.push_back({"on board: tube" + std::to_string(skin) + (complete ? " full" : ""), BoardPreview(sprites, skin, complete)});
+      shown.push_back(
+          {"on board: tube" + std::to_string(skin) + (complete ? " full" : ""), BoardPreview(sprites, skin, complete)});
   for (const SpriteArt& s : sprites)
     if (s.border[0] + s.border[1] + s.border[2] + s.border[3] > 0)
       shown.push_back({"sliced: " + s.name, NineSlice(s, s.image.width() * 5 / 2, s.image.height() * 3 / 2)});

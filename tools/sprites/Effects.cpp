@@ -57,7 +57,8 @@ Canvas Sparkle() {
     float a = rng.Range(0, 2 * kPi), r = rng.Range(38, 78);
     Vec2 at = mid + Vec2{std::cos(a), std::sin(a)} * r;
     float size = rng.Range(2.0f, 4.5f);
-    c.FillColor([&](Vec2 p) { return sdf::Circle(p, at, size); }, Hex(0xFFFFFF, rng.Range(0.6f, 1.0f)), 1.5f, Area::Around(at, size + 2));
+    c.FillColor([&](Vec2 p) { return sdf::Circle(p, at, size); }, Hex(0xFFFFFF, rng.Range(0.6f, 1.0f)), 1.5f,
+                Area::Around(at, size + 2));
   }
   return c;
 }
@@ -66,10 +67,17 @@ Canvas Sparkle() {
 
 void AddEffects(Recipes& out) {
   out.push_back({"Effect/confetti0", Ribbon});
-  out.push_back({"Effect/confetti1", [] { return Lit(40, 40, [](Vec2 p) { return sdf::Polygon(p, sdf::StarPoints({20, 21.5f}, 5, 18, 8)) - 1.5f; }); }});
-  out.push_back({"Effect/confetti2", [] { return Lit(28, 28, [](Vec2 p) { return sdf::Circle(p, {14, 14}, 12.5f); }); }});
+  out.push_back(
+      {"Effect/confetti1", [] {
+         return Lit(40, 40, [](Vec2 p) { return sdf::Polygon(p, sdf::StarPoints({20, 21.5f}, 5, 18, 8)) - 1.5f; });
+       }});
+  out.push_back({"Effect/confetti2", [] {
+                   return Lit(28, 28, [](Vec2 p) { return sdf::Circle(p, {14, 14}, 12.5f); });
+                 }});
   out.push_back({"Effect/confetti3", [] { return Lit(28, 28, [](Vec2 p) { return sdf::Rect(p, 2, 2, 26, 26, 3); }); }});
-  out.push_back({"Effect/confetti4", [] { return Lit(32, 32, [](Vec2 p) { return sdf::Polygon(p, {{16, 3}, {29.5f, 27}, {2.5f, 27}}) - 1; }); }});
+  out.push_back({"Effect/confetti4", [] {
+                   return Lit(32, 32, [](Vec2 p) { return sdf::Polygon(p, {{16, 3}, {29.5f, 27}, {2.5f, 27}}) - 1; });
+                 }});
   out.push_back({"Effect/confetti5", [] { return Lit(32, 32, HeartShape); }});
   out.push_back({"Effect/sparkle", Sparkle});
 }

@@ -39,7 +39,8 @@ float Replay(Vec2 p) {
   float end = gapCentre - gapHalf;
   Vec2 radial{std::sin(end), -std::cos(end)}, tangent{std::cos(end), std::sin(end)};
   Vec2 at = Vec2{64, 68} + radial * 34;
-  float head = RoundedPolygon(p, {at + radial * 19 - tangent * 4, at - radial * 19 - tangent * 4, at + tangent * 21}, 2.5f);
+  float head =
+      RoundedPolygon(p, {at + radial * 19 - tangent * 4, at - radial * 19 - tangent * 4, at + tangent * 21}, 2.5f);
   return std::min(ring, head);
 }
 
@@ -70,10 +71,12 @@ float AddBottle(Vec2 p) {
 }
 
 float Lock(Vec2 p) {
-  float shackle = std::min(sdf::Arc(p, {64, 50}, 0, kPi / 2, 22, 7.5f),
-                           std::min(sdf::Segment(p, {42, 50}, {42, 66}, 7.5f), sdf::Segment(p, {86, 50}, {86, 66}, 7.5f)));
+  float shackle =
+      std::min(sdf::Arc(p, {64, 50}, 0, kPi / 2, 22, 7.5f),
+               std::min(sdf::Segment(p, {42, 50}, {42, 66}, 7.5f), sdf::Segment(p, {86, 50}, {86, 66}, 7.5f)));
   float body = sdf::Rect(p, 28, 60, 100, 114, 14);
-  float hole = std::min(sdf::Circle(p, {64, 82}, 8.5f), RoundedPolygon(p, {{59, 84}, {69, 84}, {71, 101}, {57, 101}}, 2));
+  float hole =
+      std::min(sdf::Circle(p, {64, 82}, 8.5f), RoundedPolygon(p, {{59, 84}, {69, 84}, {71, 101}, {57, 101}}, 2));
   return std::min(shackle, std::max(body, -hole));
 }
 
@@ -95,7 +98,8 @@ float Vibrate(Vec2 p) {
   float button = sdf::Circle(p, {64, 98}, 4);
   float d = std::min(phone, std::min(speaker, button));
   d = std::min(d, std::min(sdf::Segment(p, {28, 46}, {28, 82}, 4.5f), sdf::Segment(p, {14, 54}, {14, 74}, 4.5f)));
-  return std::min(d, std::min(sdf::Segment(p, {100, 46}, {100, 82}, 4.5f), sdf::Segment(p, {114, 54}, {114, 74}, 4.5f)));
+  return std::min(d,
+                  std::min(sdf::Segment(p, {100, 46}, {100, 82}, 4.5f), sdf::Segment(p, {114, 54}, {114, 74}, 4.5f)));
 }
 
 // Two quavers joined by a beam.
@@ -168,7 +172,9 @@ float Privacy(Vec2 p) {
 
 // ---- coloured icons --------------------------------------------------------------------------
 
-Color Vertical(Color top, Color bottom, Vec2 p, float y0, float y1) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); }
+Color Vertical(Color top, Color bottom, Vec2 p, float y0, float y1) {
+  return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0)));
+}
 
 // An upper-half sheen clipped to `shape`: white fading from `alpha` at the top to nothing.
 void Sheen(Canvas& c, const Shape& shape, float y0, float y1, float alpha) {
@@ -180,8 +186,13 @@ Canvas Coin() {
   Canvas c(kIcon, kIcon);
   Vec2 face{64, 60};
   DropShadow(c, [](Vec2 p) { return sdf::Circle(p, {64, 66}, 54); }, Hex(0x5A3000, 0.35f), 3, {0, 4});
-  c.Fill([](Vec2 p) { return sdf::Circle(p, {64, 66}, 54); }, [](Vec2 p) { return Vertical(Hex(0xE08A00), Hex(0xB05F00), p, 60, 120); });
-  c.Fill([&](Vec2 p) { return sdf::Circle(p, face, 54); }, [](Vec2 p) { return Vertical(Hex(0xFFE47A), Hex(0xFFAE1A), p, 8, 112); });
+  c.Fill(
+      [](Vec2 p) {
+        return sdf::Circle(p, {64, 66}, 54);
+      },
+      [](Vec2 p) { return Vertical(Hex(0xE08A00), Hex(0xB05F00), p, 60, 120); });
+  c.Fill([&](Vec2 p) { return sdf::Circle(p, face, 54); },
+         [](Vec2 p) { return Vertical(Hex(0xFFE47A), Hex(0xFFAE1A), p, 8, 112); });
   c.FillColor([&](Vec2 p) { return sdf::Outline(sdf::Circle(p, face, 41), 2.5f); }, Hex(0xD98400, 0.75f));
   c.FillColor([&](Vec2 p) { return sdf::Outline(sdf::Circle(p, face, 44.5f), 1.2f); }, Hex(0xFFF4C0, 0.8f));
   auto star = [&](Vec2 p) { return sdf::Polygon(p, sdf::StarPoints(face, 5, 23, 10.5f)) - 2.5f; };
@@ -190,9 +201,9 @@ Canvas Coin() {
   c.Fill(star, [](Vec2 p) { return Vertical(Hex(0xFFC83A), Hex(0xF29A0C), p, 38, 84); });
   // A diagonal glint across the face.
   c.FillColor([&](Vec2 p) { return std::max(sdf::Circle(p, face, 52), std::fabs((p.x + p.y) - 92) * 0.7071f - 9); },
-         Hex(0xFFFFFF, 0.35f), 3.0f);
+              Hex(0xFFFFFF, 0.35f), 3.0f);
   c.FillColor([&](Vec2 p) { return std::max(sdf::Circle(p, face, 52), std::fabs((p.x + p.y) - 118) * 0.7071f - 3); },
-         Hex(0xFFFFFF, 0.3f), 2.0f);
+              Hex(0xFFFFFF, 0.3f), 2.0f);
   return c;
 }
 
@@ -215,7 +226,8 @@ Canvas Gift() {
   auto bow = [&](Vec2 p) { return std::min(loop(p, {46, 34}, -0.45f), loop(p, {82, 34}, 0.45f)); };
   c.FillColor([&](Vec2 p) { return bow(p - Vec2{0, 2}); }, Hex(0xB36B00, 0.5f), 2.0f);
   c.Fill(bow, [](Vec2 p) { return Vertical(Hex(0xFFE98F), Hex(0xF5A623), p, 20, 48); });
-  c.Fill([](Vec2 p) { return sdf::Rect(p, 54, 32, 74, 48, 6); }, [](Vec2 p) { return Vertical(Hex(0xFFE27A), Hex(0xE8961A), p, 32, 48); });
+  c.Fill([](Vec2 p) { return sdf::Rect(p, 54, 32, 74, 48, 6); },
+         [](Vec2 p) { return Vertical(Hex(0xFFE27A), Hex(0xE8961A), p, 32, 48); });
   Sheen(c, lid, 44, 56, 0.45f);
   return c;
 }
@@ -246,7 +258,8 @@ Canvas Star() {
   Shape star = [](Vec2 p) { return sdf::Polygon(p, sdf::StarPoints({64, 68}, 5, 52, 25)) - 5; };
   DropShadow(c, star, Hex(0x6A3A00, 0.35f), 3, {0, 4});
   c.FillColor([&](Vec2 p) { return star(p) - 1.5f; }, Hex(0xE08A00));
-  c.Fill([&](Vec2 p) { return star(p) + 2.0f; }, [](Vec2 p) { return Vertical(Hex(0xFFEA7A), Hex(0xFFAE1F), p, 12, 112); });
+  c.Fill([&](Vec2 p) { return star(p) + 2.0f; },
+         [](Vec2 p) { return Vertical(Hex(0xFFEA7A), Hex(0xFFAE1F), p, 12, 112); });
   Sheen(c, star, 14, 66, 0.5f);
   return c;
 }
@@ -256,9 +269,13 @@ Canvas Tick() {
   Shape disc = [](Vec2 p) { return sdf::Circle(p, kMid, 54); };
   DropShadow(c, disc, Hex(0x0A3A18, 0.35f), 3, {0, 4});
   c.FillColor(disc, Hex(0xFFFFFF));
-  c.Fill([](Vec2 p) { return sdf::Circle(p, kMid, 49); }, [](Vec2 p) { return Vertical(Hex(0x6BE68A), Hex(0x1FA64C), p, 15, 113); });
-  Sheen(c, [](Vec2 p) { return sdf::Circle(p, kMid, 49); }, 15, 64, 0.35f);
-  Shape check = [](Vec2 p) { return std::min(sdf::Segment(p, {38, 66}, {56, 84}, 8.5f), sdf::Segment(p, {56, 84}, {90, 46}, 8.5f)); };
+  c.Fill([](Vec2 p) { return sdf::Circle(p, kMid, 49); },
+         [](Vec2 p) { return Vertical(Hex(0x6BE68A), Hex(0x1FA64C), p, 15, 113); });
+  Sheen(
+      c, [](Vec2 p) { return sdf::Circle(p, kMid, 49); }, 15, 64, 0.35f);
+  Shape check = [](Vec2 p) {
+    return std::min(sdf::Segment(p, {38, 66}, {56, 84}, 8.5f), sdf::Segment(p, {56, 84}, {90, 46}, 8.5f));
+  };
   DropShadow(c, check, Hex(0x0A4A20, 0.4f), 2, {0, 3});
   c.FillColor(check, kWhite);
   return c;
@@ -270,7 +287,8 @@ Canvas Switch(bool on) {
   Color top = on ? Hex(0x3FCB5E) : Hex(0xA7B1C1), bottom = on ? Hex(0x6BE68A) : Hex(0xC9D1DD);
   c.Fill(track, [&](Vec2 p) { return Vertical(top, bottom, p, 8, 64); });
   // Inner shadow along the top of the track.
-  c.FillColor([&](Vec2 p) { return std::max(track(p), -(sdf::Rect(p, 4, 14, 124, 70, 28))); }, Hex(0x0A1A30, 0.22f), 3.0f);
+  c.FillColor([&](Vec2 p) { return std::max(track(p), -(sdf::Rect(p, 4, 14, 124, 70, 28))); }, Hex(0x0A1A30, 0.22f),
+              3.0f);
   c.FillColor([&](Vec2 p) { return sdf::Outline(track(p) + 0.8f, 0.8f); }, Hex(0x0A1A30, on ? 0.18f : 0.15f));
   Vec2 knob{on ? 96.0f : 32.0f, 36};
   Shape disc = [knob](Vec2 p) { return sdf::Circle(p, knob, 24); };
@@ -285,9 +303,15 @@ Canvas Warning() {
   Vec2 mid{32, 32};
   DropShadow(c, [&](Vec2 p) { return sdf::Circle(p, mid, 28); }, Hex(0x4A0010, 0.35f), 2, {0, 2});
   c.FillColor([&](Vec2 p) { return sdf::Circle(p, mid, 28); }, kWhite);
-  c.Fill([&](Vec2 p) { return sdf::Circle(p, mid, 24.5f); }, [](Vec2 p) { return Vertical(Hex(0xFF6B6B), Hex(0xE0203A), p, 8, 56); });
-  Sheen(c, [&](Vec2 p) { return sdf::Circle(p, mid, 24.5f); }, 8, 32, 0.35f);
-  c.FillColor([](Vec2 p) { return std::min(sdf::Segment(p, {32, 18}, {32, 35}, 4.2f), sdf::Circle(p, {32, 45.5f}, 4.6f)); }, kWhite);
+  c.Fill([&](Vec2 p) { return sdf::Circle(p, mid, 24.5f); },
+         [](Vec2 p) { return Vertical(Hex(0xFF6B6B), Hex(0xE0203A), p, 8, 56); });
+  Sheen(
+      c, [&](Vec2 p) { return sdf::Circle(p, mid, 24.5f); }, 8, 32, 0.35f);
+  c.FillColor(
+      [](Vec2 p) {
+        return std::min(sdf::Segment(p, {32, 18}, {32, 35}, 4.2f), sdf::Circle(p, {32, 45.5f}, 4.6f));
+      },
+      kWhite);
   return c;
 }
 

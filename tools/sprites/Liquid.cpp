@@ -20,10 +20,11 @@ Canvas Band() {
 // A vertical stream: bright core, softer edges; uniform down its length so it stretches.
 Canvas Stream() {
   Canvas c(16, 64);
-  c.Fill([](Vec2 p) { return std::fabs(p.x - 8) - 6; }, [](Vec2 p) {
-    float v = Mix(1.0f, 0.86f, std::fabs(p.x - 6.5f) / 7);
-    return Color{v, v, v, 1};
-  });
+  c.Fill([](Vec2 p) { return std::fabs(p.x - 8) - 6; },
+         [](Vec2 p) {
+           float v = Mix(1.0f, 0.86f, std::fabs(p.x - 6.5f) / 7);
+           return Color{v, v, v, 1};
+         });
   return c;
 }
 
@@ -34,10 +35,11 @@ Canvas Wave() {
   auto back = [k](float x) { return 18 + 4.5f * std::sin(2 * k * x + 1.3f) + 2.0f * std::sin(3 * k * x + 0.4f); };
   auto front = [k](float x) { return 24 + 5.5f * std::sin(2 * k * x) + 1.8f * std::sin(5 * k * x + 2.0f); };
   c.Fill([&](Vec2 p) { return (back(p.x) - p.y) * 0.95f; }, [](Vec2) { return Color{1, 1, 1, 0.45f}; });
-  c.Fill([&](Vec2 p) { return (front(p.x) - p.y) * 0.95f; }, [&](Vec2 p) {
-    float v = p.y - front(p.x) < 3 ? 1.0f : 0.95f;
-    return Color{v, v, v, 1};
-  });
+  c.Fill([&](Vec2 p) { return (front(p.x) - p.y) * 0.95f; },
+         [&](Vec2 p) {
+           float v = p.y - front(p.x) < 3 ? 1.0f : 0.95f;
+           return Color{v, v, v, 1};
+         });
   return c;
 }
 

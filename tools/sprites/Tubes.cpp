@@ -21,12 +21,12 @@ Shape Cavity(int skin) {
 }
 
 struct Skin {
-  Shape cavity;      // the inside, continued upward past the mouth
-  Shape lip;         // the rim at the mouth
-  Shape extra;       // additional glass (thick base, collars, threads)
+  Shape cavity;  // the inside, continued upward past the mouth
+  Shape lip;     // the rim at the mouth
+  Shape extra;   // additional glass (thick base, collars, threads)
   float wall = 5;
-  Color glass;       // tint of the glass
-  Color edge;        // outline colour
+  Color glass;                             // tint of the glass
+  Color edge;                              // outline colour
   std::function<void(Canvas&)> capBehind;  // stopper part seen through the glass
   std::function<void(Canvas&)> capFront;   // stopper part in front of the glass
 };
@@ -58,10 +58,14 @@ void Cork(Canvas& c, float hwTop, float hwBottom, float top, float bottom) {
     Vec2 at{kCx + rng.Range(-hwTop + 6, hwTop - 6), rng.Range(top + 5, bottom - 5)};
     float r = rng.Range(1.0f, 2.2f);
     c.FillColor([&](Vec2 p) { return std::max(sdf::Circle(p, at, r), shape(p)); }, Hex(0x8A5628, 0.55f), 1.0f,
-           Area::Around(at, r + 1));
+                Area::Around(at, r + 1));
   }
-  c.FillColor([&](Vec2 p) { return std::max(sdf::Outline(sdf::Rect(p, kCx - hwTop + 3, top + 2, kCx + hwTop - 3, top + 6, 3), 1.0f), shape(p)); },
-              Hex(0xF2C792, 0.8f));
+  c.FillColor(
+      [&](Vec2 p) {
+        return std::max(sdf::Outline(sdf::Rect(p, kCx - hwTop + 3, top + 2, kCx + hwTop - 3, top + 6, 3), 1.0f),
+                        shape(p));
+      },
+      Hex(0xF2C792, 0.8f));
 }
 
 void RubberStopper(Canvas& c) {
@@ -89,16 +93,20 @@ void GemStopper(Canvas& c) {
   c.Fill([](Vec2 p) { return sdf::Rect(p, kCx - 22, 22, kCx + 22, 64, 5); },
          [](Vec2 p) { return SideLit(Hex(0xB37BE8), p, kCx - 22, kCx + 22); });
   Vec2 centre{kCx, 16};
-  c.Fill([&](Vec2 p) { return sdf::Circle(p, centre, 17); }, [&](Vec2 p) {
-    float t = Clamp01(Length(p - Vec2{kCx - 6, 10}) / 24);
-    return Mix(Hex(0xE9D4FF), Hex(0x7A3CC4), t);
-  });
+  c.Fill([&](Vec2 p) { return sdf::Circle(p, centre, 17); },
+         [&](Vec2 p) {
+           float t = Clamp01(Length(p - Vec2{kCx - 6, 10}) / 24);
+           return Mix(Hex(0xE9D4FF), Hex(0x7A3CC4), t);
+         });
   c.FillColor([&](Vec2 p) { return sdf::Ellipse(p, {kCx - 6, 9}, {6, 4}); }, Hex(0xFFFFFF, 0.85f), 1.5f);
 }
 
 void DomeCap(Canvas& c) {
-  c.Fill([](Vec2 p) { return std::min(sdf::Rect(p, kCx - 54, 18, kCx + 54, 46, 10), sdf::Ellipse(p, {kCx, 20}, {38, 16})); },
-         [](Vec2 p) { return SideLit(Hex(0xFFC93C), p, kCx - 54, kCx + 54, 0.3f, 0.4f); });
+  c.Fill(
+      [](Vec2 p) {
+        return std::min(sdf::Rect(p, kCx - 54, 18, kCx + 54, 46, 10), sdf::Ellipse(p, {kCx, 20}, {38, 16}));
+      },
+      [](Vec2 p) { return SideLit(Hex(0xFFC93C), p, kCx - 54, kCx + 54, 0.3f, 0.4f); });
   c.FillColor([](Vec2 p) { return sdf::Rect(p, kCx - 54, 38, kCx + 54, 46, 4); }, Hex(0xC98A12, 0.55f));
   c.FillColor([](Vec2 p) { return sdf::Ellipse(p, {kCx - 14, 14}, {10, 4}); }, Hex(0xFFFFFF, 0.7f), 1.5f);
 }
@@ -211,25 +219,31 @@ void DrawGlow(Canvas& c, const Skin& s, Canvas& silhouette) {
 
 void DrawInside(Canvas& c, const Skin& s) {
   // Glass seen edge-on near the walls whitens the liquid behind it; the far side darkens a little.
-  c.Fill([&](Vec2 p) { return Interior(s, p); }, [&](Vec2 p) {
-    float depth = -s.cavity(p);
-    return WithAlpha(Mix(kWhite, s.glass, 0.6f), 0.05f + 0.24f * std::exp(-depth / 6.0f));
-  });
-  c.Fill([&](Vec2 p) { return Interior(s, p); }, [&](Vec2 p) {
-    float depth = -s.cavity(p);
-    float side = SmoothStep(kCx + 10, kCx + 45, p.x);
-    return WithAlpha(Scale(s.edge, 0.6f), 0.16f * side * std::exp(-depth / 12.0f));
-  });
+  c.Fill([&](Vec2 p) { return Interior(s, p); },
+         [&](Vec2 p) {
+           float depth = -s.cavity(p);
+           return WithAlpha(Mix(kWhite, s.glass, 0.6f), 0.05f + 0.24f * std::exp(-depth / 6.0f));
+         });
+  c.Fill([&](Vec2 p) { return Interior(s, p); },
+         [&](Vec2 p) {
+           float depth = -s.cavity(p);
+           float side = SmoothStep(kCx + 10, kCx + 45, p.x);
+           return WithAlpha(Scale(s.edge, 0.6f), 0.16f * side * std::exp(-depth / 12.0f));
+         });
 }
 
 void DrawWall(Canvas& c, const Skin& s, Color edge, Color body) {
-  c.Fill([&](Vec2 p) { return Glass(s, p); }, [&](Vec2 p) {
-    float light = Clamp01(0.5f + (kCx - p.x) / 110.0f);
-    return WithAlpha(Mix(body, kWhite, 0.25f + 0.45f * light), 0.36f + 0.3f * light);
-  });
+  c.Fill([&](Vec2 p) { return Glass(s, p); },
+         [&](Vec2 p) {
+           float light = Clamp01(0.5f + (kCx - p.x) / 110.0f);
+           return WithAlpha(Mix(body, kWhite, 0.25f + 0.45f * light), 0.36f + 0.3f * light);
+         });
   // A bright line where the glass meets the inside, a darker line along the outside.
-  c.FillColor([&](Vec2 p) { return std::max(sdf::Outline(s.cavity(p) - 0.6f, 0.7f), std::max(kTubeMouth + 6 - p.y, Silhouette(s, p))); },
-              Hex(0xFFFFFF, 0.55f));
+  c.FillColor(
+      [&](Vec2 p) {
+        return std::max(sdf::Outline(s.cavity(p) - 0.6f, 0.7f), std::max(kTubeMouth + 6 - p.y, Silhouette(s, p)));
+      },
+      Hex(0xFFFFFF, 0.55f));
   c.FillColor([&](Vec2 p) { return sdf::Outline(Silhouette(s, p) + 0.9f, 0.9f); }, WithAlpha(edge, 0.75f));
 }
 

@@ -24,8 +24,12 @@ Canvas DrawIcon(int size, float inset, bool fullBleed) {
   Vec2 centre = at(0.5f, 0.5f);
   float halfWidth = 0.16f * k, neckHalf = 0.07f * k;
   float y0 = 0.20f * k + o, y1 = 0.86f * k + o, neck = 0.30f * k + o;
-  auto body = [&](Vec2 p) { return sdf::Box(p, {centre.x, (neck + y1) / 2}, {halfWidth, (y1 - neck) / 2}, halfWidth * 0.9f); };
-  auto throat = [&](Vec2 p) { return sdf::Box(p, {centre.x, (y0 + neck) / 2 + 0.02f * k}, {neckHalf, (neck - y0) / 2 + 0.02f * k}, 0.02f * k); };
+  auto body = [&](Vec2 p) {
+    return sdf::Box(p, {centre.x, (neck + y1) / 2}, {halfWidth, (y1 - neck) / 2}, halfWidth * 0.9f);
+  };
+  auto throat = [&](Vec2 p) {
+    return sdf::Box(p, {centre.x, (y0 + neck) / 2 + 0.02f * k}, {neckHalf, (neck - y0) / 2 + 0.02f * k}, 0.02f * k);
+  };
   auto bottle = [&](Vec2 p) { return sdf::SmoothUnion(body(p), throat(p), 0.05f * k); };
   // Shadow, glass, four bands of liquid (bottom to top), rim and highlight.
   c.FillColor([&](Vec2 p) { return bottle(p - Vec2{0.0f, -0.015f * k}); }, Hex(0x0b3d36, 0.35f), 0.03f * k);
@@ -39,12 +43,17 @@ Canvas DrawIcon(int size, float inset, bool fullBleed) {
     c.FillColor(shape, bands[i]);
   }
   c.FillColor([&](Vec2 p) { return sdf::Outline(bottle(p), 0.012f * k); }, Hex(0xffffff, 0.9f));
-  c.FillColor([&](Vec2 p) { return sdf::Box(p, {centre.x, y0}, {neckHalf + 0.025f * k, 0.025f * k}, 0.02f * k); },
-              Hex(0xf3c34a));
-  c.FillColor([&](Vec2 p) {
-    return sdf::Segment(p, {centre.x - halfWidth * 0.55f, neck + 0.12f * k}, {centre.x - halfWidth * 0.55f, y1 - 0.12f * k},
-                        0.018f * k);
-  }, Hex(0xffffff, 0.45f));
+  c.FillColor(
+      [&](Vec2 p) {
+        return sdf::Box(p, {centre.x, y0}, {neckHalf + 0.025f * k, 0.025f * k}, 0.02f * k);
+      },
+      Hex(0xf3c34a));
+  c.FillColor(
+      [&](Vec2 p) {
+        return sdf::Segment(p, {centre.x - halfWidth * 0.55f, neck + 0.12f * k},
+                            {centre.x - halfWidth * 0.55f, y1 - 0.12f * k}, 0.018f * k);
+      },
+      Hex(0xffffff, 0.45f));
   return c;
 }
 
@@ -64,12 +73,9 @@ bool WriteWebIcons(const std::string& dir, std::string& error) {
     bool fullBleed;
   };
   // The home screen's icons, then the desktop's (hicolor sizes; 128 is also the window's icon).
-  const Icon icons[] = {{"icon-192.png", 192, 0.0f, false},
-                        {"icon-512.png", 512, 0.0f, false},
-                        {"icon-maskable-512.png", 512, 0.2f, true},
-                        {"icon-48.png", 48, 0.0f, false},
-                        {"icon-64.png", 64, 0.0f, false},
-                        {"icon-128.png", 128, 0.0f, false},
+  const Icon icons[] = {{"icon-192.png", 192, 0.0f, false},         {"icon-512.png", 512, 0.0f, false},
+                        {"icon-maskable-512.png", 512, 0.2f, true}, {"icon-48.png", 48, 0.0f, false},
+                        {"icon-64.png", 64, 0.0f, false},           {"icon-128.png", 128, 0.0f, false},
                         {"icon-256.png", 256, 0.0f, false}};
   for (const Icon& icon : icons)
     if (!WritePng(dir + "/" + icon.name, DrawIcon(icon.size, icon.inset, icon.fullBleed), error)) return false;

@@ -11,7 +11,9 @@ namespace {
 
 using Shape = std::function<float(Vec2)>;
 
-Color Vertical(Color top, Color bottom, Vec2 p, float y0, float y1) { return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0))); }
+Color Vertical(Color top, Color bottom, Vec2 p, float y0, float y1) {
+  return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0)));
+}
 
 struct ButtonColors {
   Color top, bottom, lip, glow;
@@ -32,7 +34,8 @@ Canvas Button(ButtonColors k) {
   c.Fill([](Vec2 p) { return sdf::Rect(p, 22, 12, 138, 50, 20); },
          [](Vec2 p) { return WithAlpha(kWhite, 0.3f * (1 - Clamp01((p.y - 12) / 38)) + 0.04f); }, 1.5f);
   c.FillColor([&](Vec2 p) { return std::max(sdf::Outline(face(p) + 1.6f, 1.1f), p.y - 40); }, Hex(0xFFFFFF, 0.55f));
-  c.FillColor([&](Vec2 p) { return sdf::Outline(std::min(face(p), lip(p)) + 0.8f, 0.8f); }, WithAlpha(Scale(k.lip, 0.7f), 0.6f));
+  c.FillColor([&](Vec2 p) { return sdf::Outline(std::min(face(p), lip(p)) + 0.8f, 0.8f); },
+              WithAlpha(Scale(k.lip, 0.7f), 0.6f));
   return c;
 }
 
@@ -60,7 +63,8 @@ Canvas PanelHeader() {
     return sdf::Polygon(q, {{40, 96}, {60, 96}, {60, 112}});
   };
   Shape band = [](Vec2 p) { return sdf::Rect(p, 40, 14, 320, 96, 16); };
-  DropShadow(c, [&](Vec2 p) { return std::min(std::min(tailShape(p), band(p)), foldShape(p)); }, Hex(0x3A0A1E, 0.35f), 4, {0, 5});
+  DropShadow(c, [&](Vec2 p) { return std::min(std::min(tailShape(p), band(p)), foldShape(p)); }, Hex(0x3A0A1E, 0.35f),
+             4, {0, 5});
   c.Fill(tailShape, [&](Vec2 p) { return Vertical(Scale(tail, 1.1f), tail, p, 44, 112); });
   c.FillColor(foldShape, fold);
   c.Fill(band, [&](Vec2 p) { return Vertical(band0, band1, p, 14, 96); });
@@ -91,10 +95,12 @@ Canvas Tab(bool on) {
   Color top = on ? Hex(0xFFFFFF) : Hex(0x62749C), bottom = on ? Hex(0xF0F4FB) : Hex(0x55668C);
   DropShadow(c, face, Hex(0x0B1533, 0.25f), 3, {0, -1});
   c.Fill(face, [&](Vec2 p) { return Vertical(top, bottom, p, 8, 100); });
-  c.FillColor([&](Vec2 p) { return std::max(sdf::Outline(face(p) + 1.5f, 1.0f), p.y - 50); }, Hex(0xFFFFFF, on ? 0.9f : 0.45f));
+  c.FillColor([&](Vec2 p) { return std::max(sdf::Outline(face(p) + 1.5f, 1.0f), p.y - 50); },
+              Hex(0xFFFFFF, on ? 0.9f : 0.45f));
   c.FillColor([&](Vec2 p) { return sdf::Outline(face(p) + 0.6f, 0.6f); }, Hex(0x6C7FA6, on ? 0.35f : 0.5f));
-  if (!on) c.Fill([](Vec2 p) { return std::max(sdf::Rect(p, 6, 8, 194, 140, 30), 80 - p.y); },
-                  [](Vec2 p) { return WithAlpha(Hex(0x223055), 0.25f * Clamp01((p.y - 80) / 20)); });
+  if (!on)
+    c.Fill([](Vec2 p) { return std::max(sdf::Rect(p, 6, 8, 194, 140, 30), 80 - p.y); },
+           [](Vec2 p) { return WithAlpha(Hex(0x223055), 0.25f * Clamp01((p.y - 80) / 20)); });
   return c;
 }
 
@@ -146,10 +152,26 @@ Canvas Shine() {
 
 void AddWidgets(Recipes& out) {
   constexpr std::array<int, 4> kButton{56, 56, 56, 56};
-  out.push_back({"UI/button_green", [] { return Button({Hex(0x2A9636), Hex(0x1C7026), Hex(0x14521C), Hex(0x8EE07A)}); }, kButton});
-  out.push_back({"UI/button_blue", [] { return Button({Hex(0x2674D4), Hex(0x1A54AA), Hex(0x123C7C), Hex(0x8CCBFF)}); }, kButton});
-  out.push_back({"UI/button_orange", [] { return Button({Hex(0xD05A08), Hex(0xAE4404), Hex(0x7E3002), Hex(0xFFC070)}); }, kButton});
-  out.push_back({"UI/button_grey", [] { return Button({Hex(0xE3E8F0), Hex(0xA9B4C4), Hex(0x7A8597), Hex(0xFFFFFF)}); }, kButton});
+  out.push_back({"UI/button_green",
+                 [] {
+                   return Button({Hex(0x2A9636), Hex(0x1C7026), Hex(0x14521C), Hex(0x8EE07A)});
+                 },
+                 kButton});
+  out.push_back({"UI/button_blue",
+                 [] {
+                   return Button({Hex(0x2674D4), Hex(0x1A54AA), Hex(0x123C7C), Hex(0x8CCBFF)});
+                 },
+                 kButton});
+  out.push_back({"UI/button_orange",
+                 [] {
+                   return Button({Hex(0xD05A08), Hex(0xAE4404), Hex(0x7E3002), Hex(0xFFC070)});
+                 },
+                 kButton});
+  out.push_back({"UI/button_grey",
+                 [] {
+                   return Button({Hex(0xE3E8F0), Hex(0xA9B4C4), Hex(0x7A8597), Hex(0xFFFFFF)});
+                 },
+                 kButton});
   out.push_back({"UI/panel", Panel, {72, 72, 72, 72}});
   out.push_back({"UI/panel_header", PanelHeader, {96, 40, 96, 40}});
   out.push_back({"UI/cell", Cell, {44, 44, 44, 44}});

@@ -11,7 +11,10 @@
 namespace {
 
 int Usage(const char* why) {
-  std::fprintf(stderr, "tindalo_sprite_gen: %s\nusage: tindalo_sprite_gen --out DIR [--sheet FILE] [--font FILE] [--web-icons DIR]\n", why);
+  std::fprintf(
+      stderr,
+      "tindalo_sprite_gen: %s\nusage: tindalo_sprite_gen --out DIR [--sheet FILE] [--font FILE] [--web-icons DIR]\n",
+      why);
   return 2;
 }
 
@@ -22,11 +25,11 @@ int main(int argc, char** argv) {
   std::string webIcons;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    std::string* target = arg == "--out" ? &options.spriteDir
-                          : arg == "--sheet" ? &options.contactSheet
-                          : arg == "--font"  ? &options.labelFont
+    std::string* target = arg == "--out"         ? &options.spriteDir
+                          : arg == "--sheet"     ? &options.contactSheet
+                          : arg == "--font"      ? &options.labelFont
                           : arg == "--web-icons" ? &webIcons
-                                             : nullptr;
+                                                 : nullptr;
     if (!target) return Usage(("unknown argument '" + arg + "'").c_str());
     if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
     *target = argv[++i];

@@ -20,7 +20,8 @@ GlfwOptions GameWindow::UiOptions() {
 void GameWindow::AddScreenshotCommand(Driver& driver, GlfwPlatform* window) {
   driver.AddCommand("screenshot", 1, 2, "screenshot FILE [window]", [window](const Driver::Args& args) {
     if (!window) return DriverReply::Error("screenshot needs the window and renderer: run with --driver");
-    if (args.size() > 1 && args[1] != "window") return DriverReply::Error("screenshot: the second word may only be 'window'");
+    if (args.size() > 1 && args[1] != "window")
+      return DriverReply::Error("screenshot: the second word may only be 'window'");
     std::string error;
     if (!window->Screenshot(args[0], error, args.size() > 1)) return DriverReply::Error("screenshot: " + error);
     return DriverReply::Ok({{"file", args[0]}});

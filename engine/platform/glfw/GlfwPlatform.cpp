@@ -27,7 +27,7 @@
 namespace engine {
 namespace {
 
-constexpr float kLongestFrame = 1.0f / 3.0f;   // a stall (dragging the window, a debugger) counts as this
+constexpr float kLongestFrame = 1.0f / 3.0f;  // a stall (dragging the window, a debugger) counts as this
 constexpr float kBaseDpi = 96.0f;
 // After this many frames in a row drew nothing, the browser's loop sleeps until the engine's next
 // due work (a timed routine, a delayed call, a tween, a slice of work), a touch or a redraw; at
@@ -171,9 +171,8 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   SetWindowIcon(window_, options_.iconPng);
   glfwMakeContextCurrent(window_);
   glfwSetWindowUserPointer(window_, this);
-  glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
-    PlatformOf(w)->OnMouseButton(button, action);
-  });
+  glfwSetMouseButtonCallback(
+      window_, [](GLFWwindow* w, int button, int action, int) { PlatformOf(w)->OnMouseButton(button, action); });
   glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) { PlatformOf(w)->OnCursor(x, y); });
   glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) {
     PlatformOf(w)->iconified_ = iconified == GLFW_TRUE;
@@ -452,13 +451,13 @@ void GlfwPlatform::Run() {
   auto previousTerm = std::signal(SIGTERM, OnStopSignal);
   auto previousHup = std::signal(SIGHUP, OnStopSignal);  // the terminal or the session went away
   while (!glfwWindowShouldClose(window_) && !Application::quitRequested() && !stopSignalled) {
-    if (iconified_) {   // a minimised game sleeps, as on a phone in the background
+    if (iconified_) {  // a minimised game sleeps, as on a phone in the background
       glfwWaitEventsTimeout(0.25);
       lastFrame_ = std::chrono::steady_clock::now();
       continue;
     }
     int target = Application::targetFrameRate();
-    int wanted = target > 0 ? 0 : 1;   // a set rate is paced here; otherwise follow the display
+    int wanted = target > 0 ? 0 : 1;  // a set rate is paced here; otherwise follow the display
     if (wanted != swapInterval) glfwSwapInterval(swapInterval = wanted);
     auto start = std::chrono::steady_clock::now();
     RunLoopStep(this);

@@ -31,11 +31,11 @@ using PointerPhase = PointerAction;
 struct PointerInput {
   PointerAction phase = PointerAction::Down;
   Vector2 position;
-  bool pressed = false;   // for Move: whether the button is held
+  bool pressed = false;  // for Move: whether the button is held
 };
 
 struct GlfwOptions {
-  int width = 540, height = 960;   // window size in screen coordinates, before DPI scaling
+  int width = 540, height = 960;  // window size in screen coordinates, before DPI scaling
   std::string title = "Tindalo";
   // The window's class and instance name (X11), which desktops match to the desktop entry.
   std::string className = "tindalo";
@@ -129,8 +129,8 @@ class GlfwPlatform {
   bool mustDraw_ = true;
   bool lastFrameDrawn_ = true;
   int framesUndrawn_ = 0;
-  int sleepMilliseconds_ = 0;   // the browser loop's sleep between frames; 0: the animation frame
-  double plannedSleep_ = 0;     // seconds the loop meant to sleep before the coming frame
+  int sleepMilliseconds_ = 0;  // the browser loop's sleep between frames; 0: the animation frame
+  double plannedSleep_ = 0;    // seconds the loop meant to sleep before the coming frame
   FrameKey lastDrawn_;
   bool quitDelivered_ = false;
   std::chrono::steady_clock::time_point lastFrame_;

@@ -21,8 +21,8 @@ using json = Json;
 namespace {
 
 // The keys of `state`, in the documented order; any nobody supplies answers null.
-const char* const kStateKeys[] = {"scene", "timeScale", "data", "level", "bottles", "actions", "current",
-                                  "dialogs", "ads", "app", "audio", "links", "review", "notifications"};
+const char* const kStateKeys[] = {"scene",   "timeScale", "data", "level", "bottles", "actions", "current",
+                                  "dialogs", "ads",       "app",  "audio", "links",   "review",  "notifications"};
 
 bool MatchesAncestors(const GameObject* object, const std::vector<std::string>& names) {
   // names[0..n-2] must appear among the ancestors, outermost first, in that order.
@@ -46,8 +46,8 @@ Driver::Driver(Options options) : _options(std::move(options)) {
   // The bounds as float: a length written as 0.0001 reaches here as the float nearest to it.
   float frame = _options.frameSeconds;
   if (!(frame >= static_cast<float>(MIN_FRAME_SECONDS) && frame <= static_cast<float>(MAX_FRAME_SECONDS))) {
-    _optionsError = "--frame must be from " + DoubleToText(MIN_FRAME_SECONDS) + " to " + DoubleToText(MAX_FRAME_SECONDS) +
-                    " seconds, got " + Quote(FloatToText(_options.frameSeconds));
+    _optionsError = "--frame must be from " + DoubleToText(MIN_FRAME_SECONDS) + " to " +
+                    DoubleToText(MAX_FRAME_SECONDS) + " seconds, got " + Quote(FloatToText(_options.frameSeconds));
     _options.frameSeconds = 1.0f / 60.0f;
   }
   AddCoreCommands();
@@ -73,8 +73,10 @@ bool Driver::ReadLine(std::istream& in, std::string& line, std::size_t limit, bo
     }
     any = true;
     if (c == '\n') return true;
-    if (line.size() < limit) line.push_back(static_cast<char>(c));
-    else cut = true;
+    if (line.size() < limit)
+      line.push_back(static_cast<char>(c));
+    else
+      cut = true;
   }
 }
 
@@ -173,8 +175,9 @@ void Driver::AddCoreCommands() {
     auto v = Number(a[0]);
     double most = MAX_FRAMES * static_cast<double>(frameSeconds());
     if (!v || !(*v >= 0 && *v <= most))
-      return DriverReply::Error("wait: S must be a number of seconds from 0 to " + FloatToText(static_cast<float>(most)) + " (" +
-                                std::to_string(MAX_FRAMES) + " frames), got " + Quote(a[0]));
+      return DriverReply::Error("wait: S must be a number of seconds from 0 to " +
+                                FloatToText(static_cast<float>(most)) + " (" + std::to_string(MAX_FRAMES) +
+                                " frames), got " + Quote(a[0]));
     Wait(static_cast<float>(*v));
     return DriverReply::Ok(clock());
   });
@@ -237,11 +240,10 @@ std::string Driver::Execute(std::string_view line) {
   auto it = std::find_if(_commands.begin(), _commands.end(), [&](auto& c) { return c.first == name; });
   if (it == _commands.end()) {
     reply = {{"ok", false}, {"error", "unknown command " + Quote(name)}};
-  } else if (static_cast<int>(args.size()) < it->second.minArgs ||
-             static_cast<int>(args.size()) > it->second.maxArgs) {
+  } else if (static_cast<int>(args.size()) < it->second.minArgs || static_cast<int>(args.size()) > it->second.maxArgs) {
     reply = {{"ok", false},
-             {"error", name + ": expected " + it->second.usage + ", got " + std::to_string(args.size()) +
-                           " argument" + (args.size() == 1 ? "" : "s")}};
+             {"error", name + ": expected " + it->second.usage + ", got " + std::to_string(args.size()) + " argument" +
+                           (args.size() == 1 ? "" : "s")}};
   } else {
     DriverReply r = it->second.handler(args);
     if (r.ok) {

@@ -14,7 +14,7 @@ std::vector<HapticImpact>& Log() {
 
 #if defined(__EMSCRIPTEN__)
 EM_JS(void, tindalo_vibrate, (int ms), {
-  if (typeof navigator !== 'undefined' && navigator.vibrate) navigator.vibrate(ms);
+  if (typeof navigator != = 'undefined' && navigator.vibrate) navigator.vibrate(ms);
 });
 #endif
 

@@ -37,9 +37,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 #if defined(__EMSCRIPTEN__)
-EM_JS(void, tindalo_open_window, (const char* address), {
-  window.open(UTF8ToString(address), '_blank', 'noopener');
-});
+EM_JS(void, tindalo_open_window, (const char* address), { window.open(UTF8ToString(address), '_blank', 'noopener'); });
 
 bool SystemLaunch(const std::string& address) {
   tindalo_open_window(address.c_str());
@@ -80,9 +78,12 @@ bool SystemLaunch(const std::string& address) {
 
 bool OpenLink::IsWebAddress(std::string_view address) {
   std::size_t rest = 0;
-  if (StartsWithNoCase(address, "https://")) rest = 8;
-  else if (StartsWithNoCase(address, "http://")) rest = 7;
-  else return false;
+  if (StartsWithNoCase(address, "https://"))
+    rest = 8;
+  else if (StartsWithNoCase(address, "http://"))
+    rest = 7;
+  else
+    return false;
   if (address.size() == rest) return false;
   for (char c : address)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;

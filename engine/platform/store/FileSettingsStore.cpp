@@ -2,16 +2,16 @@
 
 #include "engine/core/Log.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <dirent.h>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -129,8 +129,8 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& di
   }
   if (!MakeDirectories(dir, error) || !CanWrite(dir, error)) return nullptr;
   if (int removed = SweepStaleTemporaries(dir))
-    Debug::LogWarning("settings: removed " + std::to_string(removed) + " unfinished save file" + (removed == 1 ? "" : "s") +
-                      " from " + dir);
+    Debug::LogWarning("settings: removed " + std::to_string(removed) + " unfinished save file" +
+                      (removed == 1 ? "" : "s") + " from " + dir);
   return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(dir, std::move(ops)));
 }
 
@@ -154,9 +154,12 @@ std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
     why = std::strerror(errno);
   } else {
     struct stat st {};
-    if (::fstat(fd, &st) != 0) why = std::strerror(errno);
-    else if (!S_ISREG(st.st_mode)) why = "not a regular file";
-    else if (static_cast<unsigned long long>(st.st_size) > MAX_VALUE_BYTES) why = "larger than the " + std::to_string(MAX_VALUE_BYTES >> 20) + " MiB a value may hold";
+    if (::fstat(fd, &st) != 0)
+      why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+      why = "not a regular file";
+    else if (static_cast<unsigned long long>(st.st_size) > MAX_VALUE_BYTES)
+      why = "larger than the " + std::to_string(MAX_VALUE_BYTES >> 20) + " MiB a value may hold";
   }
   char buf[16384];
   while (why.empty()) {
@@ -165,7 +168,8 @@ std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
     if (n < 0) why = std::strerror(errno);
     if (n <= 0) break;
     value.append(buf, static_cast<std::size_t>(n));
-    if (value.size() > MAX_VALUE_BYTES) why = "larger than the " + std::to_string(MAX_VALUE_BYTES >> 20) + " MiB a value may hold";
+    if (value.size() > MAX_VALUE_BYTES)
+      why = "larger than the " + std::to_string(MAX_VALUE_BYTES >> 20) + " MiB a value may hold";
   }
   if (fd >= 0) ::close(fd);
   if (why.empty()) return value;
@@ -180,8 +184,8 @@ bool FileSettingsStore::SetString(std::string_view key, std::string_view value) 
   if (!IsValidKey(key) || _unreadable.count(std::string(key))) return false;
   std::string target = _dir + "/" + std::string(key);
   // The temporary name starts with '.', which no key may, so it never shadows a key.
-  std::string temp = _dir + "/." + std::string(key) + ".tmp-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(_counter++);
+  std::string temp =
+      _dir + "/." + std::string(key) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(_counter++);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   std::string why;
   if (fd < 0 && errno == ENOENT && MakeDirectories(_dir, why)) {

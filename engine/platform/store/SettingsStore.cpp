@@ -13,8 +13,8 @@ std::unique_ptr<SettingsStore>& installed() {
 bool SettingsStore::IsValidKey(std::string_view key) {
   if (key.empty() || key.size() > 200 || key.front() == '.') return false;
   for (char c : key) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-              c == '-' || c == '.';
+    bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
     if (!ok) return false;
   }
   return true;

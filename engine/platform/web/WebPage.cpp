@@ -33,30 +33,31 @@ EM_JS(void, tindalo_page_install, (), {
   var finger = null;
   function at(touch) {
     var rect = canvas.getBoundingClientRect();
-    return [(touch.clientX - rect.left) * canvas.width / Math.max(rect.width, 1),
-            (touch.clientY - rect.top) * canvas.height / Math.max(rect.height, 1)];
+    return [
+      (touch.clientX - rect.left) * canvas.width / Math.max(rect.width, 1),
+      (touch.clientY - rect.top) * canvas.height / Math.max(rect.height, 1)
+    ];
   }
   function onTouch(event) {
-    if (event.target !== canvas) return;
+    if (event.target != = canvas) return;
     event.preventDefault();
     event.stopPropagation();
-    var phase = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3}[event.type];
+    var phase = {touchstart : 0, touchmove : 1, touchend : 2, touchcancel : 3}[event.type];
     for (var i = 0; i < event.changedTouches.length; i++) {
       var touch = event.changedTouches[i];
-      if (phase === 0 && finger === null) finger = touch.identifier;
-      if (touch.identifier !== finger) continue;
+      if (phase == = 0 && finger == = null) finger = touch.identifier;
+      if (touch.identifier != = finger) continue;
       var p = at(touch);
       _tindalo_page_touch(phase, p[0], p[1]);
       if (phase >= 2) finger = null;
     }
   }
-  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
-    window.addEventListener(type, onTouch, {capture: true, passive: false});
-  });
+  [ 'touchstart', 'touchmove', 'touchend', 'touchcancel' ].forEach(
+      function(type) { window.addEventListener(type, onTouch, {capture : true, passive : false}); });
   // Sound may start only after a gesture: the first one resumes OpenAL's audio contexts. A hidden
   // tab is silent; shown again, it sounds again.
   function eachAudioContext(f) {
-    if (typeof AL === 'undefined' || !AL.contexts) return;
+    if (typeof AL == = 'undefined' || !AL.contexts) return;
     for (var id in AL.contexts) {
       var c = AL.contexts[id];
       if (c && c.audioCtx) f(c.audioCtx);
@@ -65,60 +66,82 @@ EM_JS(void, tindalo_page_install, (), {
   // While the game has its output paused (nothing sounds), a gesture leaves the context suspended:
   // the gesture has unlocked it all the same, and the game resumes it before its next sound.
   function unlockAudio() {
-    if (document.visibilityState !== 'visible') return;
-    var paused = typeof AL !== 'undefined' && AL.paused;
+    if (document.visibilityState != = 'visible') return;
+    var paused = typeof AL != = 'undefined' && AL.paused;
     eachAudioContext(function(ctx) {
-      if (!paused && ctx.state === 'suspended') ctx.resume();
-      else if (paused && ctx.state === 'running') ctx.suspend();
+      if (!paused&& ctx.state == = 'suspended')
+        ctx.resume();
+      else if (paused&& ctx.state == = 'running')
+        ctx.suspend();
     });
   }
-  ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
-    window.addEventListener(type, unlockAudio, {capture: true, passive: true});
-  });
+  [ 'touchend', 'mouseup', 'keydown' ].forEach(
+      function(type) { window.addEventListener(type, unlockAudio, {capture : true, passive : true}); });
   // While the game asks for it, the screen stays on as long as the page is shown; the browser drops
   // the lock when the tab hides, and it is taken again when the tab comes back.
   var wakeLock = null, wanted = false, asking = false;
   function keepAwake() {
-    if (!wanted || asking || wakeLock || !('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
+    if (!wanted || asking || wakeLock || !('wakeLock' in navigator) || document.visibilityState != = 'visible') return;
     asking = true;
-    navigator.wakeLock.request('screen').then(function(lock) {
-      asking = false;
-      wakeLock = lock;
-      lock.addEventListener('release', function() { if (wakeLock === lock) wakeLock = null; });
-      if (!wanted) letSleep();
-    }, function() { asking = false; });
+    navigator.wakeLock.request('screen').then(
+        function(lock) {
+          asking = false;
+          wakeLock = lock;
+          lock.addEventListener(
+              'release', function() {
+                if (wakeLock == = lock) wakeLock = null;
+              });
+          if (!wanted) letSleep();
+        },
+        function() { asking = false; });
   }
   function letSleep() {
     var lock = wakeLock;
     wakeLock = null;
-    if (lock) lock.release().catch(function() {});
+    if (lock) lock.release().catch(function(){});
   }
   Module['tindaloKeepAwake'] = function(on) {
     wanted = on;
-    if (on) keepAwake(); else letSleep();
+    if (on)
+      keepAwake();
+    else
+      letSleep();
   };
-  document.addEventListener('visibilitychange', function() {
-    var visible = document.visibilityState === 'visible';
-    _tindalo_page_visible(visible ? 1 : 0);
-    if (visible) unlockAudio();
-    else eachAudioContext(function(ctx) { if (ctx.state === 'running') ctx.suspend(); });
-    keepAwake();
-  });
-  window.addEventListener('pagehide', function() { _tindalo_page_quit(); });
+  document.addEventListener(
+      'visibilitychange', function() {
+        var visible = document.visibilityState == = 'visible';
+        _tindalo_page_visible(visible ? 1 : 0);
+        if (visible)
+          unlockAudio();
+        else
+          eachAudioContext(function(ctx) {
+            if (ctx.state == = 'running') ctx.suspend();
+          });
+        keepAwake();
+      });
+  window.addEventListener(
+      'pagehide', function() { _tindalo_page_quit(); });
   // A page brought back from the back-forward cache after its quit starts afresh.
-  window.addEventListener('pageshow', function(event) { if (event.persisted) location.reload(); });
-  window.addEventListener('touchend', keepAwake, {passive: true});
-  canvas.addEventListener('webglcontextlost', function(event) {
-    event.preventDefault();
-    _tindalo_page_context(0);
-  }, false);
-  canvas.addEventListener('webglcontextrestored', function() { _tindalo_page_context(1); }, false);
+  window.addEventListener(
+      'pageshow', function(event) {
+        if (event.persisted) location.reload();
+      });
+  window.addEventListener('touchend', keepAwake, {passive : true});
+  canvas.addEventListener(
+      'webglcontextlost',
+      function(event) {
+        event.preventDefault();
+        _tindalo_page_context(0);
+      },
+      false);
+  canvas.addEventListener(
+      'webglcontextrestored', function() { _tindalo_page_context(1); }, false);
   // The insets are read off a probe whose padding is env(safe-area-inset-*).
   var probe = document.createElement('div');
   probe.id = 'tindalo-safe-area';
   probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;' +
-    'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
-    'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+                        'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+                        'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
   document.body.appendChild(probe);
   Module['tindaloSafeAreaProbe'] = probe;
   function screenChanged() {
@@ -128,10 +151,10 @@ EM_JS(void, tindalo_page_install, (), {
   window.addEventListener('resize', screenChanged);
   window.addEventListener('orientationchange', screenChanged);
   if (screen.orientation) screen.orientation.addEventListener('change', screenChanged);
-  if (document.visibilityState !== 'visible') _tindalo_page_visible(0);
+  if (document.visibilityState != = 'visible') _tindalo_page_visible(0);
 });
 
-EM_JS(void, tindalo_page_keep_awake, (int on), { Module['tindaloKeepAwake'](on !== 0); });
+EM_JS(void, tindalo_page_keep_awake, (int on), { Module['tindaloKeepAwake'](on != = 0); });
 
 // Insets in CSS pixels (top, right, bottom, left), then the orientation: 0 portrait, 1 portrait
 // upside down, 2 landscape left, 3 landscape right. Read again only when the page's size or
@@ -140,11 +163,12 @@ EM_JS(void, tindalo_page_screen, (double* out), {
   if (!Module['tindaloScreen']) {
     var probe = Module['tindaloSafeAreaProbe'];
     var s = probe ? getComputedStyle(probe) : null;
-    var v = s ? [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft] : [0, 0, 0, 0];
+    var v = s ? [ s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft ] : [ 0, 0, 0, 0 ];
     var type = (screen.orientation && screen.orientation.type) ||
                (innerWidth > innerHeight ? 'landscape-primary' : 'portrait-primary');
-    Module['tindaloScreen'] = v.map(function(x) { return parseFloat(x) || 0; })
-      .concat([['portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary'].indexOf(type)]);
+    Module['tindaloScreen'] = v.map(function(x) { return parseFloat(x) || 0; }).concat([[
+      'portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary'
+    ].indexOf(type)]);
   }
   for (var i = 0; i < 5; i++) HEAPF64[(out >> 3) + i] = Module['tindaloScreen'][i];
 });
@@ -158,7 +182,7 @@ EM_JS(int, tindalo_page_touch_first, (), {
 // glfwSetWindowSize is not used: a size equal to the screen's would ask for full screen.
 EM_JS(void, tindalo_page_canvas_size, (int width, int height), {
   var canvas = Module['canvas'];
-  if (canvas.width !== width || canvas.height !== height) Browser.setCanvasSize(width, height);
+  if (canvas.width != = width || canvas.height != = height) Browser.setCanvasSize(width, height);
 });
 
 EM_JS(void, tindalo_page_problem, (const char* message), {
@@ -242,7 +266,8 @@ void WebPage::ApplyScreen(const Viewport& viewport, int framebufferWidth, int fr
   double insets[5] = {0, 0, 0, 0, 0};
   tindalo_page_screen(insets);
   static const ScreenOrientation kOrientations[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
-                                                    ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
+                                                    ScreenOrientation::LandscapeLeft,
+                                                    ScreenOrientation::LandscapeRight};
   // The game's "never sleep" is the page's wake lock.
   bool awake = Screen::sleepTimeout() == Screen::NeverSleep;
   if (awake != awakeAsked) {
@@ -253,7 +278,8 @@ void WebPage::ApplyScreen(const Viewport& viewport, int framebufferWidth, int fr
   if (orientation >= 0 && orientation < 4) Screen::SetOrientation(kOrientations[orientation]);
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-  double sx = cssWidth > 0 ? framebufferWidth / cssWidth : 1.0, sy = cssHeight > 0 ? framebufferHeight / cssHeight : 1.0;
+  double sx = cssWidth > 0 ? framebufferWidth / cssWidth : 1.0,
+         sy = cssHeight > 0 ? framebufferHeight / cssHeight : 1.0;
   // The unobstructed part of the canvas, in pixels from its lower-left corner…
   double left = insets[3] * sx, right = framebufferWidth - insets[1] * sx;
   double bottom = insets[2] * sy, top = framebufferHeight - insets[0] * sy;
@@ -264,7 +290,8 @@ void WebPage::ApplyScreen(const Viewport& viewport, int framebufferWidth, int fr
   double y1 = std::clamp(top - viewport.y, 0.0, double(viewport.height));
   Rect area(float(std::round(x0)), float(std::round(y0)), float(std::round(x1 - x0)), float(std::round(y1 - y0)));
   Rect old = Screen::safeArea();
-  if (old.x != area.x || old.y != area.y || old.width != area.width || old.height != area.height) Screen::SetSafeArea(area);
+  if (old.x != area.x || old.y != area.y || old.width != area.width || old.height != area.height)
+    Screen::SetSafeArea(area);
 }
 
 void WebPage::WakeLoop() {

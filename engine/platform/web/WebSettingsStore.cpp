@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-
 namespace engine {
 namespace {
 
@@ -13,7 +12,7 @@ namespace {
 EM_JS(int, tindalo_storage_get, (const char* key, char** out), {
   try {
     var text = window.localStorage.getItem(UTF8ToString(key));
-    if (text === null) return 1;
+    if (text == = null) return 1;
     var size = lengthBytesUTF8(text) + 1;
     var buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
@@ -29,7 +28,7 @@ EM_JS(int, tindalo_storage_set, (const char* key, const char* value, int size), 
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value, size));
     return 0;
   } catch (e) {
-    var full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
+    var full = e && (e.name == = 'QuotaExceededError' || e.name == = 'NS_ERROR_DOM_QUOTA_REACHED' || e.code == = 22);
     return full ? 3 : 2;
   }
 });
@@ -47,10 +46,10 @@ EM_JS(void, tindalo_storage_persist, (), {
   try {
     if (navigator.storage && navigator.storage.persist) {
       window.tindaloPersistAsked = (window.tindaloPersistAsked || 0) + 1;
-      navigator.storage.persist().then(function (kept) { window.tindaloPersisted = kept; }, function () {});
+      navigator.storage.persist().then(
+          function(kept) { window.tindaloPersisted = kept; }, function(){});
     }
-  } catch (e) {
-  }
+  } catch (e) {}
 });
 
 }  // namespace

@@ -77,7 +77,8 @@ inline engine::AudioClip Sine(double hz, float seconds, float amplitude, int rat
   sound.channels = 1;
   auto frames = static_cast<std::size_t>(seconds * rate);
   for (std::size_t i = 0; i < frames; ++i)
-    sound.samples.push_back(static_cast<std::int16_t>(std::lround(32767.0 * amplitude * std::sin(2 * kPi * hz * i / rate))));
+    sound.samples.push_back(
+        static_cast<std::int16_t>(std::lround(32767.0 * amplitude * std::sin(2 * kPi * hz * i / rate))));
   return engine::AudioClip::FromSound(std::move(name), std::move(sound));
 }
 

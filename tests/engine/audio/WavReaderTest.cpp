@@ -72,8 +72,19 @@ TEST(WavReader, RefusesTruncatedAndCorruptFiles) {
       {"no data", Riff(FmtChunk({})), "no data chunk"},
       {"fmt too short", shortFmt, "fmt chunk too short"},
       {"compressed", Riff(FmtChunk(With([](WavFields& f) { f.tag = 2; })) + data), "format tag 2"},
-      {"float samples", Riff(FmtChunk(With([](WavFields& f) { f.tag = 3; f.bits = 32; })) + data), "format tag 3"},
-      {"no channels", Riff(FmtChunk(With([](WavFields& f) { f.channels = 0; f.blockAlign = 2; })) + data),
+      {"float samples",
+       Riff(FmtChunk(With([](WavFields& f) {
+              f.tag = 3;
+              f.bits = 32;
+            })) +
+            data),
+       "format tag 3"},
+      {"no channels",
+       Riff(FmtChunk(With([](WavFields& f) {
+              f.channels = 0;
+              f.blockAlign = 2;
+            })) +
+            data),
        "channel count 0"},
       {"six channels", Riff(FmtChunk(With([](WavFields& f) { f.channels = 6; })) + data), "channel count 6"},
       {"24-bit", Riff(FmtChunk(With([](WavFields& f) { f.bits = 24; })) + data), "24 bits"},

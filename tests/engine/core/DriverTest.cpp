@@ -32,7 +32,8 @@ class DriverTest : public ::testing::Test {
 std::string RunProgram(const std::string& input, const std::string& args, int* status) {
   char dir[] = "/tmp/tindalo-driver-XXXXXX";
   std::string data = mkdtemp(dir);
-  std::string cmd = "printf '" + input + "' | " TINDALO_BIN " --headless --data-dir " + data + " " + args + " 2>/dev/null";
+  std::string cmd =
+      "printf '" + input + "' | " TINDALO_BIN " --headless --data-dir " + data + " " + args + " 2>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[4096];
@@ -60,10 +61,13 @@ TEST_F(DriverTest, ClockCommandsMoveTheHeadlessClock) {
 }
 
 TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
-  struct Case { const char* line; const char* mentions; };
-  for (Case c : {Case{"fly", "unknown command 'fly'"}, Case{"step 1 2", "step [N]"},
-                 Case{"step x", "'x'"}, Case{"wait", "wait S"}, Case{"wait -1", "'-1'"},
-                 Case{"seed 1.5", "'1.5'"}, Case{"tree Nowhere", "Nowhere"}, Case{"step 2.5", "'2.5'"}}) {
+  struct Case {
+    const char* line;
+    const char* mentions;
+  };
+  for (Case c : {Case{"fly", "unknown command 'fly'"}, Case{"step 1 2", "step [N]"}, Case{"step x", "'x'"},
+                 Case{"wait", "wait S"}, Case{"wait -1", "'-1'"}, Case{"seed 1.5", "'1.5'"},
+                 Case{"tree Nowhere", "Nowhere"}, Case{"step 2.5", "'2.5'"}}) {
     Json r = Run(c.line);
     EXPECT_EQ(r["ok"], false) << c.line;
     EXPECT_NE(r["error"].get<std::string>().find(c.mentions), std::string::npos) << c.line << ": " << r;
@@ -124,8 +128,8 @@ TEST(DriverProgram, AnswersEveryCommandWithExactlyOneLine) {
 // A data directory that cannot be made or written does not stop the game: it plays, keeps
 // nothing, and says so (on standard error here, on screen in a window).
 TEST(DriverProgram, AnUnwritableDataDirectoryStillPlaysAndSaysProgressIsNotKept) {
-  std::string cmd = std::string("printf 'step 3\\nstate\\nquit\\n' | ") + TINDALO_BIN +
-                    " --headless --data-dir /proc/version/x 2>&1";
+  std::string cmd =
+      std::string("printf 'step 3\\nstate\\nquit\\n' | ") + TINDALO_BIN + " --headless --data-dir /proc/version/x 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[512];
@@ -182,9 +186,17 @@ TEST_F(DriverTest, BadBytesAnswerOneShortErrorLineEach) {
   std::string slashes;
   for (int i = 0; i < 5000; ++i) slashes += "../";
   const std::string lines[] = {
-      std::string("st\0ep", 5), std::string("step\0", 5), std::string("\xff\xfe\x80 step"), "step \xc3\x28",
-      "tree " + slashes, "tree ////////" + std::string(5000, '/'), "tree ../../etc/passwd", huge,
-      "step " + huge, std::string(1 << 20, 'x') + " y", std::string("\x01\x02\x03\x7f"),
+      std::string("st\0ep", 5),
+      std::string("step\0", 5),
+      std::string("\xff\xfe\x80 step"),
+      "step \xc3\x28",
+      "tree " + slashes,
+      "tree ////////" + std::string(5000, '/'),
+      "tree ../../etc/passwd",
+      huge,
+      "step " + huge,
+      std::string(1 << 20, 'x') + " y",
+      std::string("\x01\x02\x03\x7f"),
   };
   for (const std::string& line : lines) {
     std::string out = driver.Execute(line);

@@ -131,11 +131,16 @@ TEST_F(EngineTest, EachPauseReasonIsHeldOnItsOwnAndTheLastReleaseResumes) {
     Calls delivered;
     bool pausedAfter;
   } steps[] = {
-      {true, PauseReason::Ad, {"a.Pause"}, true},      {true, PauseReason::Player, {"a.Pause"}, true},
-      {true, PauseReason::Player, {}, true},           {false, PauseReason::Ad, {}, true},
-      {false, PauseReason::Ad, {}, true},              {false, PauseReason::Player, {"a.Resume"}, false},
-      {false, PauseReason::Player, {}, false},         {true, PauseReason::Player, {"a.Pause"}, true},
-      {true, PauseReason::Ad, {"a.Pause"}, true},      {false, PauseReason::Player, {}, true},
+      {true, PauseReason::Ad, {"a.Pause"}, true},
+      {true, PauseReason::Player, {"a.Pause"}, true},
+      {true, PauseReason::Player, {}, true},
+      {false, PauseReason::Ad, {}, true},
+      {false, PauseReason::Ad, {}, true},
+      {false, PauseReason::Player, {"a.Resume"}, false},
+      {false, PauseReason::Player, {}, false},
+      {true, PauseReason::Player, {"a.Pause"}, true},
+      {true, PauseReason::Ad, {"a.Pause"}, true},
+      {false, PauseReason::Player, {}, true},
       {false, PauseReason::Ad, {"a.Resume"}, false},
   };
   int index = 0;

@@ -8,9 +8,12 @@ using engine::Random;
 
 TEST(Random, IntRangeIncludesLowerAndExcludesUpperBound) {
   Random::InitState(7);
-  struct Case { int a, b; std::set<int> all; };
-  for (Case c : {Case{0, 3, {0, 1, 2}}, Case{-2, 1, {-2, -1, 0}}, Case{5, 6, {5}}, Case{4, 4, {4}},
-                 Case{3, 0, {1, 2, 3}}}) {
+  struct Case {
+    int a, b;
+    std::set<int> all;
+  };
+  for (Case c :
+       {Case{0, 3, {0, 1, 2}}, Case{-2, 1, {-2, -1, 0}}, Case{5, 6, {5}}, Case{4, 4, {4}}, Case{3, 0, {1, 2, 3}}}) {
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(c.a, c.b));
     EXPECT_EQ(seen, c.all) << "Range(" << c.a << ", " << c.b << ")";

@@ -49,7 +49,8 @@ TEST_F(EngineTest, BackgroundLoadIsNotDoneOnTheFrameOfTheRequest) {
   EXPECT_EQ(SceneManager::activeSceneName(), "Two");
   EXPECT_FALSE(one) << "the old scene's objects are gone";
   EXPECT_TRUE(Ref<GameObject>(kept)) << "objects kept across loads survive";
-  EXPECT_EQ(TakeCalls(), (Calls{"one.Start", "one.Update", "one.OnDisable", "one.OnDestroy", "two.Awake", "two.OnEnable"}));
+  EXPECT_EQ(TakeCalls(),
+            (Calls{"one.Start", "one.Update", "one.OnDisable", "one.OnDestroy", "two.Awake", "two.OnEnable"}));
   Frame();
   EXPECT_EQ(TakeCalls(), (Calls{"two.Start", "two.Update"}));
 }

@@ -1,18 +1,18 @@
-#include "engine/platform/store/FileSettingsStore.h"
 #include "engine/platform/store/DirectoryLock.h"
+#include "engine/platform/store/FileSettingsStore.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <dirent.h>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 using engine::DirectoryLock;
 using engine::FileOps;
@@ -54,7 +54,8 @@ bool IsWholeValue(const std::string& v) {
 }  // namespace
 
 TEST(SettingsKeys, OnlyPlainNamesAreAccepted) {
-  for (const char* good : {"tindaloquorvex", "a", "key_1", "x-y.z", "A9"}) EXPECT_TRUE(SettingsStore::IsValidKey(good)) << good;
+  for (const char* good : {"tindaloquorvex", "a", "key_1", "x-y.z", "A9"})
+    EXPECT_TRUE(SettingsStore::IsValidKey(good)) << good;
   for (const char* bad : {"", ".hidden", "a/b", "../x", "a b", "k\n", "a\\b", "é"})
     EXPECT_FALSE(SettingsStore::IsValidKey(bad)) << bad;
   engine::MemorySettingsStore memory;
@@ -103,10 +104,26 @@ TEST_F(StoreDir, EachFailingStepKeepsTheOldValueAndReportsFailure) {
   for (Step step : {Write, ShortWrite, Flush, Rename}) {
     FileOps ops = FileOps::System();
     int flushes = 0;
-    if (step == Write) ops.write = [](int, const char*, unsigned long) -> long { errno = EIO; return -1; };
-    if (step == ShortWrite) ops.write = [](int fd, const char* d, unsigned long n) -> long { return n > 1 ? ::write(fd, d, 1) : (errno = ENOSPC, -1); };
-    if (step == Flush) ops.fsync = [&](int) { flushes++; errno = EIO; return -1; };
-    if (step == Rename) ops.rename = [](const char*, const char*) { errno = EXDEV; return -1; };
+    if (step == Write)
+      ops.write = [](int, const char*, unsigned long) -> long {
+        errno = EIO;
+        return -1;
+      };
+    if (step == ShortWrite)
+      ops.write = [](int fd, const char* d, unsigned long n) -> long {
+        return n > 1 ? ::write(fd, d, 1) : (errno = ENOSPC, -1);
+      };
+    if (step == Flush)
+      ops.fsync = [&](int) {
+        flushes++;
+        errno = EIO;
+        return -1;
+      };
+    if (step == Rename)
+      ops.rename = [](const char*, const char*) {
+        errno = EXDEV;
+        return -1;
+      };
     auto good = Open();
     ASSERT_TRUE(good->SetString("record", "old"));
     auto failing = Open(ops);
@@ -154,9 +171,9 @@ TEST_F(StoreDir, OpeningSweepsOnlyTheStaleTemporariesOfUnfinishedSaves) {
   const std::string dead = std::to_string(EndedProcess()), self = std::to_string(getpid());
   const std::string swept[] = {".record.tmp-" + dead + "-0", ".record.tmp-" + dead + "-17", ".probe-" + dead,
                                ".a.b-c.tmp-" + dead + "-2", ".old.tmp-1-4"};
-  const std::string kept[] = {".record.tmp-" + self + "-3", "record.tmp-" + dead + "-1", ".record.tmp-x-1",
-                              ".record.tmp-" + dead, ".record.tmp-" + dead + "-1x", ".tmp-" + dead + "-1",
-                              "record", ".notes"};
+  const std::string kept[] = {
+      ".record.tmp-" + self + "-3",  "record.tmp-" + dead + "-1", ".record.tmp-x-1", ".record.tmp-" + dead,
+      ".record.tmp-" + dead + "-1x", ".tmp-" + dead + "-1",       "record",          ".notes"};
   for (const auto& name : swept) std::ofstream(dir + "/" + name) << "partial";
   for (const auto& name : kept) std::ofstream(dir + "/" + name) << "keep";
   // Process 1 always runs: its file is swept only because it is older than any save takes.

@@ -4,7 +4,10 @@
 #include "engine/core/Resources.h"
 
 TEST(FloatText, ShortestRoundTripWithADot) {
-  struct Case { float v; const char* text; };
+  struct Case {
+    float v;
+    const char* text;
+  };
   for (Case c : {Case{0.0f, "0"}, Case{1.0f, "1"}, Case{0.1f, "0.1"}, Case{-2.5f, "-2.5"},
                  Case{1.0f / 3.0f, "0.33333334"}, Case{45.0f, "45"}, Case{1e-7f, "1e-07"}})
     EXPECT_EQ(engine::FloatToText(c.v), c.text);
@@ -15,7 +18,8 @@ TEST(FloatText, ShortestRoundTripWithADot) {
 }
 
 TEST(Resources, PathsAreRelativeAndMissingResourcesAreEmpty) {
-  for (const char* bad : {"", "/etc/passwd", "../x", "a/../../b", "a\\b"}) EXPECT_FALSE(engine::Resources::IsSafePath(bad)) << bad;
+  for (const char* bad : {"", "/etc/passwd", "../x", "a/../../b", "a\\b"})
+    EXPECT_FALSE(engine::Resources::IsSafePath(bad)) << bad;
   EXPECT_TRUE(engine::Resources::IsSafePath("Levels/Lv_12"));
   EXPECT_FALSE(engine::Resources::LoadText("../../etc/passwd"));
   EXPECT_FALSE(engine::Resources::LoadText("Nope/none"));

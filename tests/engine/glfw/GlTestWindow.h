@@ -35,6 +35,6 @@ void SetRect(DrawItem& item, Vector2 centre, float w, float h, float degrees = 0
 
 }  // namespace engine::test
 
-#define REQUIRE_WINDOW()                                         \
-  std::string why_;                                              \
+#define REQUIRE_WINDOW() \
+  std::string why_;      \
   if (!::engine::test::GlTestWindow::Get(why_)) GTEST_SKIP() << "no window: " << why_

@@ -22,7 +22,8 @@ Bitmap BottleMask() {
   return b;
 }
 
-DrawItem Image(const Sprite* sprite, Vector2 centre, float w, float h, Color color = Color::white(), float degrees = 0) {
+DrawItem Image(const Sprite* sprite, Vector2 centre, float w, float h, Color color = Color::white(),
+               float degrees = 0) {
   DrawItem item;
   item.sprite = sprite;
   item.color = color;
@@ -72,7 +73,7 @@ TEST_F(RenderPixels, TurnedBottleClipsItsBandsToItsShape) {
       float u = x * std::cos(a) + y * std::sin(a), v = -x * std::sin(a) + y * std::cos(a);
       float du = std::fabs(u), dv = std::max(0.0f, std::fabs(v) - 1.2f);
       float distance = std::sqrt(du * du + dv * dv) - 0.45f;
-      float bandEdge = std::fabs(y - std::round(y));   // 0 on a boundary between two bands
+      float bandEdge = std::fabs(y - std::round(y));  // 0 on a boundary between two bands
       if (distance < -0.08f && bandEdge > 0.06f) {
         int band = static_cast<int>(std::floor(y + 2));
         ExpectColor(GlTestWindow::At(frame, {x, y}), bandRgb[band], "inside the turned bottle");
@@ -88,14 +89,18 @@ TEST_F(RenderPixels, TurnedBottleClipsItsBandsToItsShape) {
 
 TEST_F(RenderPixels, NestedMasksClipToTheirOverlap) {
   REQUIRE_WINDOW();
-  DrawItem outer = Image(nullptr, {-0.5f, 0}, 2, 2);   // x from -1.5 to 0.5
+  DrawItem outer = Image(nullptr, {-0.5f, 0}, 2, 2);  // x from -1.5 to 0.5
   outer.kind = DrawKind::MaskBegin;
-  DrawItem inner = Image(nullptr, {0.5f, 0}, 2, 2);    // x from -0.5 to 1.5
+  DrawItem inner = Image(nullptr, {0.5f, 0}, 2, 2);  // x from -0.5 to 1.5
   inner.kind = DrawKind::MaskBegin;
   DrawItem end;
   end.kind = DrawKind::MaskEnd;
-  list().items = {outer, inner, Image(nullptr, {0, 0}, 4, 1, {1, 0, 0, 1}), end,
-                  Image(nullptr, {0, 1.5f}, 4, 0.4f, {0, 1, 0, 1}), end,
+  list().items = {outer,
+                  inner,
+                  Image(nullptr, {0, 0}, 4, 1, {1, 0, 0, 1}),
+                  end,
+                  Image(nullptr, {0, 1.5f}, 4, 0.4f, {0, 1, 0, 1}),
+                  end,
                   Image(nullptr, {0, -1.5f}, 4, 0.4f, {0, 0, 1, 1})};
   Bitmap frame = GlTestWindow::Draw();
   ExpectColor(GlTestWindow::At(frame, {0, 0}), {255, 0, 0}, "inside both masks");
@@ -116,7 +121,7 @@ TEST_F(RenderPixels, NestedMasksClipToTheirOverlap) {
 TEST_F(RenderPixels, HalfFillShowsTheLowerHalfOnly) {
   REQUIRE_WINDOW();
   const Sprite* red = GlTestWindow::AddSprite("test/red", Bitmap(16, 16, 0xFF0000FF));
-  DrawItem item = Image(red, {0, 0}, 2, 4);   // y from -2 to 2
+  DrawItem item = Image(red, {0, 0}, 2, 4);  // y from -2 to 2
   item.fillAmount = 0.5f;
   list().items = {item};
   Bitmap frame = GlTestWindow::Draw();
@@ -150,7 +155,7 @@ TEST_F(RenderPixels, NineSliceKeepsCornersAndStretchesTheMiddle) {
   const Sprite* panel = GlTestWindow::AddSprite("test/framed", framed, border);
   DrawItem item = Image(panel, {0, 0}, 4, 3);
   item.sliced = true;
-  item.borderScale = 0.1f;   // borders are 0.4 world units whatever the size
+  item.borderScale = 0.1f;  // borders are 0.4 world units whatever the size
   list().items = {item};
   Bitmap frame = GlTestWindow::Draw();
   ExpectColor(GlTestWindow::At(frame, {-1.8f, 0}), {255, 0, 0}, "left border");

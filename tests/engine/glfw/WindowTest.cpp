@@ -60,7 +60,7 @@ TEST_F(Program, DriverWritesTheFrameAsPngAndHeadlessRefuses) {
   std::string error;
   auto frame = Bitmap::DecodePng(bytes, error);
   ASSERT_TRUE(frame) << error;
-  EXPECT_GT(frame->height, frame->width);   // portrait
+  EXPECT_GT(frame->height, frame->width);  // portrait
   // Something was drawn: the frame is not one flat colour.
   std::set<std::uint32_t> colours;
   for (int y = 0; y < frame->height; y += 16)
@@ -147,11 +147,11 @@ TEST(Letterbox, KeepsThePortraitShapeCentred) {
     int w, h;
     Viewport want;
   } cases[] = {
-      {540, 960, {0, 0, 540, 960}},        // exactly 9:16
-      {1920, 1080, {656, 0, 608, 1080}},   // landscape: bars at the sides
-      {1080, 2340, {0, 0, 1080, 2340}},    // a tall phone shape stays whole
-      {400, 1200, {0, 133, 400, 933}},     // taller than any phone: bars above and below
-      {0, 0, {0, 0, 1, 1}},                // minimised
+      {540, 960, {0, 0, 540, 960}},       // exactly 9:16
+      {1920, 1080, {656, 0, 608, 1080}},  // landscape: bars at the sides
+      {1080, 2340, {0, 0, 1080, 2340}},   // a tall phone shape stays whole
+      {400, 1200, {0, 133, 400, 933}},    // taller than any phone: bars above and below
+      {0, 0, {0, 0, 1, 1}},               // minimised
   };
   for (const Case& c : cases) {
     Viewport v = Letterbox::Fit(c.w, c.h);
@@ -168,10 +168,10 @@ TEST(Letterbox, CursorLandsInViewportPixels) {
     int ww, wh, fw, fh;
     Vector2 want;
   } cases[] = {
-      {0, 960, 540, 960, 540, 960, {0, 0}},                  // bottom-left corner, y flipped
-      {270, 480, 540, 960, 1080, 1920, {540, 960}},          // high-DPI: twice the pixels
-      {960, 540, 1920, 1080, 1920, 1080, {304, 540}},        // landscape window: bar of 656 on the left
-      {100, 540, 1920, 1080, 1920, 1080, {-556, 540}},       // over the bar: outside the viewport
+      {0, 960, 540, 960, 540, 960, {0, 0}},             // bottom-left corner, y flipped
+      {270, 480, 540, 960, 1080, 1920, {540, 960}},     // high-DPI: twice the pixels
+      {960, 540, 1920, 1080, 1920, 1080, {304, 540}},   // landscape window: bar of 656 on the left
+      {100, 540, 1920, 1080, 1920, 1080, {-556, 540}},  // over the bar: outside the viewport
   };
   for (const Case& c : cases) {
     Viewport v = Letterbox::Fit(c.fw, c.fh);

@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 class Atlas : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("tindalo_atlas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() /
+           ("tindalo_atlas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(root / "Sprites" / "Icon");
     previousRoot = Resources::root();
     Resources::SetRoot(root.string());
@@ -46,7 +47,7 @@ class Atlas : public ::testing::Test {
 };
 
 TEST_F(Atlas, PacksManifestSpritesPremultipliedAndFlagsBadOnesOnce) {
-  Bitmap red(10, 20, 0xFF000080);   // half-transparent red
+  Bitmap red(10, 20, 0xFF000080);  // half-transparent red
   Bitmap blue(30, 5, 0x0000FFFF);
   Write("Sprites/Icon/red.png", red.EncodePng());
   Write("Sprites/blue.png", blue.EncodePng());
@@ -70,7 +71,7 @@ TEST_F(Atlas, PacksManifestSpritesPremultipliedAndFlagsBadOnesOnce) {
     const Sprite* s = SpriteRegistry::Find(bad);
     ASSERT_TRUE(s) << bad;
     EXPECT_TRUE(s->placeholder) << bad;
-    EXPECT_EQ(Texel(atlas, s, 0.5f, 0.5f)[1], 0) << bad;   // magenta
+    EXPECT_EQ(Texel(atlas, s, 0.5f, 0.5f)[1], 0) << bad;  // magenta
   }
   int lines = 0;
   for (auto& l : log) lines += l.find("placeholder") != std::string::npos;
@@ -154,7 +155,9 @@ TEST_F(Atlas, SpritesArePackedTogetherWhenFirstAskedForAndStayIntact) {
     EXPECT_EQ(t[2], i == 2 ? 255 : 0) << i;
   }
   const float* white = atlas.whiteUv();
-  EXPECT_EQ(atlas.pixels().at(static_cast<int>(white[0] * atlas.width()), static_cast<int>(white[1] * atlas.height()))[1], 255);
+  EXPECT_EQ(
+      atlas.pixels().at(static_cast<int>(white[0] * atlas.width()), static_cast<int>(white[1] * atlas.height()))[1],
+      255);
 }
 
 TEST_F(Atlas, PrefetchedPicturesAreUsedAndBadFilesStillFallBackWithOneLine) {
@@ -174,7 +177,7 @@ TEST_F(Atlas, PrefetchedPicturesAreUsedAndBadFilesStillFallBackWithOneLine) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("broken.png is unreadable"), std::string::npos) << log[0];
   SpriteAtlas unused;
-  unused.Prefetch();   // destroyed while (or after) decoding: it waits for its worker
+  unused.Prefetch();  // destroyed while (or after) decoding: it waits for its worker
 }
 
 // The frame and the background worker race for the pictures; each is decoded once, by one of them.

@@ -80,7 +80,7 @@ TEST_F(Batcher, BoardOfFifteenMaskedBottlesWithHudAndDialogTakesAtMostThirtyDraw
     list.items.push_back(Kind(Box(x, y, 0.6f, 1.8f), DrawKind::MaskEnd));
     list.items.push_back(Box(x, y, 0.6f, 1.8f, S("tube")));
   }
-  list.items.push_back(Box(-3, -5, 6, 10, S("panel")));   // dimming backdrop
+  list.items.push_back(Box(-3, -5, 6, 10, S("panel")));  // dimming backdrop
   list.items.push_back(Box(-2, -2, 4, 4, S("panel")));
   list.items.push_back(Text(-1.5f, 1, 3, 0.6f, "Settings"));
   list.items.push_back(Box(-1, -1.5f, 2, 0.8f, S("button")));
@@ -118,9 +118,9 @@ TEST_F(Batcher, MasksTakeStencilLevelsAndUnbalancedEndsAreHarmless) {
   BatchFrame frame = Build();
   std::vector<std::pair<StencilMode, int>> states;
   for (const Batch& b : frame.batches) states.emplace_back(b.stencil, b.stencilRef);
-  std::vector<std::pair<StencilMode, int>> expected = {
-      {StencilMode::Increment, 0}, {StencilMode::Increment, 1}, {StencilMode::Test, 2},
-      {StencilMode::Decrement, 2}, {StencilMode::Decrement, 1}, {StencilMode::Test, 0}};
+  std::vector<std::pair<StencilMode, int>> expected = {{StencilMode::Increment, 0}, {StencilMode::Increment, 1},
+                                                       {StencilMode::Test, 2},      {StencilMode::Decrement, 2},
+                                                       {StencilMode::Decrement, 1}, {StencilMode::Test, 0}};
   EXPECT_EQ(states, expected);
 }
 
@@ -135,10 +135,10 @@ TEST_F(Batcher, FillAndNineSliceGeometry) {
   struct Case {
     float w, h, fill, borderScale;
     int quads;
-    float top, leftColumn;   // top of the drawn area; width of the left column
+    float top, leftColumn;  // top of the drawn area; width of the left column
   } cases[] = {
-      {4, 4, 1, 0.25f, 9, 4, 0.5f},      // borders of 2 px × 0.25 = 0.5 units
-      {4, 4, 0.5f, 0.25f, 6, 2, 0.5f},   // the fill cuts the middle row
+      {4, 4, 1, 0.25f, 9, 4, 0.5f},     // borders of 2 px × 0.25 = 0.5 units
+      {4, 4, 0.5f, 0.25f, 6, 2, 0.5f},  // the fill cuts the middle row
       {4, 4, 0.05f, 0.25f, 3, 0.2f, 0.5f},
       {0.5f, 4, 1, 0.25f, 6, 4, 0.25f},  // too narrow: the borders shrink to fit, no middle column
       {4, 4, 0, 0.25f, 0, 0, 0},

@@ -36,7 +36,7 @@ TEST(Font, MalformedUtf8MeasuresAsReplacementCharacters) {
   std::u32string decoded;
   while (pos < text.size()) decoded += NextCodepoint(text, pos);
   EXPECT_EQ(decoded, (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
-  std::string_view accented = "\xC3\xA9t\xC3\xA9";   // two-byte sequences decode whole
+  std::string_view accented = "\xC3\xA9t\xC3\xA9";  // two-byte sequences decode whole
   pos = 0;
   EXPECT_EQ(NextCodepoint(accented, pos), U'\u00E9');
   EXPECT_EQ(pos, 2u);
@@ -65,7 +65,7 @@ TEST(Font, GlyphsAreRasterisedIntoTheAtlasOnce) {
   EXPECT_EQ(&a, &again);
   EXPECT_EQ(font->atlasVersion(), version);
   EXPECT_EQ(font->GetGlyph(U' ').atlasW, 0);
-  EXPECT_GT(a.y1, 0.5f);            // cap height above the baseline, in em
+  EXPECT_GT(a.y1, 0.5f);  // cap height above the baseline, in em
   EXPECT_LT(a.y0, 0.05f);
   // The middle of the A's bitmap row through its crossbar holds inside texels (> 128).
   int inside = 0;

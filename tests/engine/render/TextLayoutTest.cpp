@@ -38,10 +38,10 @@ TEST(TextLayout, WrapsAtSpacesOnlyWhenTooWide) {
     float width;
     std::vector<std::string> lines;
   } cases[] = {
-      {full, {text}},                                   // exactly its preferred width: one line
-      {0, {text}},                                      // no width: no wrapping
+      {full, {text}},  // exactly its preferred width: one line
+      {0, {text}},     // no width: no wrapping
       {font.MeasureWidth("tap a bottle", size) + 0.1f, {"tap a bottle", "to pour"}},
-      {1, {"tap", "a", "bottle", "to", "pour"}},         // words never break
+      {1, {"tap", "a", "bottle", "to", "pour"}},  // words never break
   };
   for (const Case& c : cases) {
     auto got = TextLayout::Wrap(font, text, size, c.width);

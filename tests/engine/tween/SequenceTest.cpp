@@ -55,18 +55,16 @@ TEST_F(SequenceTest, ItemsAndCallbacksRunAtTheirPlaceInTime) {
   Sequence seq = BuildTimeline();
   EXPECT_FLOAT_EQ(seq.Duration(), 1.25f);
   Frames(6);
-  EXPECT_EQ(events, (std::vector<std::string>{"seq.start@1", "a.start@1", "cb0@1", "a.done@2",
-                                              "cb1@2", "b.start@3", "c.start@3", "c.done@4",
-                                              "b.done@5", "seq.done@5"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"seq.start@1", "a.start@1", "cb0@1", "a.done@2", "cb1@2", "b.start@3",
+                                              "c.start@3", "c.done@4", "b.done@5", "seq.done@5"}));
   EXPECT_FALSE(seq.IsActive());
 }
 
 TEST_F(SequenceTest, OneLongFrameKeepsTheOrderOfEvents) {
   BuildTimeline();
   Frames(1, 2.0f);
-  EXPECT_EQ(WithoutFrames(events),
-            (std::vector<std::string>{"seq.start", "a.start", "cb0", "a.done", "cb1", "b.start",
-                                      "c.start", "c.done", "b.done", "seq.done"}));
+  EXPECT_EQ(WithoutFrames(events), (std::vector<std::string>{"seq.start", "a.start", "cb0", "a.done", "cb1", "b.start",
+                                                             "c.start", "c.done", "b.done", "seq.done"}));
 }
 
 TEST_F(SequenceTest, PrependMovesEverythingPlacedSoFarLater) {
@@ -88,7 +86,7 @@ TEST_F(SequenceTest, RestartLoopsRewindTheChildrenAndRunTheCallbacksEveryCycle) 
       .Append(tween::LocalMoveY(box, 0, 0.25f).Ease(Ease::OutBounce))
       .AppendInterval(0.5f)
       .Loops(-1);
-  const std::vector<std::pair<int, float>> heights = {{2, 0}, {3, 30}, {4, 0}, {6, 0},
+  const std::vector<std::pair<int, float>> heights = {{2, 0}, {3, 30}, {4, 0},  {6, 0},
                                                       {8, 0}, {9, 30}, {10, 0}, {15, 30}};
   int frame = 0;
   for (auto [at, y] : heights) {
@@ -171,8 +169,8 @@ TEST_F(SequenceTest, KillStopsTheChildrenOrPlaysTheRestAtOnce) {
     EXPECT_FALSE(seq.IsActive());
     Frames(8);
     if (complete) {
-      EXPECT_EQ(WithoutFrames(events), (std::vector<std::string>{"b.start", "c.start", "c.done",
-                                                                 "b.done", "seq.done"}));
+      EXPECT_EQ(WithoutFrames(events),
+                (std::vector<std::string>{"b.start", "c.start", "c.done", "b.done", "seq.done"}));
     } else {
       EXPECT_TRUE(events.empty());
     }

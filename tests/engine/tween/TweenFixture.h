@@ -33,8 +33,7 @@ class TweenTest : public ::testing::Test {
   static void Frames(int count, float dt = 0.25f) {
     for (int i = 0; i < count; ++i) engine::Engine::Frame(dt);
   }
-  static engine::Transform* NewTransform(std::string name = "t",
-                                         engine::Transform* parent = nullptr) {
+  static engine::Transform* NewTransform(std::string name = "t", engine::Transform* parent = nullptr) {
     return engine::GameObject::Create(std::move(name), parent)->transform();
   }
 

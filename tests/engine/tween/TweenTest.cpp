@@ -37,28 +37,48 @@ TEST_F(TweenTest, TransformTweensReachTheirValuesInWorldOrLocalSpace) {
   auto localTurn = [](Transform* t) { return Vector3{0, 0, t->localRotationZ()}; };
   auto worldTurn = [](Transform* t) { return Vector3{0, 0, t->worldRotationZ()}; };
   const std::vector<TransformCase> cases = {
-      {"Move", [](Transform* t) { return tween::Move(t, {120, 40, 0}, 1); }, position,
-       {110, 20, 0}, {120, 40, 0}},
-      {"MoveX", [](Transform* t) { return tween::MoveX(t, 120, 1); }, position, {110, 0, 0},
-       {120, 0, 0}},
-      {"MoveY", [](Transform* t) { return tween::MoveY(t, 40, 1); }, position, {100, 20, 0},
-       {100, 40, 0}},
-      {"LocalMove", [](Transform* t) { return tween::LocalMove(t, {10, 20, 4}, 1); }, local,
-       {5, 10, 2}, {10, 20, 4}},
-      {"LocalMoveX", [](Transform* t) { return tween::LocalMoveX(t, 10, 1); }, local, {5, 0, 0},
-       {10, 0, 0}},
-      {"LocalMoveY", [](Transform* t) { return tween::LocalMoveY(t, 20, 1); }, local, {0, 10, 0},
-       {0, 20, 0}},
-      {"Scale", [](Transform* t) { return tween::Scale(t, Vector3{3, 5, 1}, 1); }, scale,
-       {2, 3, 1}, {3, 5, 1}},
-      {"Scale uniform", [](Transform* t) { return tween::Scale(t, 3.0f, 1); }, scale, {2, 2, 2},
-       {3, 3, 3}},
+      {"Move",
+       [](Transform* t) {
+         return tween::Move(t, {120, 40, 0}, 1);
+       },
+       position,
+       {110, 20, 0},
+       {120, 40, 0}},
+      {"MoveX", [](Transform* t) { return tween::MoveX(t, 120, 1); }, position, {110, 0, 0}, {120, 0, 0}},
+      {"MoveY", [](Transform* t) { return tween::MoveY(t, 40, 1); }, position, {100, 20, 0}, {100, 40, 0}},
+      {"LocalMove",
+       [](Transform* t) {
+         return tween::LocalMove(t, {10, 20, 4}, 1);
+       },
+       local,
+       {5, 10, 2},
+       {10, 20, 4}},
+      {"LocalMoveX", [](Transform* t) { return tween::LocalMoveX(t, 10, 1); }, local, {5, 0, 0}, {10, 0, 0}},
+      {"LocalMoveY", [](Transform* t) { return tween::LocalMoveY(t, 20, 1); }, local, {0, 10, 0}, {0, 20, 0}},
+      {"Scale",
+       [](Transform* t) {
+         return tween::Scale(t, Vector3{3, 5, 1}, 1);
+       },
+       scale,
+       {2, 3, 1},
+       {3, 5, 1}},
+      {"Scale uniform", [](Transform* t) { return tween::Scale(t, 3.0f, 1); }, scale, {2, 2, 2}, {3, 3, 3}},
       {"ScaleX", [](Transform* t) { return tween::ScaleX(t, 3, 1); }, scale, {2, 1, 1}, {3, 1, 1}},
       {"ScaleY", [](Transform* t) { return tween::ScaleY(t, 3, 1); }, scale, {1, 2, 1}, {1, 3, 1}},
-      {"LocalRotate", [](Transform* t) { return tween::LocalRotate(t, {0, 0, 90}, 1); }, localTurn,
-       {0, 0, 45}, {0, 0, 90}},
-      {"Rotate", [](Transform* t) { return tween::Rotate(t, {0, 0, 90}, 1); }, worldTurn,
-       {0, 0, 60}, {0, 0, 90}},
+      {"LocalRotate",
+       [](Transform* t) {
+         return tween::LocalRotate(t, {0, 0, 90}, 1);
+       },
+       localTurn,
+       {0, 0, 45},
+       {0, 0, 90}},
+      {"Rotate",
+       [](Transform* t) {
+         return tween::Rotate(t, {0, 0, 90}, 1);
+       },
+       worldTurn,
+       {0, 0, 60},
+       {0, 0, 90}},
   };
   for (const TransformCase& c : cases) {
     Engine::Reset();
@@ -156,25 +176,19 @@ TEST_F(TweenTest, DelayLoopAndYoyoTiming) {
   const std::vector<TimingCase> cases = {
       {"plain", 0, 1, L::Restart, {{1, 0.25f, true}, {2, 0.5f, true}, {4, 1, false}}},
       {"delay", 0.5f, 1, L::Restart, {{1, kUnset, true}, {3, 0.25f, true}, {6, 1, false}}},
-      {"restart twice", 0, 2, L::Restart, {{2, 0.5f, true}, {4, 0, true}, {5, 0.25f, true},
-                                           {8, 1, false}}},
-      {"yoyo twice", 0, 2, L::Yoyo, {{2, 0.5f, true}, {4, 1, true}, {5, 0.75f, true},
-                                     {8, 0, false}}},
+      {"restart twice", 0, 2, L::Restart, {{2, 0.5f, true}, {4, 0, true}, {5, 0.25f, true}, {8, 1, false}}},
+      {"yoyo twice", 0, 2, L::Yoyo, {{2, 0.5f, true}, {4, 1, true}, {5, 0.75f, true}, {8, 0, false}}},
       {"yoyo three times", 0, 3, L::Yoyo, {{6, 0.5f, true}, {9, 0.25f, true}, {12, 1, false}}},
-      {"yoyo endless", 0, -1, L::Yoyo, {{5, 0.75f, true}, {9, 0.25f, true}, {13, 0.75f, true},
-                                        {400, 0, true}}},
-      {"restart endless after a delay", 0.25f, -1, L::Restart,
-       {{1, 0, true}, {2, 0.25f, true}, {6, 0.25f, true}}},
+      {"yoyo endless", 0, -1, L::Yoyo, {{5, 0.75f, true}, {9, 0.25f, true}, {13, 0.75f, true}, {400, 0, true}}},
+      {"restart endless after a delay", 0.25f, -1, L::Restart, {{1, 0, true}, {2, 0.25f, true}, {6, 0.25f, true}}},
       {"zero loops count as one", 0, 0, L::Restart, {{4, 1, false}}},
       {"any negative count is endless", 0, -5, L::Restart, {{40, 0, true}}},
   };
   for (const TimingCase& c : cases) {
     Engine::Reset();
     float value = kUnset;
-    Tween t = tween::Value(0, 1, 1, [&](float v) { value = v; })
-                  .Ease(Ease::Linear)
-                  .Delay(c.delay)
-                  .Loops(c.loops, c.type);
+    Tween t =
+        tween::Value(0, 1, 1, [&](float v) { value = v; }).Ease(Ease::Linear).Delay(c.delay).Loops(c.loops, c.type);
     int frame = 0;
     for (const Sample& s : c.samples) {
       Frames(s.frame - frame);
@@ -199,22 +213,16 @@ TEST_F(TweenTest, CallbacksRunOnStartAfterTheDelayOnEveryUpdateAndOnComplete) {
   Frames(1);
   EXPECT_TRUE(t.IsPlaying());
   Frames(8);
-  EXPECT_EQ(events, (std::vector<std::string>{
-                        "start@2", "update@2=0.000000", "update@3=0.250000", "update@4=0.500000",
-                        "update@5=0.750000", "update@6=1.000000", "complete@6"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"start@2", "update@2=0.000000", "update@3=0.250000", "update@4=0.500000",
+                                              "update@5=0.750000", "update@6=1.000000", "complete@6"}));
   EXPECT_FALSE(t.IsPlaying());
 }
 
 TEST_F(TweenTest, UnscaledTweensRunWhileTheTimeScaleIsZeroAndScaledOnesWait) {
   float scaled = kUnset, unscaled = kUnset;
   int scaledStarts = 0;
-  tween::Value(0, 100, 0.5f, [&](float v) { scaled = v; })
-      .Ease(Ease::Linear)
-      .OnStart([&] { scaledStarts++; });
-  Tween real = tween::Value(90, 100, 0.5f, [&](float v) { unscaled = v; })
-                   .Ease(Ease::Linear)
-                   .Delay(0.25f)
-                   .Unscaled();
+  tween::Value(0, 100, 0.5f, [&](float v) { scaled = v; }).Ease(Ease::Linear).OnStart([&] { scaledStarts++; });
+  Tween real = tween::Value(90, 100, 0.5f, [&](float v) { unscaled = v; }).Ease(Ease::Linear).Delay(0.25f).Unscaled();
   Time::SetTimeScale(0);
   Frames(2);
   EXPECT_FLOAT_EQ(unscaled, 95);
@@ -244,8 +252,7 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletesToTheEnd) {
       {"kill", 0, 1, 2, false, 0.5f, {}},
       {"kill completing", 0, 1, 2, true, 1, {"update", "complete"}},
       {"kill completing during the delay", 1, 1, 1, true, 1, {"start", "update", "complete"}},
-      {"kill completing an endless yoyo ends its current loop", 0, -1, 5, true, 0,
-       {"update", "complete"}},
+      {"kill completing an endless yoyo ends its current loop", 0, -1, 5, true, 0, {"update", "complete"}},
   };
   for (const KillCase& c : cases) {
     Engine::Reset();
@@ -281,8 +288,8 @@ TEST_F(TweenTest, KillAllFindsExactlyTheTweensOfOneTarget) {
   Tween grow = tween::Scale(a, 2.0f, 1).OnComplete([&] { completed++; });
   Tween other = tween::LocalMoveX(b, 10, 1);
   float objectValue = 0;
-  Tween onObject = tween::To<float>(a->gameObject(), [&] { return objectValue; },
-                                    [&](float v) { objectValue = v; }, 1.0f, 1);
+  Tween onObject = tween::To<float>(
+      a->gameObject(), [&] { return objectValue; }, [&](float v) { objectValue = v; }, 1.0f, 1);
   Frames(1);
   EXPECT_EQ(tween::KillAll(a, true), 2);
   EXPECT_EQ(completed, 2);
@@ -378,9 +385,7 @@ TEST_F(TweenTest, TweensStartedByACompletionPlayTheRestOfThatFrame) {
   float second = kUnset;
   int done = 0;
   tween::Value(0, 1, 0.375f, [](float) {}).Ease(Ease::Linear).OnComplete([&] {
-    tween::Value(0, 1, 0.3f, [&](float v) { second = v; })
-        .Ease(Ease::Linear)
-        .OnComplete([&] { done++; });
+    tween::Value(0, 1, 0.3f, [&](float v) { second = v; }).Ease(Ease::Linear).OnComplete([&] { done++; });
   });
   Frames(2);  // the first ends 0.125 s before the end of the second frame
   EXPECT_NEAR(second, 0.125f / 0.3f, 1e-5f);
@@ -389,9 +394,8 @@ TEST_F(TweenTest, TweensStartedByACompletionPlayTheRestOfThatFrame) {
 
   float pulse = kUnset;
   Sequence seq = tween::NewSequence();
-  seq.AppendInterval(0.375f).AppendCallback([&] {
-    tween::Value(0, 1, 0.25f, [&](float v) { pulse = v; }).Ease(Ease::Linear);
-  });
+  seq.AppendInterval(0.375f).AppendCallback(
+      [&] { tween::Value(0, 1, 0.25f, [&](float v) { pulse = v; }).Ease(Ease::Linear); });
   Frames(2);
   EXPECT_FLOAT_EQ(pulse, 0.5f);
 }
@@ -410,9 +414,8 @@ TEST_F(TweenTest, AZeroLengthTweenRestartingItselfRunsTwiceAFrameAtMost) {
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsQuietly) {
   GameObject* coin = GameObject::Create("coin");
   int updates = 0, completes = 0;
-  Tween t = tween::Move(coin->transform(), {100, 0, 0}, 1)
-                .OnUpdate([&] { updates++; })
-                .OnComplete([&] { completes++; });
+  Tween t =
+      tween::Move(coin->transform(), {100, 0, 0}, 1).OnUpdate([&] { updates++; }).OnComplete([&] { completes++; });
   Frames(1);
   Object::Destroy(coin);
   Frames(1);  // still alive during this frame's tweens, gone at its end
@@ -434,18 +437,25 @@ TEST_F(TweenTest, BadInputIsRefusedWithOneWarningAndNothingMoves) {
   auto set = [&](float v) { value = v; };
   const float inf = std::numeric_limits<float>::infinity();
   const std::vector<std::pair<std::string, std::function<Tween()>>> cases = {
-      {"NaN position", [&] { return tween::Move(t, {kNaN, 0, 0}, 1); }},
+      {"NaN position",
+       [&] {
+         return tween::Move(t, {kNaN, 0, 0}, 1);
+       }},
       {"NaN scale", [&] { return tween::Scale(t, kNaN, 1); }},
       {"NaN value", [&] { return tween::To<float>(t, get, set, kNaN, 1); }},
-      {"infinite colour", [&] {
+      {"infinite colour",
+       [&] {
          Color c;
-         return tween::To<Color>(nullptr, [&] { return c; }, [&](Color v) { c = v; },
-                                 Color{0, 0, inf, 1}, 1);
+         return tween::To<Color>(
+             nullptr, [&] { return c; }, [&](Color v) { c = v; }, Color{0, 0, inf, 1}, 1);
        }},
       {"NaN duration", [&] { return tween::LocalMoveX(t, 3, kNaN); }},
       {"infinite end of a value", [&] { return tween::Value(0, inf, 1, set); }},
       {"NaN start of a value", [&] { return tween::Value(kNaN, 1, 1, set); }},
-      {"no target", [&] { return tween::Move(nullptr, {1, 1, 1}, 1); }},
+      {"no target",
+       [&] {
+         return tween::Move(nullptr, {1, 1, 1}, 1);
+       }},
       {"no setter", [&] { return tween::To<float>(t, get, nullptr, 1.0f, 1); }},
       {"no getter", [&] { return tween::To<float>(t, nullptr, set, 1.0f, 1); }},
   };
@@ -493,14 +503,15 @@ TEST_F(TweenTest, ToTweensAnyVectorOrColourThroughItsAccessors) {
     Vector3 offset{};
   } panel;
   Transform* owner = NewTransform();
-  tween::To<Vector2>(owner, [&] { return panel.size; }, [&](Vector2 v) { panel.size = v; },
-                     Vector2{300, 150}, 1)
+  tween::To<Vector2>(
+      owner, [&] { return panel.size; }, [&](Vector2 v) { panel.size = v; }, Vector2{300, 150}, 1)
       .Ease(Ease::Linear);
-  tween::To(nullptr, std::function<Color()>([&] { return panel.tint; }),
-            [&](Color c) { panel.tint = c; }, Color{0, 0.5f, 1, 1}, 1)
+  tween::To(
+      nullptr, std::function<Color()>([&] { return panel.tint; }), [&](Color c) { panel.tint = c; },
+      Color{0, 0.5f, 1, 1}, 1)
       .Ease(Ease::Linear);
-  tween::To<Vector3>(owner, [&] { return panel.offset; }, [&](Vector3 v) { panel.offset = v; },
-                     Vector3{4, 8, 12}, 1)
+  tween::To<Vector3>(
+      owner, [&] { return panel.offset; }, [&](Vector3 v) { panel.offset = v; }, Vector3{4, 8, 12}, 1)
       .Ease(Ease::Linear)
       .Relative();
   Frames(2);

@@ -27,7 +27,9 @@ class DrawListTest : public UiScene {
       switch (item.kind) {
         case DrawKind::Image: out.push_back("Image:" + item.sprite->name); break;
         case DrawKind::Text: out.push_back("Text:" + item.text); break;
-        case DrawKind::MaskBegin: out.push_back("MaskBegin" + std::to_string(item.maskDepth) + ":" + item.sprite->name); break;
+        case DrawKind::MaskBegin:
+          out.push_back("MaskBegin" + std::to_string(item.maskDepth) + ":" + item.sprite->name);
+          break;
         case DrawKind::MaskEnd: out.push_back("MaskEnd" + std::to_string(item.maskDepth)); break;
       }
     }
@@ -80,8 +82,8 @@ TEST_F(DrawListTest, MasksWrapTheirChildrenAndNest) {
 
   // A mask whose image is switched off clips nothing.
   inner->SetEnabled(false);
-  EXPECT_EQ(Summary(), (std::vector<std::string>{"MaskBegin1:M1", "Image:M1", "Image:A", "Image:B", "MaskEnd1",
-                                                 "Image:C"}));
+  EXPECT_EQ(Summary(),
+            (std::vector<std::string>{"MaskBegin1:M1", "Image:M1", "Image:A", "Image:B", "MaskEnd1", "Image:C"}));
 }
 
 TEST_F(DrawListTest, ItemsCarryWorldCornersAndImageSettings) {
@@ -160,7 +162,7 @@ TEST_F(DrawListTest, FillAmountIsClamped) {
 // from the last drawn one only in its backdrop is told apart (so a theme change is drawn).
 TEST_F(DrawListTest, TheBackdropRidesOnTheListAndItsDigest) {
   Picture("A", MakeCanvas()->transform());
-  const Sprite* night = TestSprite("night", 9, 16), *dawn = TestSprite("dawn", 9, 16);
+  const Sprite *night = TestSprite("night", 9, 16), *dawn = TestSprite("dawn", 9, 16);
   auto built = [] {
     DrawList list;
     BuildDrawList(list);

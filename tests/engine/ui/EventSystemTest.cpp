@@ -63,13 +63,10 @@ TEST_P(RoutingTest, TopmostRaycastTargetTakesTheTap) {
 const RoutingCase kRoutingCases[] = {
     {"plain button", [](EventSystemTest&) {}, 1, "Canvas/Button"},
     {"panel drawn over the button takes the tap",
-     [](EventSystemTest& t) { t.Panel("Panel", t.canvas->transform(), 0, 0, 500, 500); },
-     0, "Canvas/Panel"},
+     [](EventSystemTest& t) { t.Panel("Panel", t.canvas->transform(), 0, 0, 500, 500); }, 0, "Canvas/Panel"},
     {"panel that is no raycast target lets it through",
-     [](EventSystemTest& t) {
-       t.Panel("Panel", t.canvas->transform(), 0, 0, 500, 500)->SetRaycastTarget(false);
-     },
-     1, "Canvas/Button"},
+     [](EventSystemTest& t) { t.Panel("Panel", t.canvas->transform(), 0, 0, 500, 500)->SetRaycastTarget(false); }, 1,
+     "Canvas/Button"},
     {"inactive panel lets it through",
      [](EventSystemTest& t) {
        t.Panel("Panel", t.canvas->transform(), 0, 0, 500, 500)->gameObject()->SetActive(false);
@@ -88,12 +85,12 @@ const RoutingCase kRoutingCases[] = {
      },
      0, "Dialogs/Panel"},
     {"panel on a canvas sorted below",
-     [](EventSystemTest& t) { t.Panel("Panel", UiScene::MakeCanvas("Back", -1)->transform(), 0, 0, 500, 500); },
-     1, "Canvas/Button"},
+     [](EventSystemTest& t) { t.Panel("Panel", UiScene::MakeCanvas("Back", -1)->transform(), 0, 0, 500, 500); }, 1,
+     "Canvas/Button"},
     {"inactive button gets nothing", [](EventSystemTest& t) { t.buttonRect->gameObject()->SetActive(false); }, 0,
      std::nullopt},
-    {"non-interactable button covers but does not react", [](EventSystemTest& t) { t.button->SetInteractable(false); }, 0,
-     "Canvas/Button"},
+    {"non-interactable button covers but does not react", [](EventSystemTest& t) { t.button->SetInteractable(false); },
+     0, "Canvas/Button"},
     {"disabled button component does not react", [](EventSystemTest& t) { t.button->SetEnabled(false); }, 0,
      "Canvas/Button"},
     {"a label on the button passes the click up",
@@ -111,13 +108,11 @@ const RoutingCase kRoutingCases[] = {
      0, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Routing, RoutingTest, ::testing::ValuesIn(kRoutingCases),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Routing, RoutingTest, ::testing::ValuesIn(kRoutingCases), [](const auto& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+});
 
 TEST_F(EventSystemTest, TapOutsideEverythingHitsNothing) {
   EXPECT_EQ(Tap({900, 1500}), std::nullopt);
@@ -139,9 +134,9 @@ TEST_F(EventSystemTest, TriggerSeesPressDragAndReleaseInOrder) {
   seen.clear();
   auto* trigger = Panel("Handle", canvas->transform(), 400, 400, 200, 200)->gameObject()->AddComponent<EventTrigger>();
   const std::pair<EventTriggerType, const char*> types[] = {
-      {EventTriggerType::PointerDown, "down"}, {EventTriggerType::PointerUp, "up"},
+      {EventTriggerType::PointerDown, "down"},   {EventTriggerType::PointerUp, "up"},
       {EventTriggerType::PointerClick, "click"}, {EventTriggerType::BeginDrag, "begin"},
-      {EventTriggerType::Drag, "drag"}, {EventTriggerType::EndDrag, "end"}};
+      {EventTriggerType::Drag, "drag"},          {EventTriggerType::EndDrag, "end"}};
   for (auto& [type, name] : types) {
     std::string label = name;
     trigger->AddListener(type, [label](PointerEventData& e) {
@@ -203,7 +198,7 @@ TEST_F(ScrollTest, DragMovesContentWithinLimitsAndCancelsTheCellClick) {
     float expectedX;
   };
   const Step steps[] = {
-      {300, 50, 0},       // already at the left limit: cannot move right, y is locked
+      {300, 50, 0},  // already at the left limit: cannot move right, y is locked
       {-600, 40, -600},
       {-1500, 0, -1000},  // the content's right edge stops at the view's right edge
       {250, 0, -750},

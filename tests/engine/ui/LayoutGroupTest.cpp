@@ -49,7 +49,7 @@ class LayoutGroupTest : public UiScene {
 
 struct AlignmentCase {
   TextAnchor alignment;
-  std::vector<float> allX;       // three children shown
+  std::vector<float> allX;  // three children shown
   std::vector<float> withoutMiddle;
   float y;
 };
@@ -119,13 +119,25 @@ struct GridCase {
 TEST_F(LayoutGroupTest, GridFillsCellsFromItsCorner) {
   using G = GridLayoutGroup;
   const GridCase cases[] = {
-      {"flexible, upper left", G::Constraint::Flexible, G::Corner::UpperLeft, G::StartAxis::Horizontal,
+      {"flexible, upper left",
+       G::Constraint::Flexible,
+       G::Corner::UpperLeft,
+       G::StartAxis::Horizontal,
        {{50, 250}, {150, 250}, {250, 250}, {50, 150}, {150, 150}}},
-      {"two columns", G::Constraint::FixedColumnCount, G::Corner::UpperLeft, G::StartAxis::Horizontal,
+      {"two columns",
+       G::Constraint::FixedColumnCount,
+       G::Corner::UpperLeft,
+       G::StartAxis::Horizontal,
        {{50, 250}, {150, 250}, {50, 150}, {150, 150}, {50, 50}}},
-      {"lower right", G::Constraint::Flexible, G::Corner::LowerRight, G::StartAxis::Horizontal,
+      {"lower right",
+       G::Constraint::Flexible,
+       G::Corner::LowerRight,
+       G::StartAxis::Horizontal,
        {{250, 150}, {150, 150}, {50, 150}, {250, 250}, {150, 250}}},
-      {"vertical first", G::Constraint::Flexible, G::Corner::UpperLeft, G::StartAxis::Vertical,
+      {"vertical first",
+       G::Constraint::Flexible,
+       G::Corner::UpperLeft,
+       G::StartAxis::Vertical,
        {{50, 250}, {50, 150}, {50, 50}, {150, 250}, {150, 150}}},
   };
   RectTransform* grid = Box("Grid", canvas->transform(), 0, 200, 300, 300);

@@ -16,8 +16,8 @@ void ExpectNear(Vector2 actual, Vector2 expected, float eps = kEps) {
 struct AnchorCase {
   const char* name;
   Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
-  Rect rect;          // local, relative to the pivot
-  Vector2 position;   // local position in the parent (parent rect min at 0, 0; 400 × 200)
+  Rect rect;         // local, relative to the pivot
+  Vector2 position;  // local position in the parent (parent rect min at 0, 0; 400 × 200)
 };
 
 // The parent is 400 × 200 with its pivot at its lower-left corner.
@@ -28,7 +28,14 @@ const AnchorCase kAnchorCases[] = {
     {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 50}, {-50, -50, 50, 50}, {395, 195}},
     {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {-200, -30, 400, 30}, {200, 200}},
     {"middle half, pivot low-left", {0.25f, 0}, {0.75f, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0, 200, 200}, {100, 0}},
-    {"negative width clamps to 0", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-30, 20}, {0, -10, 0, 20}, {200, 100}},
+    {"negative width clamps to 0",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-30, 20},
+     {0, -10, 0, 20},
+     {200, 100}},
     {"shrunk past zero", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {-500, -10}, {0, 0, 0, 190}, {0, 0}},
 };
 
@@ -59,8 +66,10 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveRectAndPosition) {
     Vector3 corners[4];
     rt->GetWorldCorners(corners);
     Vector2 origin = LayoutMin(parent, canvas) + c.position + Vector2{3, 4};
-    Vector2 expected[4] = {{c.rect.xMin(), c.rect.yMin()}, {c.rect.xMin(), c.rect.yMax()},
-                           {c.rect.xMax(), c.rect.yMax()}, {c.rect.xMax(), c.rect.yMin()}};
+    Vector2 expected[4] = {{c.rect.xMin(), c.rect.yMin()},
+                           {c.rect.xMin(), c.rect.yMax()},
+                           {c.rect.xMax(), c.rect.yMax()},
+                           {c.rect.xMax(), c.rect.yMin()}};
     for (int i = 0; i < 4; ++i) {
       Vector3 local = canvas->transform()->InverseTransformPoint(corners[i]);
       Rect cr = canvas->rectTransform()->rect();
@@ -124,8 +133,11 @@ TEST_F(RectTransformTest, CanvasScalerFitsReferenceLayoutToScreen) {
       {540, 960, 0, 0.5f, {1080, 1920}},
       {1536, 2048, 1, 2048.0f / 1920, {1440, 1920}},
       {1536, 2048, 0, 1536.0f / 1080, {1080, 1440}},
-      {1536, 2048, 0.5f, std::sqrt(1536.0f / 1080 * 2048.0f / 1920), {1536 / std::sqrt(1536.0f / 1080 * 2048.0f / 1920),
-                                                                       2048 / std::sqrt(1536.0f / 1080 * 2048.0f / 1920)}},
+      {1536,
+       2048,
+       0.5f,
+       std::sqrt(1536.0f / 1080 * 2048.0f / 1920),
+       {1536 / std::sqrt(1536.0f / 1080 * 2048.0f / 1920), 2048 / std::sqrt(1536.0f / 1080 * 2048.0f / 1920)}},
   };
   Canvas* canvas = MakeCanvas();
   auto* scaler = canvas->GetComponent<CanvasScaler>();

@@ -105,8 +105,9 @@ TEST_F(UiDriverTest, TreeNodesCarryUiFields) {
 }
 
 TEST_F(UiDriverTest, BadArgumentsAreClearErrors) {
-  const char* lines[] = {"tap Missing",     "tapxy 1 x",       "tapxy nan 3",           "down", "drag ButtonPlay 1",
-                         "drag ButtonPlay 1 2 -1", "drag ButtonPlay a 2", "up Canvas/Nowhere"};
+  const char* lines[] = {
+      "tap Missing",         "tapxy 1 x",        "tapxy nan 3", "down", "drag ButtonPlay 1", "drag ButtonPlay 1 2 -1",
+      "drag ButtonPlay a 2", "up Canvas/Nowhere"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     json reply = Run(line);
@@ -121,8 +122,8 @@ TEST_F(UiDriverTest, BadArgumentsAreClearErrors) {
 TEST(UiDriverProgramTest, HeadlessProgramHasTheUiCommands) {
   std::string script = ::testing::TempDir() + "ui_driver_script.txt";
   std::ofstream(script) << "tapxy 540 960\ndrag Nowhere 1 2\nquit\n";
-  std::string command = std::string(TINDALO_BIN) + " --headless --data-dir " + ::testing::TempDir() +
-                        "ui_driver_data --script " + script;
+  std::string command =
+      std::string(TINDALO_BIN) + " --headless --data-dir " + ::testing::TempDir() + "ui_driver_data --script " + script;
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;

@@ -1,5 +1,5 @@
-#include "game/boot/Boot.h"
 #include "game/app/BaseController.h"
+#include "game/boot/Boot.h"
 
 #include <gtest/gtest.h>
 

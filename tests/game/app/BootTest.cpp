@@ -15,10 +15,15 @@
 
 namespace {
 
-const std::vector<std::string> kOrder = {
-    "tween",  "ui",     "audio",          "platform", "main-thread",   "ads",           "ad-cards",
-    "overlays", "social", "consent-overlay", "review",  "review-overlay", "remote-config", "notifications",
-    "analytics", "social-events", "game"};
+const std::vector<std::string> kOrder = {"tween",         "ui",
+                                         "audio",         "platform",
+                                         "main-thread",   "ads",
+                                         "ad-cards",      "overlays",
+                                         "social",        "consent-overlay",
+                                         "review",        "review-overlay",
+                                         "remote-config", "notifications",
+                                         "analytics",     "social-events",
+                                         "game"};
 
 class BootTest : public ::testing::Test {
  protected:

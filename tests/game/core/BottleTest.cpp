@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ColorUtility.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/LiquidGeometry.h"
 #include "game/core/PlayController.h"
-#include "engine/core/Prefab.h"
 #include "game/core/WaterEffect.h"
 #include "game/scenes/Templates.h"
 #include "solver/PackedBottle.h"
@@ -35,7 +35,8 @@ class BottleTest : public ::testing::Test {
   void SetUp() override {
     Boot({.seed = 1, .sound = false, .firstScene = ""});
     templates::RegisterBottle();
-    play = engine::GameObject::CreateWith<engine::ui::RectTransform>("PlayController")->AddComponent<RecordingPlayController>();
+    play = engine::GameObject::CreateWith<engine::ui::RectTransform>("PlayController")
+               ->AddComponent<RecordingPlayController>();
     play->TempBottleTrans = static_cast<engine::ui::RectTransform*>(
         engine::GameObject::CreateWith<engine::ui::RectTransform>("TempBottleTrans")->transform());
   }
@@ -67,9 +68,15 @@ TEST_F(BottleTest, PourRuleExamples) {
     int units;
   };
   const Case cases[] = {
-      {{2, 5, 5, -1}, E, 2},  {{2, 5, 5, -1}, {5, -1, -1, -1}, 2}, {{2, 5, 5, -1}, {3, 5, 5, -1}, 1},
-      {{2, 5, 5, -1}, {5, 2, -1, -1}, 0}, {{1, 1, 1, -1}, E, 3},   {E, E, 0},
-      {E, {4, -1, -1, -1}, 0}, {{4, 4, -1, -1}, {1, 2, 3, 4}, 0}, {{7, 7, 7, 7}, {1, 2, 3, 4}, 0},
+      {{2, 5, 5, -1}, E, 2},
+      {{2, 5, 5, -1}, {5, -1, -1, -1}, 2},
+      {{2, 5, 5, -1}, {3, 5, 5, -1}, 1},
+      {{2, 5, 5, -1}, {5, 2, -1, -1}, 0},
+      {{1, 1, 1, -1}, E, 3},
+      {E, E, 0},
+      {E, {4, -1, -1, -1}, 0},
+      {{4, 4, -1, -1}, {1, 2, 3, 4}, 0},
+      {{7, 7, 7, 7}, {1, 2, 3, 4}, 0},
   };
   Bottle* target = MakeBottle(E);
   for (const auto& c : cases) {
@@ -232,8 +239,7 @@ TEST_F(BottleTest, BandsStayLevelAndKeepTheirVolumeWhileTheBodyTilts) {
   Run(2.5f);
   EXPECT_FLOAT_EQ(source->RectContent->worldRotationZ(), 0);
   for (int i = 0; i < 2; ++i)
-    EXPECT_NEAR(liquid::Area(source->Liquid().Band(i)), source->Liquid().unitArea,
-                0.01f * source->Liquid().unitArea);
+    EXPECT_NEAR(liquid::Area(source->Liquid().Band(i)), source->Liquid().unitArea, 0.01f * source->Liquid().unitArea);
   EXPECT_FALSE(source->Liquid().Holds(2)) << "the poured unit has left";
 }
 
@@ -271,8 +277,9 @@ TEST_F(BottleTest, ResetPutsTheBodyBackAndClearsTheFlags) {
 
 TEST_F(BottleTest, PaletteMatchesItsTexts) {
   for (int id = 0; id < PlayController::COLOR_COUNT; ++id)
-    EXPECT_EQ(PlayController::GameColors[static_cast<std::size_t>(id)],
-              *engine::ui::ColorUtility::ParseHtmlString(PlayController::GAME_COLOR_TEXTS[static_cast<std::size_t>(id)]));
+    EXPECT_EQ(
+        PlayController::GameColors[static_cast<std::size_t>(id)],
+        *engine::ui::ColorUtility::ParseHtmlString(PlayController::GAME_COLOR_TEXTS[static_cast<std::size_t>(id)]));
   EXPECT_EQ(PlayController::ColorOf(-1), engine::Color::white());
 }
 

@@ -135,8 +135,8 @@ TEST_F(LevelControllerTest, FixedLevels) {
 }
 
 TEST_F(LevelControllerTest, BottleCountFollowsTheCurve) {
-  const std::pair<int, int> cases[] = {{5, 7},   {9, 7},   {10, 8},  {19, 8},  {20, 9},  {29, 9},
-                                       {30, 10}, {39, 10}, {40, 11}, {54, 11}, {55, 12}, {69, 12},
+  const std::pair<int, int> cases[] = {{5, 7},   {9, 7},   {10, 8},  {19, 8},   {20, 9},  {29, 9},
+                                       {30, 10}, {39, 10}, {40, 11}, {54, 11},  {55, 12}, {69, 12},
                                        {70, 13}, {84, 13}, {85, 14}, {500, 14}, {999, 14}};
   for (auto [index, bottles] : cases) {
     controller.AutoLevel(index);
@@ -241,8 +241,7 @@ TEST_F(LevelControllerTest, FlagOffTakesEveryLevelFromTheGenerator) {
 
 TEST_F(LevelControllerTest, BadFileFallsBackToTheGeneratedLevelWithOneWarning) {
   const std::optional<std::string> files[] = {
-      std::nullopt, "not json", R"({"level":3})", R"({"ids":[1,1,1]})", R"({"ids":[14,0,0,0]})",
-      SixteenEmptyBottles(),
+      std::nullopt, "not json", R"({"level":3})", R"({"ids":[1,1,1]})", R"({"ids":[14,0,0,0]})", SixteenEmptyBottles(),
   };
   for (const auto& file : files) {
     warnings.clear();
@@ -257,7 +256,8 @@ TEST_F(LevelControllerTest, BadFileFallsBackToTheGeneratedLevelWithOneWarning) {
   char folder[] = "/tmp/tindalo-levels-XXXXXX";
   std::string root = mkdtemp(folder);
   std::filesystem::create_directories(root + "/Levels");
-  std::ofstream(root + "/Levels/Lv_3.json") << R"({"ids":[)" << std::string(LevelFile::MAX_TEXT_BYTES, ' ') << "0,0,0,0]}";
+  std::ofstream(root + "/Levels/Lv_3.json")
+      << R"({"ids":[)" << std::string(LevelFile::MAX_TEXT_BYTES, ' ') << "0,0,0,0]}";
   engine::Resources::ClearOverrides();
   engine::Resources::SetRoot(root);
   warnings.clear();

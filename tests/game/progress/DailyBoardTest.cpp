@@ -43,9 +43,9 @@ TEST(DailyBoardTest, OneBoardForEachDateWithinItsBounds) {
 // Every player's game deals this board on this date; a change here changes what players share.
 TEST(DailyBoardTest, TheBoardOfADateIsPinned) {
   const DailyBoard::Board board = DailyBoard::For(*CalendarDate::Parse("2026-12-30"));
-  const solver::Bottles pinned = {{9, 11, 10, 2}, {7, 3, 11, 1}, {9, 4, 0, 0},   {8, 5, 5, 4},   {8, 9, 1, 6},
-                                   {0, 6, 5, 3},   {6, 3, 10, 9}, {11, 0, 2, 10}, {6, 4, 8, 5},   {7, 11, 7, 1},
-                                   {8, 3, 7, 10},  {4, 2, 2, 1},  {-1, -1, -1, -1}, {-1, -1, -1, -1}};
+  const solver::Bottles pinned = {{9, 11, 10, 2}, {7, 3, 11, 1}, {9, 4, 0, 0},     {8, 5, 5, 4},    {8, 9, 1, 6},
+                                  {0, 6, 5, 3},   {6, 3, 10, 9}, {11, 0, 2, 10},   {6, 4, 8, 5},    {7, 11, 7, 1},
+                                  {8, 3, 7, 10},  {4, 2, 2, 1},  {-1, -1, -1, -1}, {-1, -1, -1, -1}};
   EXPECT_EQ(board.level.ColorsData, pinned);
 }
 

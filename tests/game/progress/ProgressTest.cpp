@@ -24,11 +24,19 @@ TEST(StarsTest, AgainstTheFewestPours) {
     int stars;
   };
   const Case cases[] = {
-      {20, 20, false, 3}, {22, 20, false, 2}, {25, 20, false, 2}, {26, 20, false, 1},  // a quarter of 20 is 5
-      {6, 4, false, 2},   {7, 4, false, 1},                                           // at least two more
-      {40, 32, false, 2}, {41, 32, false, 1},
-      {20, 20, true, 2},  {22, 20, true, 2},  {30, 20, true, 1},                      // helped: at most two
-      {50, std::nullopt, false, 3}, {50, std::nullopt, true, 2},                    // fewest unknown
+      {20, 20, false, 3},
+      {22, 20, false, 2},
+      {25, 20, false, 2},
+      {26, 20, false, 1},  // a quarter of 20 is 5
+      {6, 4, false, 2},
+      {7, 4, false, 1},  // at least two more
+      {40, 32, false, 2},
+      {41, 32, false, 1},
+      {20, 20, true, 2},
+      {22, 20, true, 2},
+      {30, 20, true, 1},  // helped: at most two
+      {50, std::nullopt, false, 3},
+      {50, std::nullopt, true, 2},  // fewest unknown
   };
   for (const Case& c : cases)
     EXPECT_EQ(Stars::For(c.pours, c.fewest, c.helped), c.stars)
@@ -59,9 +67,10 @@ TEST(ProgressTextTest, DatesAndCountsReadAsEachLanguageWritesThem) {
     const char* onePour;
     const char* streak;
   };
-  for (const Case& c : {Case{"en", "Dec 30", "DECEMBER 2026", "12 pours · best 10", "1 pour", "STREAK 3 · BEST 5"},
-                        Case{"de", "30. Dez.", "DEZEMBER 2026", "12 Züge · bestenfalls 10", "1 Zug", "SERIE 3 · REKORD 5"},
-                        Case{"ja", "12月30日", "2026年12月", "12回・最少10回", "1回", "連続3日・最高5日"}}) {
+  for (const Case& c :
+       {Case{"en", "Dec 30", "DECEMBER 2026", "12 pours · best 10", "1 pour", "STREAK 3 · BEST 5"},
+        Case{"de", "30. Dez.", "DEZEMBER 2026", "12 Züge · bestenfalls 10", "1 Zug", "SERIE 3 · REKORD 5"},
+        Case{"ja", "12月30日", "2026年12月", "12回・最少10回", "1回", "連続3日・最高5日"}}) {
     SCOPED_TRACE(c.language);
     ASSERT_TRUE(Language::Set(c.language));
     EXPECT_EQ(Date("2026-12-30").ShortText(), c.shortDate);
@@ -125,7 +134,8 @@ TEST(PlayerProgressTest, UsesWhatItCanReadAndNamesTheRest) {
       {R"({"stars":{},"future":{"kept":true}})", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(PlayerProgress::Read(c.text).problems, c.problems) << c.text;
-  auto partial = PlayerProgress::Read(R"({"stars":{"3":2,"x":3},"daily":{"won":["2026-12-30","soon"]},"stats":{"hints":2}})");
+  auto partial =
+      PlayerProgress::Read(R"({"stars":{"3":2,"x":3},"daily":{"won":["2026-12-30","soon"]},"stats":{"hints":2}})");
   EXPECT_EQ(partial.progress.Stars.at(3), 2);
   EXPECT_TRUE(partial.progress.DailyWonOn(Date("2026-12-30")));
   EXPECT_EQ(partial.progress.Hints, 2);
@@ -145,7 +155,8 @@ class ProgressStoreTest : public ::testing::Test {
 };
 
 TEST_F(ProgressStoreTest, StoresUnderItsOwnKeyAndLeavesTheRecordAlone) {
-  const std::string record = Preference::Instance()->DataGame.CurrentLevel == 0 ? *Store().GetString(Preference::RECORD_KEY) : "";
+  const std::string record =
+      Preference::Instance()->DataGame.CurrentLevel == 0 ? *Store().GetString(Preference::RECORD_KEY) : "";
   ProgressStore::Instance()->PlayerProgress.RecordWin(0, 3, 3);
   ASSERT_TRUE(ProgressStore::Instance()->Save());
   EXPECT_EQ(*Store().GetString(Preference::RECORD_KEY), record);

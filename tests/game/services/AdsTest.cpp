@@ -108,9 +108,8 @@ TEST_F(AdsTest, FailedLoadsBackOffTwoToSixtyFourSecondsAndASuccessRestartsTheSeq
   const float dt = 0.25f;
   std::vector<double> failures;
   Frame(dt);
-  Sdk().Interstitial.OnAdLoadFailedEvent += [&](std::string, sdk::AdErrorInfo) {
-    failures.push_back(engine::Time::timeAsDouble());
-  };
+  Sdk().Interstitial.OnAdLoadFailedEvent +=
+      [&](std::string, sdk::AdErrorInfo) { failures.push_back(engine::Time::timeAsDouble()); };
   auto intervals = [&] {
     // A retry's load fails on the frame after it starts: one frame beyond the wait itself.
     std::vector<double> out;

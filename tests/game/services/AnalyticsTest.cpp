@@ -1,6 +1,6 @@
 #include "game/services/AnalyticsController.h"
-#include "tests/game/services/ServiceTreeFixture.h"
 #include "sdk/social/SocialNetwork.h"
+#include "tests/game/services/ServiceTreeFixture.h"
 
 using servicestest::ServiceTreeTest;
 
@@ -12,7 +12,9 @@ std::string Describe(const sdk::AppEvent& e) {
   if (!e.params) return out + " -";
   out += " {";
   for (auto& [k, v] : *e.params)
-    out += k + ":" + (std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::to_string(std::get<float>(v))) + ",";
+    out += k + ":" +
+           (std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::to_string(std::get<float>(v))) +
+           ",";
   return out + "}";
 }
 

@@ -40,9 +40,7 @@ TEST_F(GameControllerTest, CreationPublishesTheServicesAndSetsTheFrame) {
   EXPECT_EQ(GameController::Instance()->LinkGame(), "https://store.test/store/apps/details?id=com.test.game");
 }
 
-TEST_F(GameControllerTest, TheReminderAppearsNinetySecondsAfterStart) {
-  EXPECT_EQ(SecondsUntilWarning(200), 90);
-}
+TEST_F(GameControllerTest, TheReminderAppearsNinetySecondsAfterStart) { EXPECT_EQ(SecondsUntilWarning(200), 90); }
 
 TEST_F(GameControllerTest, TheCoinAdCoolDownHoldsTheReminderBackAndTheShopClearsIt) {
   RunSeconds(100, 1);
@@ -60,8 +58,10 @@ TEST_F(GameControllerTest, ScreenSizeInLayoutUnits) {
     bool wide;
     float x, y;
   };
-  const Case cases[] = {{1080, 2340, false, 1080, 2340}, {1536, 2048, true, 1440, 1920},
-                        {1080, 1920, true, 1080, 1920},  {56, 100, false, 1080, 100 * 1080 / 56.0f}};
+  const Case cases[] = {{1080, 2340, false, 1080, 2340},
+                        {1536, 2048, true, 1440, 1920},
+                        {1080, 1920, true, 1080, 1920},
+                        {56, 100, false, 1080, 100 * 1080 / 56.0f}};
   for (const Case& c : cases) {
     engine::Screen::SetSize(c.w, c.h);
     EXPECT_EQ(GameController::WidePhone(), c.wide) << c.w << "x" << c.h;

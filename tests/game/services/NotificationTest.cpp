@@ -1,6 +1,6 @@
+#include "engine/core/World.h"
 #include "game/services/NotificationController.h"
 #include "tests/game/services/ServiceTreeFixture.h"
-#include "engine/core/World.h"
 
 using servicestest::ServiceTreeTest;
 

@@ -28,10 +28,10 @@ TEST_F(RemoteSettingsTest, RemoteValuesConvertOrStopTheUpdateAtTheirKey) {
     bool showAdResumeGame;
   };
   const Case cases[] = {
-      {"30", "Yes", 30, true},       {"30", "OFF", 30, false},     {"30", "maybe", 30, false},
-      {"30.5", "Yes", 45, false},    {nullptr, "Yes", 45, false},  {"30", nullptr, 30, false},
-      {" 60 ", "1", 60, true},       {"0", "1", 0, true},          {"86400", "1", 86400, true},
-      {"-1", "Yes", 45, false},      {"86401", "Yes", 45, false},  {"-9223372036854775808", "Yes", 45, false},
+      {"30", "Yes", 30, true},    {"30", "OFF", 30, false},    {"30", "maybe", 30, false},
+      {"30.5", "Yes", 45, false}, {nullptr, "Yes", 45, false}, {"30", nullptr, 30, false},
+      {" 60 ", "1", 60, true},    {"0", "1", 0, true},         {"86400", "1", 86400, true},
+      {"-1", "Yes", 45, false},   {"86401", "Yes", 45, false}, {"-9223372036854775808", "Yes", 45, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pause ? c.pause : "(none)") + " / " + (c.resume ? c.resume : "(none)"));

@@ -115,8 +115,8 @@ TEST_F(ServicesDriverTest, AMissingServicesConfigStillRunsTheGame) {
   auto r2 = [&] {
     std::ofstream(dir / "script.txt") << "step 70\nstate\nquit\n";
     std::vector<json> replies;
-    std::istringstream lines(Run("--headless --config " + (dir / "absent.json").string() + " --script " +
-                                 (dir / "script.txt").string()));
+    std::istringstream lines(
+        Run("--headless --config " + (dir / "absent.json").string() + " --script " + (dir / "script.txt").string()));
     for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));
     return replies;
   }();

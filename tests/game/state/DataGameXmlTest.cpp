@@ -33,14 +33,12 @@ DataGame Played() {
   return d;
 }
 
-TEST(DataGameXml, NewRecordHasTheFixedLayout) {
-  EXPECT_EQ(Rendered(DataGame()), NewRecordText());
-}
+TEST(DataGameXml, NewRecordHasTheFixedLayout) { EXPECT_EQ(Rendered(DataGame()), NewRecordText()); }
 
 TEST(DataGameXml, WritesNumbersFlagsAndEmptyArrays) {
   std::string text = Rendered(Played());
-  for (const char* part : {"  <NumUndo>-2</NumUndo>\n", "  <Coin>2147483647</Coin>\n",
-                           "  <ThemeStatus />\n", "    <TimeCanWatchAds>0.1</TimeCanWatchAds>\n",
+  for (const char* part : {"  <NumUndo>-2</NumUndo>\n", "  <Coin>2147483647</Coin>\n", "  <ThemeStatus />\n",
+                           "    <TimeCanWatchAds>0.1</TimeCanWatchAds>\n",
                            "  <TubeStatus>\n    <boolean>true</boolean>\n    <boolean>true</boolean>\n"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
 }
@@ -70,11 +68,12 @@ TEST(DataGameXml, FloatsAreWrittenAsTheShortestPlainDecimalThatRoundTrips) {
     float value;
     const char* text;
   };
-  for (Case c : {Case{100, "100"}, Case{110, "110"}, Case{45, "45"}, Case{30.5f, "30.5"}, Case{0, "0"},
-                 Case{-0.0f, "-0"}, Case{1e6f, "1000000"}, Case{86400, "86400"}, Case{0.1f, "0.1"},
-                 Case{2.5e-5f, "0.000025"}, Case{-1234.5f, "-1234.5"}, Case{1e-45f, "0.000000000000000000000000000000000000000000001"},
-                 Case{std::numeric_limits<float>::max(), "340282350000000000000000000000000000000"},
-                 Case{123456792, "123456790"}}) {
+  for (Case c :
+       {Case{100, "100"}, Case{110, "110"}, Case{45, "45"}, Case{30.5f, "30.5"}, Case{0, "0"}, Case{-0.0f, "-0"},
+        Case{1e6f, "1000000"}, Case{86400, "86400"}, Case{0.1f, "0.1"}, Case{2.5e-5f, "0.000025"},
+        Case{-1234.5f, "-1234.5"}, Case{1e-45f, "0.000000000000000000000000000000000000000000001"},
+        Case{std::numeric_limits<float>::max(), "340282350000000000000000000000000000000"},
+        Case{123456792, "123456790"}}) {
     DataGame d;
     d.GameConfig.TimeCanWatchAds = c.value;
     std::string text = Rendered(d);
@@ -102,7 +101,8 @@ TEST(DataGameXml, ALevelIndexIsReadExactlyUpToTheLargestAndAnyOtherIsUnreadable)
     EXPECT_EQ(DataGameXml::Read(Rendered(d)).record->CurrentLevel, level);
   }
   for (const char* bad : {"-1", "-2147483648", "1000000001", "2147483647", "2147483648", "-0x1", "1e3"}) {
-    auto back = DataGameXml::Read(std::string("<DataGame><Coin>7</Coin><CurrentLevel>") + bad + "</CurrentLevel></DataGame>");
+    auto back =
+        DataGameXml::Read(std::string("<DataGame><Coin>7</Coin><CurrentLevel>") + bad + "</CurrentLevel></DataGame>");
     ASSERT_TRUE(back.record) << bad;
     EXPECT_EQ(back.badValues, std::vector<std::string>{"CurrentLevel"}) << bad;
     EXPECT_EQ(back.record->CurrentLevel, 0) << bad;
@@ -120,11 +120,16 @@ TEST(DataGameXml, ACountOutsideZeroToTheLargestIsUnreadableAndKeepsItsDefault) {
   for (const Case& field : fields) {
     for (const char* bad : {"-1", "-500", "1000000001", "2147483647", "2147483648"}) {
       std::string name = field.field;
-      auto back = DataGameXml::Read("<DataGame><CurrentLevel>7</CurrentLevel><" + name + ">" + bad + "</" + name + "></DataGame>");
+      auto back = DataGameXml::Read("<DataGame><CurrentLevel>7</CurrentLevel><" + name + ">" + bad + "</" + name +
+                                    "></DataGame>");
       ASSERT_TRUE(back.record) << name << " " << bad;
       EXPECT_EQ(back.badValues, std::vector<std::string>{name}) << bad;
       const DataGame& d = *back.record;
-      EXPECT_EQ(name == "Coin" ? d.Coin : name == "NumUndo" ? d.NumUndo : d.WinCount, field.fallback) << name << " " << bad;
+      EXPECT_EQ(name == "Coin"      ? d.Coin
+                : name == "NumUndo" ? d.NumUndo
+                                    : d.WinCount,
+                field.fallback)
+          << name << " " << bad;
       EXPECT_EQ(d.CurrentLevel, 7);
     }
     for (int good : {0, 1, DataGame::MAX_COUNT}) {
@@ -185,7 +190,9 @@ TEST(DataGameXml, ReaderToleratesOrderUnknownsAndMissingParts) {
          EXPECT_EQ(d.ThemeStatus.size(), 20u);
        }},
       {"flags as listed", Document("<ThemeStatus><boolean>false</boolean><other/><boolean>1</boolean></ThemeStatus>"),
-       [](const DataGame& d) { EXPECT_EQ(d.ThemeStatus, (std::vector<bool>{false, true})); }},
+       [](const DataGame& d) {
+         EXPECT_EQ(d.ThemeStatus, (std::vector<bool>{false, true}));
+       }},
       {"whitespace around values", Document("\n  <CurrentLevel>\n 12 \t</CurrentLevel>\n  <IsMusic> false </IsMusic>"),
        [](const DataGame& d) {
          EXPECT_EQ(d.CurrentLevel, 12);
@@ -206,13 +213,13 @@ TEST(DataGameXml, ReaderToleratesOrderUnknownsAndMissingParts) {
 }
 
 TEST(DataGameXml, UnreadableValuesKeepDefaultsAndAreNamed) {
-  auto result = DataGameXml::Read(Document(
-      "<Coin>12x</Coin><CurrentLevel>99999999999</CurrentLevel><NumUndo>7</NumUndo>"
-      "<TubeStatus><boolean>true</boolean><boolean>yes</boolean></TubeStatus>"
-      "<GameConfig><TimeCanWatchAds>1e39</TimeCanWatchAds></GameConfig><IsMusic>TRUE</IsMusic>"));
+  auto result = DataGameXml::Read(
+      Document("<Coin>12x</Coin><CurrentLevel>99999999999</CurrentLevel><NumUndo>7</NumUndo>"
+               "<TubeStatus><boolean>true</boolean><boolean>yes</boolean></TubeStatus>"
+               "<GameConfig><TimeCanWatchAds>1e39</TimeCanWatchAds></GameConfig><IsMusic>TRUE</IsMusic>"));
   ASSERT_TRUE(result.record);
   EXPECT_EQ(result.badValues, (std::vector<std::string>{"Coin", "CurrentLevel", "TubeStatus/boolean[1]",
-                                                       "GameConfig/TimeCanWatchAds", "IsMusic"}));
+                                                        "GameConfig/TimeCanWatchAds", "IsMusic"}));
   EXPECT_EQ(result.record->Coin, 0);
   EXPECT_EQ(result.record->CurrentLevel, 0);
   EXPECT_EQ(result.record->NumUndo, 7);
@@ -255,8 +262,10 @@ TEST(DataGameXml, EveryFlippedBitReadsWithoutHarm) {
       std::string flipped = text;
       flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
       auto result = DataGameXml::Read(flipped);
-      if (!result.record) ++refused;
-      else if (!result.badValues.empty()) ++damaged;
+      if (!result.record)
+        ++refused;
+      else if (!result.badValues.empty())
+        ++damaged;
     }
   }
   EXPECT_GT(refused, 0);

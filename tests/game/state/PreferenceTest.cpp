@@ -89,11 +89,15 @@ TEST_F(PreferenceTest, LoadRepairsFlagArraysAndTheSelectedItems) {
   padded[0] = padded[1] = true;
   const Case cases[] = {
       {"empty arrays become new ones", WithFlags("", ""), fresh, fresh, 2},
-      {"entry 0 always unlocked", WithFlags(Flags({false, false, false, false, false, false}), Flags({false, false, false, false, false, false, false, true})),
-       {true, false, false, false, false, false}, {true, false, false, false, false, false, false, true}, 2},
+      {"entry 0 always unlocked",
+       WithFlags(Flags({false, false, false, false, false, false}),
+                 Flags({false, false, false, false, false, false, false, true})),
+       {true, false, false, false, false, false},
+       {true, false, false, false, false, false, false, true},
+       2},
       {"short arrays are padded, entries kept", WithFlags(Flags({false, true}), Flags({true})), padded, fresh, 2},
-      {"selected skin out of range falls back to 0", "<DataGame><DefaultTube>8</DefaultTube><DefaultTheme>-1</DefaultTheme></DataGame>",
-       fresh, fresh, 0},
+      {"selected skin out of range falls back to 0",
+       "<DataGame><DefaultTube>8</DefaultTube><DefaultTheme>-1</DefaultTheme></DataGame>", fresh, fresh, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -146,7 +150,8 @@ class RefusingStore final : public engine::SettingsStore {
 // may write over it in that run, and the player hears of it once.
 TEST_F(PreferenceTest, ABackupThatCannotBeWrittenStopsEverySaveOfTheRun) {
   const std::string broken = "<DataGame><Coin>900</Coin>";
-  for (const std::string& text : {broken, std::string("<DataGame><Coin>-5</Coin><CurrentLevel>8</CurrentLevel></DataGame>")}) {
+  for (const std::string& text :
+       {broken, std::string("<DataGame><Coin>-5</Coin><CurrentLevel>8</CurrentLevel></DataGame>")}) {
     SCOPED_TRACE(text);
     auto refusing = std::make_unique<RefusingStore>();
     RefusingStore* raw = refusing.get();
@@ -207,7 +212,8 @@ TEST_F(PreferenceTest, ARecordAnotherCopyWroteIsNeverWrittenOverButAMissingOneIs
   store().DeleteKey(Preference::RECORD_KEY);
   p->DataGame.CurrentLevel = 4;
   p->SaveIfChanged();
-  EXPECT_NE(Stored()->find("<CurrentLevel>4</CurrentLevel>"), std::string::npos) << "a record that is gone is written again";
+  EXPECT_NE(Stored()->find("<CurrentLevel>4</CurrentLevel>"), std::string::npos)
+      << "a record that is gone is written again";
   const std::string newer = "<DataGame><CurrentLevel>9</CurrentLevel></DataGame>";
   store().SetString(Preference::RECORD_KEY, newer);
   p->DataGame.CurrentLevel = 5;

@@ -15,8 +15,12 @@ inline std::string NewRecordText() {
          "  <NoAds>false</NoAds>\n"
          "  <CurrentLevel>0</CurrentLevel>\n"
          "  <NumUndo>5</NumUndo>\n"
-         "  <TubeStatus>\n" + flags + "  </TubeStatus>\n"
-         "  <ThemeStatus>\n" + flags + "  </ThemeStatus>\n"
+         "  <TubeStatus>\n" +
+         flags +
+         "  </TubeStatus>\n"
+         "  <ThemeStatus>\n" +
+         flags +
+         "  </ThemeStatus>\n"
          "  <DefaultTube>0</DefaultTube>\n"
          "  <DefaultTheme>0</DefaultTheme>\n"
          "  <Coin>0</Coin>\n"

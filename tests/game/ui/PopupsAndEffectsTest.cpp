@@ -98,13 +98,15 @@ TEST_F(PopupsTest, CoinFlight) {
   engine::ui::Image* icon = counter.Picture("Icon/coin");
   SceneNode holder = Canvas().Child("Coins").Stretch();
   int called = 0;
-  GameController::PrefabController->StartMoneyEffect({0, 0}, icon, 20, [&called] { ++called; }, holder.transform());
+  GameController::PrefabController->StartMoneyEffect(
+      {0, 0}, icon, 20, [&called] { ++called; }, holder.transform());
   EXPECT_EQ(holder.transform()->childCount(), 20);
   EXPECT_EQ(holder.transform()->GetChild(0)->localScale().x, 0.0f);
   Run(1.95f);
   EXPECT_EQ(holder.transform()->childCount(), 0);
   EXPECT_EQ(called, 1);
-  GameController::PrefabController->StartMoneyEffect({0, 0}, icon, 0, [&called] { ++called; }, holder.transform());
+  GameController::PrefabController->StartMoneyEffect(
+      {0, 0}, icon, 0, [&called] { ++called; }, holder.transform());
   Run(0.5f);
   EXPECT_EQ(holder.transform()->childCount(), 0);
   EXPECT_EQ(called, 1);

@@ -92,7 +92,8 @@ TEST_F(MivoPoolTest, ASecondDespawnDoesNotParkTheCopyTwice) {
 TEST_F(MivoPoolTest, DespawnKillsTweensOfTheObjectOnly) {
   GameObject* copy = MivoPool::Spawn(coin, nullptr);
   float own = 0;
-  engine::tween::To<float>(copy, [&] { return own; }, [&](float v) { own = v; }, 1.0f, 1.0f);
+  engine::tween::To<float>(
+      copy, [&] { return own; }, [&](float v) { own = v; }, 1.0f, 1.0f);
   engine::tween::LocalMoveX(copy->transform(), 10, 1.0f);
   Frame();
   float ownBefore = own;

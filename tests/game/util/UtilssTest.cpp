@@ -24,7 +24,7 @@ TEST(Utilss, Angles) {
     float signedAngle, unsignedAngle;
   };
   const Case cases[] = {
-      {{1, 0}, {0, 1}, 270, 90}, {{0, 1}, {1, 0}, 90, 90}, {{1, 0}, {1, 0}, 0, 0},
+      {{1, 0}, {0, 1}, 270, 90}, {{0, 1}, {1, 0}, 90, 90},    {{1, 0}, {1, 0}, 0, 0},
       {{0, 0}, {1, 0}, 0, 0},    {{1, 0}, {-1, 0}, 180, 180}, {{2, 2}, {0, 3}, 315, 45},
   };
   for (const auto& c : cases) {
@@ -172,9 +172,9 @@ TEST(Utilss, FriendListsFromGraphReplies) {
             (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(names(Utilss::DeserializeJSONFriends(R"({"friends":{"data":[{"name":"C","id":"1"}]}})")),
             (std::vector<std::string>{"C"}));
-  for (std::string bad : std::vector<std::string>{"", "not json", "[1,2]", R"({"other":1})", R"({"friends":{"data":5}})",
-                          R"({"friends":[1]})", R"({"invitable_friends":{"data":"x"}})",
-                          std::string(100000, '[') + std::string(100000, ']')})
+  for (std::string bad : std::vector<std::string>{
+           "", "not json", "[1,2]", R"({"other":1})", R"({"friends":{"data":5}})", R"({"friends":[1]})",
+           R"({"invitable_friends":{"data":"x"}})", std::string(100000, '[') + std::string(100000, ']')})
     EXPECT_TRUE(Utilss::DeserializeJSONFriends(bad).empty()) << bad.substr(0, 40);
 }
 

@@ -27,17 +27,20 @@ namespace {
 std::vector<std::string> ExpectedNames() {
   std::vector<std::string> names;
   for (int i = 0; i < 6; ++i) {
-    for (const char* variant : {"_normal", "_full", "_mask"}) names.push_back("Tube/tube" + std::to_string(i) + variant);
+    for (const char* variant : {"_normal", "_full", "_mask"})
+      names.push_back("Tube/tube" + std::to_string(i) + variant);
     names.push_back("Theme/bg" + std::to_string(i));
     names.push_back("Effect/confetti" + std::to_string(i));
   }
-  for (const char* n : {"Liquid/band", "Liquid/stream", "Liquid/wave", "Liquid/bubble", "Icon/replay", "Icon/menu",
-                        "Icon/undo", "Icon/add_bottle", "Icon/coin", "Icon/gift", "Icon/rays", "Icon/lock", "Icon/tick",
-                        "Icon/switch_on", "Icon/switch_off", "Icon/warning", "Icon/sound", "Icon/vibrate", "Icon/music", "Icon/video",
-                        "Icon/star", "Icon/close", "Icon/shop", "Icon/rate", "Icon/motion", "Icon/language",
-                        "Icon/credits", "Icon/privacy", "UI/button_green", "UI/button_blue",
-                        "UI/button_orange", "UI/button_grey", "UI/panel", "UI/panel_header", "UI/cell", "UI/tab_on",
-                        "UI/tab_off", "UI/bar_bg", "UI/bar_fill", "UI/white", "UI/circle", "UI/shine", "Effect/sparkle"})
+  for (const char* n : {"Liquid/band",      "Liquid/stream",  "Liquid/wave",     "Liquid/bubble",   "Icon/replay",
+                        "Icon/menu",        "Icon/undo",      "Icon/add_bottle", "Icon/coin",       "Icon/gift",
+                        "Icon/rays",        "Icon/lock",      "Icon/tick",       "Icon/switch_on",  "Icon/switch_off",
+                        "Icon/warning",     "Icon/sound",     "Icon/vibrate",    "Icon/music",      "Icon/video",
+                        "Icon/star",        "Icon/close",     "Icon/shop",       "Icon/rate",       "Icon/motion",
+                        "Icon/language",    "Icon/credits",   "Icon/privacy",    "UI/button_green", "UI/button_blue",
+                        "UI/button_orange", "UI/button_grey", "UI/panel",        "UI/panel_header", "UI/cell",
+                        "UI/tab_on",        "UI/tab_off",     "UI/bar_bg",       "UI/bar_fill",     "UI/white",
+                        "UI/circle",        "UI/shine",       "Effect/sparkle"})
     names.push_back(n);
   for (const char* n : {"Aids/bulb", "Aids/symbols", "Aids/glow", "Aids/ring"}) names.push_back(n);
   for (int i = 0; i < 12; ++i) names.push_back("Aids/symbol" + std::to_string(i));
