@@ -13,10 +13,10 @@
 #include "game/scenes/ProductPages.h"
 #include "game/scenes/ShopDialogTemplate.h"
 #include "game/scenes/Templates.h"
+#include "game/state/Preference.h"
 #include "game/ui/AdditionButton.h"
 #include "game/ui/DialogOption.h"
 #include "game/ui/DialogSetting.h"
-#include "game/ui/MusicSwitch.h"
 #include "game/ui/SettingSwitch.h"
 #include "game/ui/SettingsPages.h"
 
@@ -120,15 +120,6 @@ engine::ui::Button* BuildLanguageRow(const SceneNode& panel, float y) {
   return tappable;
 }
 
-void BuildMusicRow(const SceneNode& panel, float y) {
-  SwitchRow row = BuildSwitchRow(panel, "RowMusic", "Icon/music", "setting.music", "ButtonMusic", "TextOnOffMusic", y);
-  auto* music = SceneNode(row.button->transform()->parent()->gameObject()).Add<MusicSwitch>();
-  music->ButtonMusic = row.button;
-  music->TextOnOffMusic = row.state;
-  music->OnSprite = engine::SpriteRegistry::Get("Icon/switch_on");
-  music->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
-}
-
 // The rows of the settings, top to bottom; the y of row i is SettingRowY(i). Below them two rows
 // of buttons that lead on: credits and privacy, then the statistics.
 enum SettingRow { ROW_SOUND, ROW_MUSIC, ROW_VIBRATE, ROW_SYMBOLS, ROW_MOTION, ROW_LANGUAGE, SETTING_ROW_COUNT };
@@ -145,7 +136,11 @@ engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
   const Vector2 size{SETTING_WIDTH, SettingPanelHeight()};
   auto* dialog = BuildSwitchDialog<DialogSetting>("DialogSetting", parent, "menu.settings",
                                                   {SettingRowY(ROW_SOUND), SettingRowY(ROW_VIBRATE), size}, panel);
-  BuildMusicRow(panel, SettingRowY(ROW_MUSIC));
+  // The music's switch stores the record's own music flag; the music player follows it.
+  BuildSettingRow(
+      panel, "RowMusic", "Icon/music", "setting.music", "ButtonMusic", "TextOnOffMusic", SettingRowY(ROW_MUSIC),
+      [] { return Preference::Instance()->DataGame.IsMusic; },
+      [](bool on) { Preference::Instance()->DataGame.IsMusic = on; });
   BuildSettingRow(panel, "RowSymbols", "Aids/symbols", "setting.symbols", "ButtonSymbols", "TextOnOffSymbols",
                   SettingRowY(ROW_SYMBOLS), SymbolsSetting::On, SymbolsSetting::Set);
   BuildSettingRow(panel, "RowMotion", "Icon/motion", "setting.motion", "ButtonMotion", "TextOnOffMotion",

@@ -1,6 +1,6 @@
-// A settings row's on/off switch for a value kept outside the saved record (colour symbols,
-// reduced motion, analytics): it shows the on or off picture and "ON" / "OFF" from `Read` each
-// time it is enabled, and a press writes the other value through `Write` and redraws.
+// A settings row's on/off switch for a value read and written through two functions (the music
+// flag of the saved record; colour symbols, reduced motion and analytics outside it): it shows the on or off picture
+// and "ON" / "OFF" from `Read` each time it is enabled, and a press writes the other value through `Write` and redraws.
 #pragma once
 
 #include <functional>
