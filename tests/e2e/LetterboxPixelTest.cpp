@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "engine/render/Bitmap.h"
+#include "tests/e2e/WindowProgram.h"
 
 namespace {
 
@@ -45,30 +46,14 @@ class LetterboxPixelTest : public ::testing::TestWithParam<const char*> {
     fs::remove_all(dir / "data");
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "tindaloquorvex") << Record(theme);
-    fs::path input = dir / "script.txt";
-    std::ofstream(input) << script;
-    std::string command = std::string(TINDALO_BIN) + " --driver --seed 1 --screen " + GetParam() + " --data-dir " +
-                          (dir / "data").string() + " --script " + input.string() + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    char buffer[1 << 16];
-    int answers = 0;
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) {
-      Json answer = Json::parse(buffer, nullptr, false);
-      EXPECT_TRUE(answer.value("ok", false)) << buffer;
-      ++answers;
-    }
-    EXPECT_GT(answers, 0) << command;
+    std::vector<Json> answers = window_program::Run(
+        std::string("--driver --seed 1 --screen ") + GetParam() + " --data-dir " + (dir / "data").string(),
+        dir / "script.txt", script);
+    for (const Json& answer : answers) EXPECT_TRUE(answer.is_object() && answer.value("ok", false)) << answer.dump();
+    EXPECT_FALSE(answers.empty()) << "the program answered nothing";
   }
 
-  engine::Bitmap Load(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string error;
-    auto bitmap = engine::Bitmap::DecodePng(bytes.str(), error);
-    EXPECT_TRUE(bitmap) << name << ": " << error;
-    return bitmap ? *bitmap : engine::Bitmap{};
-  }
+  engine::Bitmap Load(const std::string& name) { return window_program::LoadPng(dir / name); }
 
   std::string Shot(const std::string& name, bool window = true) {
     return "screenshot " + (dir / name).string() + (window ? " window\n" : "\n");

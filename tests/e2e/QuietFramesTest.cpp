@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "engine/render/Bitmap.h"
+#include "tests/e2e/WindowProgram.h"
 
 namespace {
 
@@ -63,32 +64,11 @@ class QuietFramesTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   std::vector<Json> Run(const Script& script) {
-    fs::path input = dir / "script.txt";
-    std::ofstream(input) << script.Text();
-    std::string command = std::string(TINDALO_BIN) + " --driver --seed 1 --data-dir " + (dir / "data").string() +
-                          " --script " + input.string() + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::vector<Json> answers;
-    std::string line;
-    char buffer[1 << 16];
-    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) {
-      line += buffer;
-      if (line.back() != '\n') continue;
-      answers.push_back(Json::parse(line, nullptr, false));
-      line.clear();
-    }
-    return answers;
+    return window_program::Run("--driver --seed 1 --data-dir " + (dir / "data").string(), dir / "script.txt",
+                               script.Text());
   }
 
-  engine::Bitmap Load(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string error;
-    auto bitmap = engine::Bitmap::DecodePng(bytes.str(), error);
-    EXPECT_TRUE(bitmap) << name << ": " << error;
-    return bitmap ? *bitmap : engine::Bitmap{};
-  }
+  engine::Bitmap Load(const std::string& name) { return window_program::LoadPng(dir / name); }
 
   fs::path dir;
 };
