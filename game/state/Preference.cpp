@@ -1,10 +1,14 @@
 #include "game/state/Preference.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/state/DataGameFields.h"
 #include "game/state/DataGameXml.h"
 
 std::unique_ptr<Preference> Preference::_instance;
@@ -31,6 +35,40 @@ std::string Joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
+namespace {
+
+// A 64-bit digest (FNV-1a) of every field of the record, so that a frame in which nothing in the
+// record changed skips rendering it.
+struct FieldDigest {
+  std::uint64_t value = 14695981039346656037ull;
+
+  void Mix(const void* bytes, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void operator()(std::string_view, const T& field, FieldRule = FieldRule::Plain) {
+    Mix(&field, sizeof field);
+  }
+  void operator()(std::string_view, const std::vector<bool>& flags, FieldRule = FieldRule::Plain) {
+    const std::size_t count = flags.size();
+    Mix(&count, sizeof count);
+    for (bool flag : flags) {
+      const unsigned char byte = flag ? 1 : 0;
+      Mix(&byte, 1);
+    }
+  }
+  void Group(std::string_view, const GameConfig& config) { VisitConfigFields(config, *this); }
+};
+
+std::uint64_t DigestOf(const DataGame& data) {
+  FieldDigest digest;
+  VisitRecordFields(data, digest);
+  return digest.value;
+}
+
+}  // namespace
+
 Preference* Preference::Instance() {
   if (!_instance) {
     _instance.reset(new Preference());
@@ -45,6 +83,7 @@ std::string Preference::BackupKey(int index) const {
 }
 
 void Preference::LoadData() {
+  _checkedDigest.reset();
   auto& store = engine::SettingsStore::Instance();
   auto stored = store.GetString(DATA);
   if (!stored) {
@@ -87,8 +126,11 @@ void Preference::SaveIfChanged() {
   if (!_isLoad || _savesStopped) return;
   // After a failed write the store is tried again once a second, not at every frame.
   if (_failedWrites > 0 && engine::Time::unscaledTimeAsDouble() < _retryAt) return;
+  const std::uint64_t digest = DigestOf(DataGame);
+  if (_failedWrites == 0 && _checkedDigest == digest) return;
   DataGameXml::WriteTo(DataGame, _renderBuffer);
   if (_renderBuffer != _savedText) Write(_renderBuffer);
+  if (_failedWrites == 0 && !_savesStopped) _checkedDigest = digest;
 }
 
 void Preference::Write(const std::string& text) {
@@ -106,6 +148,7 @@ void Preference::Write(const std::string& text) {
                                 " failed save" + (_failedWrites == 1 ? "" : "s"));
     _failedWrites = 0;
     _savedText = text;
+    _checkedDigest.reset();  // whoever wrote, the next check renders once
     if (!_savesStopped) _saveProblem.clear();
     return;
   }

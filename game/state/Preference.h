@@ -6,6 +6,9 @@
 // cannot be written, saves stop for the run.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <memory>
 #include <string>
 
@@ -79,4 +82,6 @@ class Preference {
   double _retryAt = 0;
   std::string _saveProblem;
   std::string _savedText, _renderBuffer;  // the text last written; the render compared with it
+  // The digest of the record as it was last rendered and found saved; none after any other write.
+  std::optional<std::uint64_t> _checkedDigest;
 };
