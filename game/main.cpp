@@ -249,7 +249,9 @@ void AddWhereCommand(engine::Driver& driver, engine::GlfwPlatform& window) {
     engine::Vector2 pixels = engine::ui::LayoutScreen::WorldToScreen(world);
     engine::Viewport v = window.viewport();
     float ratio = engine::WebPage::PixelRatio();
+    // clang-format off
     double canvasHeight = EM_ASM_DOUBLE({ return Module['canvas'].height; });
+    // clang-format on
     double x = (v.x + pixels.x) / ratio, y = (canvasHeight - v.y - pixels.y) / ratio;
     return engine::DriverReply::Ok({{"x", x}, {"y", y}, {"active", object->activeInHierarchy()}});
   });

@@ -15,9 +15,11 @@ bool MotionSetting::Set(bool reduced) { return engine::SettingsStore::Instance()
 
 bool MotionSetting::PlatformPrefersReduced() {
 #ifdef __EMSCRIPTEN__
+  // clang-format off
   return EM_ASM_INT({
-           return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
-         }) != 0;
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+  }) != 0;
+  // clang-format on
 #else
   return false;
 #endif

@@ -131,12 +131,14 @@ std::string Language::FromLocale(std::string_view locale) {
 std::string Language::SystemLocale() {
 #ifdef __EMSCRIPTEN__
   char buffer[64] = {};
+  // clang-format off
   EM_ASM(
       {
         var language = (navigator.languages && navigator.languages[0]) || navigator.language || "";
         stringToUTF8(language, $0, $1);
       },
       buffer, static_cast<int>(sizeof buffer));
+  // clang-format on
   return buffer;
 #else
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})

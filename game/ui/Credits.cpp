@@ -41,7 +41,9 @@ std::vector<Credit> Credits::Load() {
 std::string Credits::LicenceLocation(const Credit& credit) {
 #ifdef __EMSCRIPTEN__
   char base[512] = {};
+  // clang-format off
   EM_ASM({ stringToUTF8(new URL("licenses/", document.baseURI).href, $0, $1); }, base, static_cast<int>(sizeof base));
+  // clang-format on
   return std::string(base) + credit.package + ".txt";
 #else
   namespace fs = std::filesystem;

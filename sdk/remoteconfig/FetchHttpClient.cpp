@@ -20,15 +20,11 @@ std::unordered_map<int, Pending>& Fetches() {
 
 // The body is read as a stream and the fetch aborted past the cap; the time-out aborts it too.
 // The answer goes back through tindalo_fetch_done with malloc'd copies the C++ side frees.
+// clang-format off
 EM_JS(void, tindalo_fetch_start, (int id, const char* address, int timeoutMs, int maxBytes), {
   var controller = new AbortController();
   var why = null;
-  var timer = setTimeout(
-      function() {
-        why = 'timed out after ' + timeoutMs + ' ms';
-        controller.abort();
-      },
-      timeoutMs);
+  var timer = setTimeout(function() { why = 'timed out after ' + timeoutMs + ' ms'; controller.abort(); }, timeoutMs);
   function copy(text) {
     var size = lengthBytesUTF8(text) + 1;
     var p = _malloc(size);
@@ -45,39 +41,36 @@ EM_JS(void, tindalo_fetch_start, (int id, const char* address, int timeoutMs, in
     }
     _tindalo_fetch_done(id, ok ? 1 : 0, status, body, length, error ? copy(error) : 0);
   }
-  fetch(UTF8ToString(address),
-        {method : 'GET', cache : 'no-store', credentials : 'omit', redirect : 'follow', signal : controller.signal})
-      .then(function(response) {
-        if (!response.body)
-          return response.arrayBuffer().then(function(b) { return [ response, [new Uint8Array(b)] ]; });
-        var reader = response.body.getReader(), parts = [], total = 0;
-        function pump() {
-          return reader.read().then(function(step) {
-            if (step.done) return [ response, parts ];
-            total += step.value.length;
-            if (total > maxBytes) {
-              why = 'the reply is larger than 1 MiB';
-              controller.abort();
-              throw new Error(why);
-            }
-            parts.push(step.value);
-            return pump();
-          });
-        }
-        return pump();
-      })
-      .then(function(result) {
-        var parts = result[1], total = 0;
-        parts.forEach(function(p) { total += p.length; });
-        var bytes = new Uint8Array(total), at = 0;
-        parts.forEach(function(p) {
-          bytes.set(p, at);
-          at += p.length;
+  fetch(UTF8ToString(address), {method: 'GET', cache: 'no-store', credentials: 'omit', redirect: 'follow',
+                                signal: controller.signal})
+    .then(function(response) {
+      if (!response.body) return response.arrayBuffer().then(function(b) { return [response, [new Uint8Array(b)]]; });
+      var reader = response.body.getReader(), parts = [], total = 0;
+      function pump() {
+        return reader.read().then(function(step) {
+          if (step.done) return [response, parts];
+          total += step.value.length;
+          if (total > maxBytes) {
+            why = 'the reply is larger than 1 MiB';
+            controller.abort();
+            throw new Error(why);
+          }
+          parts.push(step.value);
+          return pump();
         });
-        finish(true, result[0].status, bytes, null);
-      })
-      .catch(function(e) { finish(false, 0, null, why || ('fetch failed: ' + (e && e.message ? e.message : e))); });
+      }
+      return pump();
+    })
+    .then(function(result) {
+      var parts = result[1], total = 0;
+      parts.forEach(function(p) { total += p.length; });
+      var bytes = new Uint8Array(total), at = 0;
+      parts.forEach(function(p) { bytes.set(p, at); at += p.length; });
+      finish(true, result[0].status, bytes, null);
+    })
+    .catch(function(e) { finish(false, 0, null, why || ('fetch failed: ' + (e && e.message ? e.message : e))); });
 });
+// clang-format on
 
 }  // namespace
 

@@ -13,9 +13,11 @@ std::vector<HapticImpact>& Log() {
 }
 
 #if defined(__EMSCRIPTEN__)
+// clang-format off
 EM_JS(void, tindalo_vibrate, (int ms), {
-  if (typeof navigator != = 'undefined' && navigator.vibrate) navigator.vibrate(ms);
+  if (typeof navigator !== 'undefined' && navigator.vibrate) navigator.vibrate(ms);
 });
+// clang-format on
 #endif
 
 }  // namespace

@@ -37,7 +37,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 #if defined(__EMSCRIPTEN__)
-EM_JS(void, tindalo_open_window, (const char* address), { window.open(UTF8ToString(address), '_blank', 'noopener'); });
+// clang-format off
+EM_JS(void, tindalo_open_window, (const char* address), {
+  window.open(UTF8ToString(address), '_blank', 'noopener');
+});
+// clang-format on
 
 bool SystemLaunch(const std::string& address) {
   tindalo_open_window(address.c_str());

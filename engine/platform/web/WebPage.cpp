@@ -28,36 +28,36 @@ bool quitSent = false;
 // the canvas (which would read a touch as a click at the last mouse position): a touch on the
 // canvas stops there, its default (scrolling, zoom, the mouse events a browser makes up) is
 // prevented, and only the first finger down counts until it lifts.
+// clang-format off
 EM_JS(void, tindalo_page_install, (), {
   var canvas = Module['canvas'];
   var finger = null;
   function at(touch) {
     var rect = canvas.getBoundingClientRect();
-    return [
-      (touch.clientX - rect.left) * canvas.width / Math.max(rect.width, 1),
-      (touch.clientY - rect.top) * canvas.height / Math.max(rect.height, 1)
-    ];
+    return [(touch.clientX - rect.left) * canvas.width / Math.max(rect.width, 1),
+            (touch.clientY - rect.top) * canvas.height / Math.max(rect.height, 1)];
   }
   function onTouch(event) {
-    if (event.target != = canvas) return;
+    if (event.target !== canvas) return;
     event.preventDefault();
     event.stopPropagation();
-    var phase = {touchstart : 0, touchmove : 1, touchend : 2, touchcancel : 3}[event.type];
+    var phase = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3}[event.type];
     for (var i = 0; i < event.changedTouches.length; i++) {
       var touch = event.changedTouches[i];
-      if (phase == = 0 && finger == = null) finger = touch.identifier;
-      if (touch.identifier != = finger) continue;
+      if (phase === 0 && finger === null) finger = touch.identifier;
+      if (touch.identifier !== finger) continue;
       var p = at(touch);
       _tindalo_page_touch(phase, p[0], p[1]);
       if (phase >= 2) finger = null;
     }
   }
-  [ 'touchstart', 'touchmove', 'touchend', 'touchcancel' ].forEach(
-      function(type) { window.addEventListener(type, onTouch, {capture : true, passive : false}); });
+  ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function(type) {
+    window.addEventListener(type, onTouch, {capture: true, passive: false});
+  });
   // Sound may start only after a gesture: the first one resumes OpenAL's audio contexts. A hidden
   // tab is silent; shown again, it sounds again.
   function eachAudioContext(f) {
-    if (typeof AL == = 'undefined' || !AL.contexts) return;
+    if (typeof AL === 'undefined' || !AL.contexts) return;
     for (var id in AL.contexts) {
       var c = AL.contexts[id];
       if (c && c.audioCtx) f(c.audioCtx);
@@ -66,82 +66,60 @@ EM_JS(void, tindalo_page_install, (), {
   // While the game has its output paused (nothing sounds), a gesture leaves the context suspended:
   // the gesture has unlocked it all the same, and the game resumes it before its next sound.
   function unlockAudio() {
-    if (document.visibilityState != = 'visible') return;
-    var paused = typeof AL != = 'undefined' && AL.paused;
+    if (document.visibilityState !== 'visible') return;
+    var paused = typeof AL !== 'undefined' && AL.paused;
     eachAudioContext(function(ctx) {
-      if (!paused&& ctx.state == = 'suspended')
-        ctx.resume();
-      else if (paused&& ctx.state == = 'running')
-        ctx.suspend();
+      if (!paused && ctx.state === 'suspended') ctx.resume();
+      else if (paused && ctx.state === 'running') ctx.suspend();
     });
   }
-  [ 'touchend', 'mouseup', 'keydown' ].forEach(
-      function(type) { window.addEventListener(type, unlockAudio, {capture : true, passive : true}); });
+  ['touchend', 'mouseup', 'keydown'].forEach(function(type) {
+    window.addEventListener(type, unlockAudio, {capture: true, passive: true});
+  });
   // While the game asks for it, the screen stays on as long as the page is shown; the browser drops
   // the lock when the tab hides, and it is taken again when the tab comes back.
   var wakeLock = null, wanted = false, asking = false;
   function keepAwake() {
-    if (!wanted || asking || wakeLock || !('wakeLock' in navigator) || document.visibilityState != = 'visible') return;
+    if (!wanted || asking || wakeLock || !('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
     asking = true;
-    navigator.wakeLock.request('screen').then(
-        function(lock) {
-          asking = false;
-          wakeLock = lock;
-          lock.addEventListener(
-              'release', function() {
-                if (wakeLock == = lock) wakeLock = null;
-              });
-          if (!wanted) letSleep();
-        },
-        function() { asking = false; });
+    navigator.wakeLock.request('screen').then(function(lock) {
+      asking = false;
+      wakeLock = lock;
+      lock.addEventListener('release', function() { if (wakeLock === lock) wakeLock = null; });
+      if (!wanted) letSleep();
+    }, function() { asking = false; });
   }
   function letSleep() {
     var lock = wakeLock;
     wakeLock = null;
-    if (lock) lock.release().catch(function(){});
+    if (lock) lock.release().catch(function() {});
   }
   Module['tindaloKeepAwake'] = function(on) {
     wanted = on;
-    if (on)
-      keepAwake();
-    else
-      letSleep();
+    if (on) keepAwake(); else letSleep();
   };
-  document.addEventListener(
-      'visibilitychange', function() {
-        var visible = document.visibilityState == = 'visible';
-        _tindalo_page_visible(visible ? 1 : 0);
-        if (visible)
-          unlockAudio();
-        else
-          eachAudioContext(function(ctx) {
-            if (ctx.state == = 'running') ctx.suspend();
-          });
-        keepAwake();
-      });
-  window.addEventListener(
-      'pagehide', function() { _tindalo_page_quit(); });
+  document.addEventListener('visibilitychange', function() {
+    var visible = document.visibilityState === 'visible';
+    _tindalo_page_visible(visible ? 1 : 0);
+    if (visible) unlockAudio();
+    else eachAudioContext(function(ctx) { if (ctx.state === 'running') ctx.suspend(); });
+    keepAwake();
+  });
+  window.addEventListener('pagehide', function() { _tindalo_page_quit(); });
   // A page brought back from the back-forward cache after its quit starts afresh.
-  window.addEventListener(
-      'pageshow', function(event) {
-        if (event.persisted) location.reload();
-      });
-  window.addEventListener('touchend', keepAwake, {passive : true});
-  canvas.addEventListener(
-      'webglcontextlost',
-      function(event) {
-        event.preventDefault();
-        _tindalo_page_context(0);
-      },
-      false);
-  canvas.addEventListener(
-      'webglcontextrestored', function() { _tindalo_page_context(1); }, false);
+  window.addEventListener('pageshow', function(event) { if (event.persisted) location.reload(); });
+  window.addEventListener('touchend', keepAwake, {passive: true});
+  canvas.addEventListener('webglcontextlost', function(event) {
+    event.preventDefault();
+    _tindalo_page_context(0);
+  }, false);
+  canvas.addEventListener('webglcontextrestored', function() { _tindalo_page_context(1); }, false);
   // The insets are read off a probe whose padding is env(safe-area-inset-*).
   var probe = document.createElement('div');
   probe.id = 'tindalo-safe-area';
   probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;' +
-                        'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
-                        'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+    'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+    'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
   document.body.appendChild(probe);
   Module['tindaloSafeAreaProbe'] = probe;
   function screenChanged() {
@@ -151,40 +129,49 @@ EM_JS(void, tindalo_page_install, (), {
   window.addEventListener('resize', screenChanged);
   window.addEventListener('orientationchange', screenChanged);
   if (screen.orientation) screen.orientation.addEventListener('change', screenChanged);
-  if (document.visibilityState != = 'visible') _tindalo_page_visible(0);
+  if (document.visibilityState !== 'visible') _tindalo_page_visible(0);
 });
+// clang-format on
 
-EM_JS(void, tindalo_page_keep_awake, (int on), { Module['tindaloKeepAwake'](on != = 0); });
+// clang-format off
+EM_JS(void, tindalo_page_keep_awake, (int on), { Module['tindaloKeepAwake'](on !== 0); });
+// clang-format on
 
 // Insets in CSS pixels (top, right, bottom, left), then the orientation: 0 portrait, 1 portrait
 // upside down, 2 landscape left, 3 landscape right. Read again only when the page's size or
 // orientation changes (that is when the insets change), so a frame costs no style query.
+// clang-format off
 EM_JS(void, tindalo_page_screen, (double* out), {
   if (!Module['tindaloScreen']) {
     var probe = Module['tindaloSafeAreaProbe'];
     var s = probe ? getComputedStyle(probe) : null;
-    var v = s ? [ s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft ] : [ 0, 0, 0, 0 ];
+    var v = s ? [s.paddingTop, s.paddingRight, s.paddingBottom, s.paddingLeft] : [0, 0, 0, 0];
     var type = (screen.orientation && screen.orientation.type) ||
                (innerWidth > innerHeight ? 'landscape-primary' : 'portrait-primary');
-    Module['tindaloScreen'] = v.map(function(x) { return parseFloat(x) || 0; }).concat([[
-      'portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary'
-    ].indexOf(type)]);
+    Module['tindaloScreen'] = v.map(function(x) { return parseFloat(x) || 0; })
+      .concat([['portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary'].indexOf(type)]);
   }
   for (var i = 0; i < 5; i++) HEAPF64[(out >> 3) + i] = Module['tindaloScreen'][i];
 });
+// clang-format on
 
 // A phone or a tablet: the main pointer is a finger.
+// clang-format off
 EM_JS(int, tindalo_page_touch_first, (), {
   return (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0 ? 1 : 0;
 });
+// clang-format on
 
 // The canvas's pixels, and GLFW's window with them (its resize listener follows the canvas).
 // glfwSetWindowSize is not used: a size equal to the screen's would ask for full screen.
+// clang-format off
 EM_JS(void, tindalo_page_canvas_size, (int width, int height), {
   var canvas = Module['canvas'];
-  if (canvas.width != = width || canvas.height != = height) Browser.setCanvasSize(width, height);
+  if (canvas.width !== width || canvas.height !== height) Browser.setCanvasSize(width, height);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tindalo_page_problem, (const char* message), {
   var text = UTF8ToString(message);
   var box = document.getElementById('problem');
@@ -200,6 +187,7 @@ EM_JS(void, tindalo_page_problem, (const char* message), {
   var cover = document.getElementById('cover');
   if (cover) cover.hidden = true;
 });
+// clang-format on
 
 }  // namespace
 }  // namespace engine

@@ -9,10 +9,11 @@ namespace {
 
 // Each call answers a status: 0 done, 1 no such key (get only), 2 storage unavailable, 3 full.
 // A read's text comes back in a malloc'd buffer the caller frees.
+// clang-format off
 EM_JS(int, tindalo_storage_get, (const char* key, char** out), {
   try {
     var text = window.localStorage.getItem(UTF8ToString(key));
-    if (text == = null) return 1;
+    if (text === null) return 1;
     var size = lengthBytesUTF8(text) + 1;
     var buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
@@ -22,17 +23,21 @@ EM_JS(int, tindalo_storage_get, (const char* key, char** out), {
     return 2;
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, tindalo_storage_set, (const char* key, const char* value, int size), {
   try {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value, size));
     return 0;
   } catch (e) {
-    var full = e && (e.name == = 'QuotaExceededError' || e.name == = 'NS_ERROR_DOM_QUOTA_REACHED' || e.code == = 22);
+    var full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
     return full ? 3 : 2;
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, tindalo_storage_remove, (const char* key), {
   try {
     window.localStorage.removeItem(UTF8ToString(key));
@@ -41,16 +46,19 @@ EM_JS(int, tindalo_storage_remove, (const char* key), {
     return 2;
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tindalo_storage_persist, (), {
   try {
     if (navigator.storage && navigator.storage.persist) {
       window.tindaloPersistAsked = (window.tindaloPersistAsked || 0) + 1;
-      navigator.storage.persist().then(
-          function(kept) { window.tindaloPersisted = kept; }, function(){});
+      navigator.storage.persist().then(function (kept) { window.tindaloPersisted = kept; }, function () {});
     }
-  } catch (e) {}
+  } catch (e) {
+  }
 });
+// clang-format on
 
 }  // namespace
 
