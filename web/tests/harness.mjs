@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -218,4 +219,19 @@ export async function winLevelOne(page) {
   await page.waitForTimeout(600);
   await touch(page, 'WinPopup/ButtonNext');
   return waitForState(page, (x) => x.data.CurrentLevel === 1 && onBoard(x), 10000, 'level 2');
+}
+
+// One browser and one copy of the site for the tests of a file: started before the first, closed
+// after the last; `take(browser, server)` hands them to the file.
+export function shareBrowserAndSite(take, launchFlags = []) {
+  let browser, server;
+  before(async () => {
+    server = await serve(copySite());
+    browser = await launch(launchFlags);
+    take(browser, server);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
 }

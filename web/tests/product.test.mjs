@@ -1,21 +1,15 @@
 // What the browser tells the game about its player: the language from the browser's locale, reduced
 // motion from prefers-reduced-motion (until the player chooses), and the licence texts the credits
 // open, served beside the page.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, newPhone, serve, copySite, openGame, waitForState, onBoard, driver } from './harness.mjs';
+import {
+  newPhone, openGame, waitForState, onBoard, driver, shareBrowserAndSite,
+} from './harness.mjs';
 
 let browser, server;
 
-before(async () => {
-  server = await serve(copySite());
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+shareBrowserAndSite((b, s) => { browser = b; server = s; });
 
 test('a Japanese browser that asks for reduced motion gets both, and a plain one neither', async () => {
   for (const [options, language, reduced] of [[{ locale: 'ja-JP', reducedMotion: 'reduce' }, 'ja', true],

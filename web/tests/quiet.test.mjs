@@ -1,25 +1,17 @@
 // A quiet page: a board at rest makes no WebGL draw call while a pour draws; the sound switch
 // silences the music in the browser's own audio (mid-loop) and brings it back; the sounds, sent
 // compressed, come out of the page's decoding as loud as the desktop's.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  launch, newPhone, serve, copySite, openGame, driver, waitForState, touch, onBoard, root,
+  newPhone, openGame, driver, waitForState, touch, onBoard, root, shareBrowserAndSite,
 } from './harness.mjs';
 
 let browser, server;
 
-before(async () => {
-  server = await serve(copySite());
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+shareBrowserAndSite((b, s) => { browser = b; server = s; });
 
 const countDraws = () => {
   window.tindaloDrawCalls = 0;

@@ -3,24 +3,15 @@
 // tab's saves before the second reads the record, and the stored level never moves back. Also:
 // progress is in the store as soon as it is won, the first win asks the browser to keep the
 // storage, and the offline copy answers only the game's own page.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  launch, newPhone, serve, copySite, openGame, state, waitForState, stored, setHidden, screenshot, watchConsole,
-  onBoard, winLevelOne,
+  newPhone, openGame, state, waitForState, stored, setHidden, screenshot, watchConsole, onBoard, winLevelOne, shareBrowserAndSite,
 } from './harness.mjs';
 
 let browser, server;
 
-before(async () => {
-  server = await serve(copySite());
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+shareBrowserAndSite((b, s) => { browser = b; server = s; });
 
 const offerShown = (page) => page.waitForSelector('#elsewhere:not([hidden])', { timeout: 15000 });
 const storedLevel = async (page) => Number(/<CurrentLevel>(\d+)<\/CurrentLevel>/.exec(await stored(page))?.[1]);

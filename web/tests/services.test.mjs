@@ -2,24 +2,16 @@
 // comes back), sound unlocked by the first touch and silent while the tab is hidden, a vibration when a bottle fills, and the store
 // page opened in a new window. The browser's own functions are stood in for, so the test sees
 // each call the game makes.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  launch, newPhone, serve, copySite, openGame, state, waitForState, touch, setHidden, watchConsole, onBoard,
+  newPhone, openGame, state, waitForState, touch, setHidden, watchConsole, onBoard, shareBrowserAndSite,
 } from './harness.mjs';
 
 let browser, server;
 
-before(async () => {
-  server = await serve(copySite());
-  // As on a phone: sound may start only from a gesture on the page.
-  browser = await launch(['--autoplay-policy=document-user-activation-required']);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+// As on a phone: sound may start only from a gesture on the page.
+shareBrowserAndSite((b, s) => { browser = b; server = s; }, ['--autoplay-policy=document-user-activation-required']);
 
 // Records the calls; a wake lock is let go when the tab hides, as browsers do.
 const standIns = () => {
