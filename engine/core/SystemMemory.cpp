@@ -12,4 +12,10 @@ void SystemMemory::GiveLargeBlocksBack() {
 #endif
 }
 
+void SystemMemory::ReturnFreePages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

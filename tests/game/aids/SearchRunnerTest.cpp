@@ -84,8 +84,9 @@ const solver::Bottles kMediumSearch = {{8, 6, 4, 4},    {9, 10, 1, -1}, {7, -1, 
                                        {11, 7, -1, -1}, {10, 2, 8, 10}, {1, 5, 3, 11},   {8, 11, 9, 2}, {6, -1, -1, -1},
                                        {11, 0, 7, 0},   {5, 0, 5, 4},   {2, 9, -1, -1},  {1, 4, 8, -1}, {3, 6, 3, 2}};
 
-// After a large search has been freed, a smaller one must not stay with the worker's heap: the
-// growth a long session would show, one hard board after another.
+// Once a search has answered, its states and their pages are gone: the resident size comes back to
+// where it was before the search, after the large board and after the medium one that follows it
+// (the growth a long session would show, one hard board after another).
 TEST(SearchRunnerTest, HardSearchesLeaveNoLastingMemory) {
 #ifdef TINDALO_OWN_ALLOCATOR
   GTEST_SKIP() << "a sanitizer's allocator holds freed memory back on purpose";
@@ -94,13 +95,15 @@ TEST(SearchRunnerTest, HardSearchesLeaveNoLastingMemory) {
   engine::SystemMemory::GiveLargeBlocksBack();
   SearchRunner runner(SearchRunner::Mode::Thread);
   BoardAnalysis answer;
-  runner.Start(aids_test::ViewOf(kLargeSearch));
+  runner.Start(aids_test::ViewOf({{0, 1, 0, 1}, {1, 0, 1, 0}}));  // the worker and its stack come first
   ASSERT_GT(PollsUntilAnswer(runner, answer), 0);
   const long before = ResidentKib();
-  runner.Start(aids_test::ViewOf(kMediumSearch));
-  ASSERT_GT(PollsUntilAnswer(runner, answer), 0);
-  ASSERT_TRUE(answer.hint) << "both boards are solvable within the budget";
-  EXPECT_LT(ResidentKib() - before, 3 * 1024) << "KiB kept after the second search";
+  for (const solver::Bottles* board : {&kLargeSearch, &kMediumSearch}) {
+    runner.Start(aids_test::ViewOf(*board));
+    ASSERT_GT(PollsUntilAnswer(runner, answer), 0);
+    ASSERT_TRUE(answer.hint) << "both boards are solvable within the budget";
+    EXPECT_LT(ResidentKib() - before, 3 * 1024) << "KiB kept after the search of " << board->size() << " bottles";
+  }
 }
 
 TEST(SearchRunnerTest, DestroyedWhileSearchingEndsQuietly) {
