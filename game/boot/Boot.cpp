@@ -30,7 +30,6 @@ void InstallServicesConfig(const AppDesc& desc) {
     config = *desc.services;
   } else {
     std::string path = desc.servicesConfig;
-    if (path.empty()) path = engine::Resources::Locate("services", {".json"});
     if (path.empty()) path = engine::Resources::root() + "/services.json";
     config = sdk::ServicesConfig::LoadFile(path);
     config.dataDirectory = desc.dataDirectory;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,15 +11,18 @@
 namespace sdk {
 namespace {
 
-// `fd`'s file is a regular one; otherwise closes it and says why.
-bool IsRegular(int fd, const std::string& path, std::string& why) {
+// `fd`'s file is a regular one (its length then goes to `bytes`, when asked for); otherwise closes
+// it and says why.
+bool IsRegular(int fd, const std::string& path, std::string& why, std::size_t* bytes = nullptr) {
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     why = "cannot read " + path + ": " + std::strerror(errno);
   else if (!S_ISREG(st.st_mode))
     why = path + " is not a regular file";
-  else
+  else {
+    if (bytes) *bytes = static_cast<std::size_t>(st.st_size);
     return true;
+  }
   ::close(fd);
   return false;
 }
@@ -37,11 +41,15 @@ std::optional<std::string> RegularFile::Read(const std::string& path, std::size_
     why = "cannot read " + path + ": " + std::strerror(errno);
     return std::nullopt;
   }
-  if (!IsRegular(fd, path, why)) return std::nullopt;
-  // The read stops one byte past the cap, should the file grow meanwhile.
-  std::string body(maxBytes + 1, '\0');
+  std::size_t length = 0;
+  if (!IsRegular(fd, path, why, &length)) return std::nullopt;
+  // The buffer starts at the file's length (a small file costs a small buffer, not the cap) and
+  // grows should the file grow meanwhile; the read stops one byte past the cap.
+  const std::size_t limit = maxBytes + 1;
+  std::string body(std::min(limit, length + 1), '\0');
   std::size_t got = 0;
-  while (got < body.size()) {
+  while (got < limit) {
+    if (got == body.size()) body.resize(std::min(limit, 2 * body.size()));
     ssize_t n = ::read(fd, body.data() + got, body.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) why = "cannot read " + path + ": " + std::strerror(errno);

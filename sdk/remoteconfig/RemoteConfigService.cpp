@@ -119,6 +119,9 @@ void RemoteConfigService::StartWorker() {
     flight->done = true;
     flight->answered.notify_all();
   };
+  // No source: the answer is known now and the next frame's check delivers it, as it would a
+  // worker's; no thread is started for it.
+  if (from.empty()) return work();
 #if defined(__EMSCRIPTEN__)
   // The browser build has no threads: an address is fetched by the page (its answer lands between
   // frames), a packaged file is read by the frame's check; either way that check delivers it.

@@ -59,4 +59,25 @@ TEST_F(RegularFileTest, LinksFifosAndDirectoriesAreNeverWrittenOrRead) {
   EXPECT_NE(why.find("is larger than"), std::string::npos) << why;
 }
 
+// The buffer follows the file's length, not the cap: whole contents up to the cap, byte for byte,
+// and a file one byte over it refused.
+TEST_F(RegularFileTest, AReadReturnsTheWholeFileUpToItsCap) {
+  const std::string path = (dir / "config.json").string();
+  const std::size_t cap = 1000;
+  for (std::size_t bytes : {std::size_t{0}, std::size_t{1}, cap - 1, cap, cap + 1, 3 * cap}) {
+    std::string text(bytes, 'x');
+    for (std::size_t i = 0; i < bytes; ++i) text[i] = static_cast<char>('a' + i % 26);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    std::string why;
+    std::optional<std::string> read = sdk::RegularFile::Read(path, cap, why);
+    if (bytes <= cap) {
+      ASSERT_TRUE(read) << bytes << ": " << why;
+      EXPECT_EQ(*read, text) << bytes;
+    } else {
+      EXPECT_FALSE(read) << bytes;
+      EXPECT_NE(why.find("is larger than"), std::string::npos) << why;
+    }
+  }
+}
+
 }  // namespace
