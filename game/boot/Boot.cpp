@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/modules/Modules.h"
 #include "engine/platform/services/OpenLink.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/uidriver/UiDriver.h"
 #include "game/app/CanvasHelper.h"
 #include "game/app/GameController.h"
 #include "game/driver/GameDriver.h"

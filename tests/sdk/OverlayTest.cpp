@@ -9,7 +9,7 @@
 #include "engine/modules/Modules.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/store/SettingsStore.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/uidriver/UiDriver.h"
 #include "sdk/ads/AdCards.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/config/ServicesConfig.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/uidriver/UiDriver.h"
 
 namespace uitest {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/platform/headless/Driver.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/SceneBuilder.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/uidriver/UiDriver.h"
 #include "game/scenes/MenuMotionScene.h"
 #include "game/ui/MySnapScroll.h"
 #include "tests/engine/ui/UiTestScene.h"

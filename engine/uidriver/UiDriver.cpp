@@ -1,4 +1,4 @@
-#include "engine/ui/UiDriver.h"
+#include "engine/uidriver/UiDriver.h"
 
 #include <cmath>
 
