@@ -54,6 +54,7 @@ struct Options {
   long long seed = -1;
   double frame = 1.0 / 60.0;
   PhoneSimulation phone;
+  std::optional<CalendarDate> date;  // --today, once read
 };
 
 int Fail(const std::string& message, int code) {
@@ -116,6 +117,7 @@ AppDesc Describe(const Options& opt, const std::string& dataDir) {
   if (opt.seed >= 0) desc.seed = static_cast<std::uint32_t>(opt.seed);
   desc.phone = opt.phone;
   desc.language = opt.lang;
+  desc.today = opt.date;
   desc.sound = !opt.headless;  // headless runs stay silent even with a sound card
   // A player's window opens links in the browser; runs under the driver only record them.
   desc.openLinks = !opt.headless && !opt.driver;
@@ -206,9 +208,8 @@ int main(int argc, char** argv) {
   if (!phone) return UsageError(phoneError);
   opt.phone = *phone;
   if (!opt.today.empty()) {
-    auto today = CalendarDate::Parse(opt.today);
-    if (!today) return UsageError("--today: " + opt.today.substr(0, 64) + " is not a date YYYY-MM-DD");
-    CalendarDate::FixToday(today);
+    opt.date = CalendarDate::Parse(opt.today);
+    if (!opt.date) return UsageError("--today: " + opt.today.substr(0, 64) + " is not a date YYYY-MM-DD");
   }
 
   if (opt.assets.empty()) {

@@ -10,6 +10,7 @@
 
 #include "engine/platform/store/SettingsStore.h"
 #include "game/app/PhoneSimulation.h"
+#include "game/progress/CalendarDate.h"
 #include "sdk/config/ServicesConfig.h"
 
 // Where the game runs: a headless clock (tests, the driver), a desktop window or a browser page.
@@ -36,6 +37,9 @@ struct AppDesc {
   std::string language{};
   // The locale the language falls back to; none: the system's or the browser's.
   std::optional<std::string> locale{};
+  // Today's date for the daily board (--today, screenshots); none: the device's clock, unless a
+  // test has fixed the date itself.
+  std::optional<CalendarDate> today{};
   // False keeps the run silent even where a sound card exists (headless runs, tests, benchmarks).
   bool sound = true;
   // True hands opened links to the system's browser; otherwise they are only recorded.

@@ -15,6 +15,7 @@
 #include "game/app/GameController.h"
 #include "game/driver/GameDriver.h"
 #include "game/lang/Language.h"
+#include "game/progress/CalendarDate.h"
 #include "game/progress/ProgressStore.h"
 #include "game/scenes/Scenes.h"
 #include "game/state/Preference.h"
@@ -60,6 +61,7 @@ void Boot(AppDesc desc) {
   InstallServicesConfig(desc);
   Language::Choose(desc.language, desc.locale ? *desc.locale : Language::SystemLocale());
   engine::Random::InitState(desc.seed ? *desc.seed : std::random_device{}());
+  if (desc.today) CalendarDate::FixToday(desc.today);
   // The one order in which everything joins the frame: engine, services, game.
   engine::InstallModules();
   sdk::InstallServices();

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/services/Haptics.h"
 #include "engine/platform/services/OpenLink.h"
+#include "game/progress/CalendarDate.h"
 #include "game/state/Preference.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/config/ServicesConfig.h"
@@ -58,6 +59,13 @@ TEST_F(BootTest, AResetForgetsLinksVibrationsServicesAndTheLiveRecord) {
   EXPECT_EQ(engine::Haptics::count(), 0u);
   EXPECT_EQ(sdk::ReviewFlow::requested(), 0);
   EXPECT_EQ(sdk::AdMediation::Get().fillRate(), sdk::ServicesConfig::Current().ads.fillRate);
+}
+
+TEST_F(BootTest, TheDescriptionsDateIsTodayForTheRun) {
+  const CalendarDate date = *CalendarDate::Parse("2027-02-28");
+  Boot({.seed = 1, .today = date, .sound = false, .firstScene = ""});
+  EXPECT_EQ(CalendarDate::Today(), date);
+  CalendarDate::FixToday(std::nullopt);
 }
 
 }  // namespace
