@@ -40,8 +40,7 @@ class GameTest : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
-    engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
-    Start();
+    Start(std::make_unique<engine::MemorySettingsStore>());
   }
   void TearDown() override {
     _driver.reset();
@@ -50,10 +49,12 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(_dataDir);
   }
 
-  // A launch of the game on the current store: fresh engine, the "Load" scene, the clock stopped.
-  void Start() {
+  // A launch of the game on `store`, or by default on the current one (a restart): fresh engine,
+  // the "Load" scene, the clock stopped.
+  void Start(std::unique_ptr<engine::SettingsStore> store = nullptr) {
     _driver.reset();
-    Boot({.dataDirectory = _dataDir.string(), .remoteSource = "", .seed = 7, .sound = false});
+    Boot(
+        {.store = std::move(store), .dataDirectory = _dataDir.string(), .remoteSource = "", .seed = 7, .sound = false});
     _driver = MakeDriver();
   }
   // Starts and waits out the loading cover, so the board of the current level is in play.

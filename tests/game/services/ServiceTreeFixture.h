@@ -40,9 +40,8 @@ class ServiceTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
-    engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
     sdk::WallClock::SetSource([this] { return std::chrono::system_clock::time_point(std::chrono::seconds(now)); });
-    Restart(TestConfig());
+    Restart(TestConfig(), {}, std::make_unique<engine::MemorySettingsStore>());
   }
   void TearDown() override {
     Shutdown();
@@ -51,9 +50,11 @@ class ServiceTreeTest : public ::testing::Test {
     engine::Debug::SetSink({});
   }
 
-  // A new run of the application on the same store; `beforeTree` runs once the services are fresh.
-  void Restart(sdk::ServicesConfig config, const std::function<void()>& beforeTree = {}) {
-    Boot({.services = std::move(config), .seed = 1, .sound = false, .firstScene = ""});
+  // A new run of the application on `store`, by default the same one as before; `beforeTree` runs
+  // once the services are fresh.
+  void Restart(sdk::ServicesConfig config, const std::function<void()>& beforeTree = {},
+               std::unique_ptr<engine::SettingsStore> store = nullptr) {
+    Boot({.store = std::move(store), .services = std::move(config), .seed = 1, .sound = false, .firstScene = ""});
     if (beforeTree) beforeTree();
     BuildServiceTree();
   }

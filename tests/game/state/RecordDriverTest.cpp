@@ -15,8 +15,7 @@ using engine::Json;
 class RecordDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Boot({.seed = 1, .sound = false, .firstScene = ""});
-    engine::SettingsStore::Install(std::make_unique<engine::MemorySettingsStore>());
+    Boot({.store = std::make_unique<engine::MemorySettingsStore>(), .seed = 1, .sound = false, .firstScene = ""});
     RegisterGameDriver(driver);
   }
   void TearDown() override { Shutdown(); }
