@@ -3,8 +3,8 @@
 (level 1 and level 999) against a bare window that waits on its events and one that clears and
 swaps 60 times a second; the first frame and peak memory of the window; the frames a pour draws
 (driver, window); and, when the web build and Chromium are there, the browser's draw calls and CPU
-at rest at a phone's size against a bare WebGL page, its first frame and the longest frame of a
-first pour.
+at rest at a phone's size against a bare WebGL page, its first frame, the longest frame of a
+first pour, the first visit's bytes and the code's (js + wasm gzip, KB of 1000 bytes).
 
 Usage: quiet.py --game build/release/game/tindalo --floor build/release/bench/render/first_frame_floor
                 [--runs 3] [--seconds 10] [--no-web] [--benchmark_format=json]
@@ -12,6 +12,7 @@ Without a display it runs itself again under `xvfb-run -a`. With --benchmark_for
 the medians as a Google Benchmark report, so bench/table.py holds them beside the other targets.
 """
 import argparse
+import gzip
 import json
 import os
 import shutil
@@ -143,7 +144,16 @@ def browser(seconds):
     if out.returncode != 0:
         print("quiet: browser.mjs failed\n" + out.stderr, file=sys.stderr)
         return None
-    return json.loads(out.stdout)
+    return {**json.loads(out.stdout), "codeGzipBytes": code_gzip_bytes(os.path.dirname(site))}
+
+
+def code_gzip_bytes(site):
+    """The program's code as a first visit downloads it: tindalo.js + tindalo.wasm, gzip -9."""
+    total = 0
+    for name in ("tindalo.js", "tindalo.wasm"):
+        with open(os.path.join(site, name), "rb") as f:
+            total += len(gzip.compress(f.read(), 9))
+    return total
 
 
 def median(values):
@@ -202,6 +212,7 @@ def print_table(rows, pours, web):
     print(f"browser longest frame of the first pour      {web['longestPourFrame']:7.2f} ms target <= 20 ms")
     print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
     print(f"browser first visit, with the late pictures  {web['firstVisitBytes'] / 1e6:7.2f} MB")
+    print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 330 KB")
 
 
 def benchmark_report(rows, pours, web):
@@ -222,7 +233,7 @@ def benchmark_report(rows, pours, web):
                          cpu_music_off_percent=web["cpuMusicOff"],
                          cpu_over_floor=web["cpu"] / max(web["floorCpu"], 0.01), rest_frame_ms=web["restFrameMs"]))
         out.append(entry("Quiet/browser_first_pour", web["longestPourFrame"], first_visit_mb=web["firstFrameBytes"] / 1e6,
-                         whole_visit_mb=web["firstVisitBytes"] / 1e6))
+                         whole_visit_mb=web["firstVisitBytes"] / 1e6, code_kb=web["codeGzipBytes"] / 1000))
     print(json.dumps({"benchmarks": out}))
 
 

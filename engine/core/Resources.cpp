@@ -1,7 +1,6 @@
 #include "engine/core/Resources.h"
 
 #include <cstdio>
-#include <fstream>
 #include <unordered_map>
 
 namespace engine {
@@ -53,7 +52,10 @@ std::string Resources::Locate(std::string_view path, const std::vector<std::stri
   if (!IsSafePath(path)) return {};
   for (const auto& ext : extensions) {
     std::string file = resourceRoot + "/" + std::string(path) + ext;
-    if (std::ifstream(file, std::ios::binary)) return file;
+    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+      std::fclose(in);
+      return file;
+    }
   }
   return {};
 }

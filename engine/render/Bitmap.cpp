@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -71,14 +70,13 @@ bool Bitmap::WritePng(const std::string& path, std::string& error) const {
     error = "nothing to write";
     return false;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) {
     error = "cannot open " + path + " for writing: " + std::strerror(errno);
     return false;
   }
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (!out) {
+  const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  if (std::fclose(out) != 0 || !written) {
     error = "cannot write " + path;
     return false;
   }

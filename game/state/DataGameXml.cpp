@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <csetjmp>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -227,7 +228,27 @@ class FieldReader {
 };
 
 // Parses `buffer` (NUL-terminated, modified in place) into `doc`. The only call into RapidXML;
-// its exceptions end here and come back as an error line.
+// its errors end here and come back as an error line.
+#ifdef RAPIDXML_NO_EXCEPTIONS
+// Built without exceptions, RapidXML reports an error to parse_error_handler (below), which must
+// not return: it jumps back here. The parser's frames hold only plain pointers (the nodes live in
+// the document's pool), so the jump leaves nothing undestroyed.
+thread_local std::jmp_buf* parseEscape = nullptr;
+thread_local const char* parseError = nullptr;
+
+std::string ParseDocument(rapidxml::xml_document<char>& doc, char* buffer) {
+  constexpr int kFlags = rapidxml::parse_validate_closing_tags;
+  std::jmp_buf escape;
+  parseEscape = &escape;
+  if (setjmp(escape) != 0) {
+    parseEscape = nullptr;
+    return std::string("not XML: ") + parseError;
+  }
+  doc.parse<kFlags>(buffer);
+  parseEscape = nullptr;
+  return {};
+}
+#else
 std::string ParseDocument(rapidxml::xml_document<char>& doc, char* buffer) {
   constexpr int kFlags = rapidxml::parse_validate_closing_tags;
   try {
@@ -239,6 +260,7 @@ std::string ParseDocument(rapidxml::xml_document<char>& doc, char* buffer) {
   }
   return {};
 }
+#endif
 
 const Node* SingleRoot(const rapidxml::xml_document<char>& doc, std::string& error) {
   const Node* root = nullptr;
@@ -310,6 +332,13 @@ std::size_t SkipTag(std::string_view text, std::size_t i, bool& selfClosing) {
 }
 
 }  // namespace
+
+#ifdef RAPIDXML_NO_EXCEPTIONS
+void rapidxml::parse_error_handler(const char* what, void*) {
+  parseError = what;
+  std::longjmp(*parseEscape, 1);
+}
+#endif
 
 void DataGameXml::WriteTo(const DataGame& d, std::string& out) {
   out.clear();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 
 #if defined(__EMSCRIPTEN__)
+#include <emscripten/console.h>
 #include <emscripten/emscripten.h>
 #else
 #include "sdk/config/RegularFile.h"
@@ -24,7 +25,7 @@ bool JsonLines::Append(const std::string& directory, const std::string& fileName
   std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 #if defined(__EMSCRIPTEN__)
   std::string message = fileName + " " + text;
-  emscripten_log(EM_LOG_CONSOLE, "%s", message.c_str());
+  emscripten_console_log(message.c_str());
   return true;
 #else
   if (directory.empty()) return true;

@@ -1,8 +1,6 @@
 #include "sdk/config/ServicesConfig.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 

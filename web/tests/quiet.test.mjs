@@ -35,9 +35,16 @@ async function openBoard(init) {
 
 test('a board at rest makes no WebGL draw call; a pour draws', async () => {
   const { context, page } = await openBoard(countDraws);
-  await page.waitForTimeout(1500);
   const calls = () => page.evaluate(() => window.tindaloDrawCalls);
-  const rest = await calls();
+  // The board's entrance plays for about 1.5 s after the board is there (longer on a busy
+  // machine): the rest begins once no call has come for half a second.
+  let rest = await calls();
+  for (let settled = 0, waited = 0; settled < 500 && waited < 10000; waited += 100) {
+    await page.waitForTimeout(100);
+    const now = await calls();
+    settled = now === rest ? settled + 100 : 0;
+    rest = now;
+  }
   await page.waitForTimeout(2000);
   assert.equal(await calls(), rest, 'two seconds at rest');
   const hint = (await driver(page, 'hint')).hint;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -259,8 +258,6 @@ std::string Driver::Execute(std::string_view line) {
   }
   return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
-
-int Driver::Run(std::istream& in, std::ostream& out) { return Run(in, out, std::cerr); }
 
 int Driver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   if (!_optionsError.empty()) {

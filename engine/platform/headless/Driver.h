@@ -4,7 +4,7 @@
 #pragma once
 
 #include <functional>
-#include <iosfwd>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,8 +65,9 @@ class Driver {
   // Runs one line; empty for blank and comment lines, else one JSON object without newline.
   std::string Execute(std::string_view line);
   // Reads commands until `quit` or the end of input (which counts as quit); returns the exit code.
-  // Problems with the driver's own options go to `err`.
-  int Run(std::istream& in, std::ostream& out);
+  // Problems with the driver's own options go to `err` (standard error by default; inline, so
+  // that only a program which runs the driver on standard streams links them).
+  int Run(std::istream& in, std::ostream& out) { return Run(in, out, std::cerr); }
   int Run(std::istream& in, std::ostream& out, std::ostream& err);
   bool finished() const { return _finished; }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/web/WebSettingsStore.h"
 
+#include <emscripten/console.h>
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -72,8 +73,7 @@ void WebSettingsStore::ReportOnce(const std::string& why) {
   if (_reported) return;
   _reported = true;
   // Straight to the console: the game switches the engine's debug log off.
-  emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "tindalo: settings store: %s; the game plays on without saving",
-                 why.c_str());
+  emscripten_console_warn(("tindalo: settings store: " + why + "; the game plays on without saving").c_str());
 }
 
 std::optional<std::string> WebSettingsStore::GetString(std::string_view key) {
