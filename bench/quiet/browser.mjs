@@ -132,9 +132,10 @@ const audioStates = (page) => page.evaluate(() => Object.values(window.AL?.conte
   .map((c) => c.audioCtx.state));
 
 // The frames of a first pour, as a player makes it (two touches): the first touch's longest frame, the
-// longest of the pour's, and the longest after the first frame up to the pour's end (the ring of
-// the page's last 600 frames, when it still holds them all).
-async function firstPourFrames(page) {
+// longest of the pour's, the longest after the first frame up to the pour's end (the loading
+// cover's frames among them) and the longest of play (from the board shown to the pour's end),
+// each from the ring of the page's last 600 frames when it still holds them all.
+async function firstPourFrames(page, boardFrame) {
   const pour = firstPour((await driver(page, 'state')).state.bottles);
   const before = await page.evaluate(() => window.tindaloFrameCount());
   await touch(page, `Bottles${pour.from}`);
@@ -147,10 +148,12 @@ async function firstPourFrames(page) {
   }));
   const since = (index, end = count) => frames.slice(Math.max(0, frames.length - (count - index)),
     frames.length - (count - end));
-  const afterFirst = count - (first + 1) <= frames.length ? since(first + 1) : null;
+  const whole = (index) => (count - index <= frames.length ? since(index) : null);
+  const afterFirst = whole(first + 1), play = whole(boardFrame);
   return {
     firstTouchFrame: Math.max(...since(before, lifted)), longestPourFrame: Math.max(...since(before)),
     longestFrameAfterFirst: afterFirst ? Math.max(...afterFirst) : null,
+    longestPlayFrame: play ? Math.max(...play) : null,
   };
 }
 
@@ -171,7 +174,11 @@ async function main() {
     const music = await atRest(browser, floorUrl + '#music', pid);
     const floorMusicState = await music.page.evaluate(() => window.tindaloAudio.state);
     await music.context.close();
-    const toBoard = (page) => waitForState(page, onBoard, 30000, 'the board');
+    let boardFrame = null;
+    const toBoard = async (page) => {
+      await waitForState(page, onBoard, 30000, 'the board');
+      boardFrame = await page.evaluate(() => window.tindaloFrameCount());
+    };
     const silent = await atRest(browser, server.address, pid, toBoard, musicOff);
     await silent.context.close();
     server.reset();
@@ -179,7 +186,7 @@ async function main() {
     const firstVisitBytes = server.transferred().bytes;
     const gameAudio = await audioStates(game.page);
     const restFrames = (await game.page.evaluate(() => window.tindaloFrames())).slice(-300).sort((x, y) => x - y);
-    const pour = await firstPourFrames(game.page);
+    const pour = await firstPourFrames(game.page, boardFrame);
     await game.context.close();
     process.stdout.write(JSON.stringify({
       drawCalls: game.drawCalls, floorDrawCalls: floor.drawCalls, cpu: game.cpu, floorCpu: floor.cpu,

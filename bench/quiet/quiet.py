@@ -209,7 +209,10 @@ def print_table(rows, pours, web):
     print(f"browser longest frame of the first pour      {web['longestPourFrame']:7.2f} ms target <= 20 ms")
     after = web['longestFrameAfterFirst']
     print(f"browser longest frame after the first        {'    n/a' if after is None else f'{after:7.2f}'} ms "
-          f"(to the first pour's end) target <= 20 ms")
+          f"(to the first pour's end, the loading cover's frames among them) target <= 20 ms")
+    play = web.get('longestPlayFrame')
+    print(f"browser longest frame of play                {'    n/a' if play is None else f'{play:7.2f}'} ms "
+          f"(from the board shown to the first pour's end) target <= 20 ms")
     print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
     print(f"browser first visit, with the late pictures  {web['firstVisitBytes'] / 1e6:7.2f} MB")
 
@@ -236,7 +239,8 @@ def benchmark_report(rows, pours, web):
                          music_off_cpu_over_floor=web["cpuMusicOff"] / max(web["floorCpu"], 0.01)))
         out.append(entry("Quiet/browser_first_pour", web["longestPourFrame"], first_visit_mb=web["firstFrameBytes"] / 1e6,
                          whole_visit_mb=web["firstVisitBytes"] / 1e6, first_touch_ms=web["firstTouchFrame"],
-                         longest_after_first_ms=web["longestFrameAfterFirst"]))
+                         longest_after_first_ms=web["longestFrameAfterFirst"],
+                         longest_play_ms=web.get("longestPlayFrame")))
         out.append(entry("Quiet/browser_navigation_to_cover", web["coverPaint"], floor_ms=web["floorPaint"]))
     print(json.dumps({"benchmarks": out}))
 
