@@ -36,8 +36,13 @@ async function openBoard(init) {
 
 test('a board at rest makes no WebGL draw call; a pour draws', async () => {
   const { context, page } = await openBoard(countDraws);
-  await page.waitForTimeout(1500);
   const calls = () => page.evaluate(() => window.tindaloDrawCalls);
+  // The board comes in moving (some 1.5 s); at rest once no frame has been drawn for half a second.
+  const end = Date.now() + 10000;
+  for (let last = -1, now = await calls(); now !== last && Date.now() < end; now = await calls()) {
+    last = now;
+    await page.waitForTimeout(500);
+  }
   const rest = await calls();
   await page.waitForTimeout(2000);
   assert.equal(await calls(), rest, 'two seconds at rest');
