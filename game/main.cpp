@@ -307,6 +307,7 @@ int main(int argc, char** argv) {
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
   options.windowPausesApplication = false;  // the page's visibility pauses the game, not focus
   options.reportFirstFrame = true;          // the page takes its cover down then
+  options.prefetch = FirstScreensShow;      // the atlas is sized for the first screens' sprites
   static engine::GlfwPlatform window;
   std::string why;
   if (!window.Open(options, why)) {

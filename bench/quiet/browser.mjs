@@ -1,10 +1,16 @@
 // The browser's quiet-frame figures for quiet.py, as one JSON object on standard output: at a
 // phone's size, the WebGL draw calls of 5 s and the CPU of every Chromium process over SECONDS
-// with the board at rest, each beside a bare WebGL page's (a canvas drawn once); the first frame
-// (ms after navigation) beside the bare page's; the same bare page running an empty animation-frame
-// loop (what a page costs that keeps its frame callback, as the game does); the game's own time in
-// its frame callback at rest (median ms); the game's CPU at rest with its music switched off; the longest frame of the first pour; the bytes of
-// the first visit (all of it, and what had come when the first frame was on screen). Uses the browser tests' harness and the web build in build/web/site.
+// with the board at rest, each beside a bare WebGL page's (a canvas drawn once); the same with the
+// music playing, beside the bare page playing a looping buffer of the same length (the browser's
+// own cost of sounding, the floor of music at rest); the first frame (ms after navigation) beside
+// the bare page's; the navigation to the loading cover in a fresh context (its first paint, no
+// cache) beside the bare page's; the same bare page running an empty animation-frame loop (what a
+// page costs that keeps its frame callback); the game's own time in its frame callback at rest
+// (median ms); the first touch's frame, the longest frame of the first pour and the longest of
+// every frame after the first one up to the pour's end; the bytes of the first visit (all of it,
+// and what had come when the first frame was on screen). The browser lets pages sound without a
+// gesture, so the music sounds at rest as it does once a player has touched the page. Uses the
+// browser tests' harness and the web build in build/web/site.
 // Usage: node bench/quiet/browser.mjs [SECONDS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -53,6 +59,18 @@ const c = document.getElementById('c'); c.width = innerWidth * devicePixelRatio;
 const gl = c.getContext('webgl'); gl.clearColor(0.1, 0.2, 0.3, 1); gl.clear(gl.COLOR_BUFFER_BIT);
 gl.drawArrays(gl.POINTS, 0, 0); window.tindaloFirstFrame = performance.now();
 if (location.hash === '#frames') requestAnimationFrame(function tick() { requestAnimationFrame(tick); });
+if (location.hash === '#music') {
+  // The game's loop: 8 s, one channel at 22,050 Hz, resampled by the page's audio as the game's is.
+  const audio = new AudioContext(), rate = 22050, buffer = audio.createBuffer(1, 8 * rate, rate);
+  const samples = buffer.getChannelData(0);
+  for (let i = 0; i < samples.length; i++) samples[i] = 0.2 * Math.sin(2 * Math.PI * 220 * i / rate);
+  const loop = audio.createBufferSource();
+  loop.buffer = buffer;
+  loop.loop = true;
+  loop.connect(audio.destination);
+  loop.start();
+  window.tindaloAudio = audio;
+}
 </script>`;
 
 // A legal pour of the board: the top run of one shown bottle onto an empty one or the same colour.
@@ -94,37 +112,88 @@ async function atRest(browser, url, pid, prepare, init, onFirstFrame) {
   return { context, page, firstFrame, drawCalls, cpu, atFirstFrame, wall: Date.now() - started };
 }
 
+// The navigation to a page's first paint (for the game: its loading cover) in a fresh context:
+// nothing cached, no service worker; ms from the navigation's start.
+async function firstPaint(browser, url) {
+  const context = await newPhone(browser);
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: 'commit' });
+  const paint = await page.waitForFunction(() => {
+    const entry = performance.getEntriesByName('first-contentful-paint')[0];
+    return entry && entry.startTime;
+  }, null, { timeout: 30000, polling: 50 });
+  const ms = await paint.jsonValue();
+  await context.close();
+  return ms;
+}
+
+// The audio contexts of the game's OpenAL, as 'running' or 'suspended' (none before the first sound).
+const audioStates = (page) => page.evaluate(() => Object.values(window.AL?.contexts || {}).filter(Boolean)
+  .map((c) => c.audioCtx.state));
+
+// The frames of a first pour, as a player makes it (two touches): the first touch's longest frame, the
+// longest of the pour's, the longest after the first frame up to the pour's end (the loading
+// cover's frames among them) and the longest of play (from the board shown to the pour's end),
+// each from the ring of the page's last 600 frames when it still holds them all.
+async function firstPourFrames(page, boardFrame) {
+  const pour = firstPour((await driver(page, 'state')).state.bottles);
+  const before = await page.evaluate(() => window.tindaloFrameCount());
+  await touch(page, `Bottles${pour.from}`);
+  await page.waitForTimeout(400);
+  const lifted = await page.evaluate(() => window.tindaloFrameCount());
+  await touch(page, `Bottles${pour.to}`);
+  await page.waitForTimeout(2500);
+  const { frames, count, first } = await page.evaluate(() => ({
+    frames: window.tindaloFrames(), count: window.tindaloFrameCount(), first: window.tindaloFirstFrameIndex,
+  }));
+  const since = (index, end = count) => frames.slice(Math.max(0, frames.length - (count - index)),
+    frames.length - (count - end));
+  const whole = (index) => (count - index <= frames.length ? since(index) : null);
+  const afterFirst = whole(first + 1), play = whole(boardFrame);
+  return {
+    firstTouchFrame: Math.max(...since(before, lifted)), longestPourFrame: Math.max(...since(before)),
+    longestFrameAfterFirst: afterFirst ? Math.max(...afterFirst) : null,
+    longestPlayFrame: play ? Math.max(...play) : null,
+  };
+}
+
 async function main() {
   const site = copySite();
   fs.writeFileSync(path.join(site, 'floor.html'), FLOOR_PAGE);
   const server = await serve(site);
-  const browser = await launch();
+  const browser = await launch(['--autoplay-policy=no-user-gesture-required']);
   const pid = process.pid;
   try {
     const floorUrl = server.address.replace(/\/?$/, '/floor.html');
+    const coverPaint = await firstPaint(browser, server.address);
+    const floorPaint = await firstPaint(browser, floorUrl);
     const floor = await atRest(browser, floorUrl, pid);
     await floor.context.close();
     const loop = await atRest(browser, floorUrl + '#frames', pid);
     await loop.context.close();
-    const toBoard = (page) => waitForState(page, onBoard, 30000, 'the board');
+    const music = await atRest(browser, floorUrl + '#music', pid);
+    const floorMusicState = await music.page.evaluate(() => window.tindaloAudio.state);
+    await music.context.close();
+    let boardFrame = null;
+    const toBoard = async (page) => {
+      await waitForState(page, onBoard, 30000, 'the board');
+      boardFrame = await page.evaluate(() => window.tindaloFrameCount());
+    };
     const silent = await atRest(browser, server.address, pid, toBoard, musicOff);
     await silent.context.close();
     server.reset();
     const game = await atRest(browser, server.address, pid, toBoard, null, () => server.transferred().bytes);
     const firstVisitBytes = server.transferred().bytes;
+    const gameAudio = await audioStates(game.page);
     const restFrames = (await game.page.evaluate(() => window.tindaloFrames())).slice(-300).sort((x, y) => x - y);
-    // The first pour, as a player makes it (two touches), every frame of it timed by the page.
-    const pour = firstPour((await driver(game.page, 'state')).state.bottles);
-    await touch(game.page, `Bottles${pour.from}`);
-    await touch(game.page, `Bottles${pour.to}`);
-    await game.page.waitForTimeout(2500);
-    const frames = await game.page.evaluate(() => window.tindaloFrames());
-    const pourFrames = frames.slice(-150);
+    const pour = await firstPourFrames(game.page, boardFrame);
     await game.context.close();
     process.stdout.write(JSON.stringify({
       drawCalls: game.drawCalls, floorDrawCalls: floor.drawCalls, cpu: game.cpu, floorCpu: floor.cpu,
-      loopFloorCpu: loop.cpu, cpuMusicOff: silent.cpu, restFrameMs: restFrames[Math.floor(restFrames.length / 2)],
-      firstFrame: game.firstFrame, floorFirstFrame: floor.firstFrame, longestPourFrame: Math.max(...pourFrames),
+      loopFloorCpu: loop.cpu, musicFloorCpu: music.cpu, cpuMusicOff: silent.cpu,
+      musicSounding: gameAudio.includes('running') && floorMusicState === 'running',
+      restFrameMs: restFrames[Math.floor(restFrames.length / 2)],
+      firstFrame: game.firstFrame, floorFirstFrame: floor.firstFrame, coverPaint, floorPaint, ...pour,
       firstVisitBytes, firstFrameBytes: game.atFirstFrame,
     }) + '\n');
   } finally {

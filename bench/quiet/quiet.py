@@ -3,8 +3,10 @@
 (level 1 and level 999) against a bare window that waits on its events and one that clears and
 swaps 60 times a second; the first frame and peak memory of the window; the frames a pour draws
 (driver, window); and, when the web build and Chromium are there, the browser's draw calls and CPU
-at rest at a phone's size against a bare WebGL page, its first frame, the longest frame of a
-first pour, the first visit's bytes and the code's (js + wasm gzip, KB of 1000 bytes).
+at rest at a phone's size against a bare WebGL page, its first frame and the longest frame of a
+first pour, the first touch's frame and the longest frame after the first; the browser's CPU with
+its music playing beside a bare page playing a looping buffer; the navigation to the loading cover;
+the first visit's bytes and the code's (js + wasm gzip, KB of 1000 bytes).
 
 Usage: quiet.py --game build/release/game/tindalo --floor build/release/bench/render/first_frame_floor
                 [--runs 3] [--seconds 10] [--no-web] [--benchmark_format=json]
@@ -206,10 +208,22 @@ def print_table(rows, pours, web):
     print(f"browser draw calls in 5 s at rest            {web['drawCalls']:5.0f}     floor {web['floorDrawCalls']:.0f}")
     print(f"browser CPU at rest                          {web['cpu']:7.2f} % floor {web['floorCpu']:.2f} % bare page, "
           f"{web['loopFloorCpu']:.2f} % bare page with an empty frame loop; target <= 2x floor")
-    print(f"browser CPU at rest, music off               {web['cpuMusicOff']:7.2f} %")
+    print(f"browser CPU at rest, music off               {web['cpuMusicOff']:7.2f} % floor {web['floorCpu']:.2f} % bare page; "
+          f"target <= 2x floor")
+    print(f"browser CPU at rest, music on                {web['cpu']:7.2f} % floor {web['musicFloorCpu']:.2f} % bare page "
+          f"playing a looping buffer{'' if web['musicSounding'] else ' (the audio did not sound!)'}; target <= 2x floor")
     print(f"browser frame callback at rest (median)      {web['restFrameMs']:7.3f} ms")
+    print(f"browser navigation to the loading cover      {web['coverPaint']:5.0f} ms  floor {web['floorPaint']:.0f} ms "
+          f"bare page (first paint, fresh context); target <= 800 ms")
     print(f"browser first frame (cold)                   {web['firstFrame']:5.0f} ms  floor {web['floorFirstFrame']:.0f} ms")
+    print(f"browser first touch's longest frame          {web['firstTouchFrame']:7.2f} ms target <= 20 ms")
     print(f"browser longest frame of the first pour      {web['longestPourFrame']:7.2f} ms target <= 20 ms")
+    after = web['longestFrameAfterFirst']
+    print(f"browser longest frame after the first        {'    n/a' if after is None else f'{after:7.2f}'} ms "
+          f"(to the first pour's end, the loading cover's frames among them) target <= 20 ms")
+    play = web.get('longestPlayFrame')
+    print(f"browser longest frame of play                {'    n/a' if play is None else f'{play:7.2f}'} ms "
+          f"(from the board shown to the first pour's end) target <= 20 ms")
     print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
     print(f"browser first visit, with the late pictures  {web['firstVisitBytes'] / 1e6:7.2f} MB")
     print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 330 KB")
@@ -231,9 +245,16 @@ def benchmark_report(rows, pours, web):
         out.append(entry("Quiet/browser_at_rest", web["firstFrame"], draw_calls=web["drawCalls"], cpu_percent=web["cpu"],
                          floor_cpu_percent=web["floorCpu"], loop_floor_cpu_percent=web["loopFloorCpu"],
                          cpu_music_off_percent=web["cpuMusicOff"],
-                         cpu_over_floor=web["cpu"] / max(web["floorCpu"], 0.01), rest_frame_ms=web["restFrameMs"]))
+                         cpu_over_floor=web["cpu"] / max(web["floorCpu"], 0.01), rest_frame_ms=web["restFrameMs"],
+                         music_floor_cpu_percent=web["musicFloorCpu"],
+                         music_cpu_over_floor=web["cpu"] / max(web["musicFloorCpu"], 0.01),
+                         music_off_cpu_over_floor=web["cpuMusicOff"] / max(web["floorCpu"], 0.01)))
         out.append(entry("Quiet/browser_first_pour", web["longestPourFrame"], first_visit_mb=web["firstFrameBytes"] / 1e6,
-                         whole_visit_mb=web["firstVisitBytes"] / 1e6, code_kb=web["codeGzipBytes"] / 1000))
+                         whole_visit_mb=web["firstVisitBytes"] / 1e6, code_kb=web["codeGzipBytes"] / 1000,
+                         first_touch_ms=web["firstTouchFrame"],
+                         longest_after_first_ms=web["longestFrameAfterFirst"],
+                         longest_play_ms=web.get("longestPlayFrame")))
+        out.append(entry("Quiet/browser_navigation_to_cover", web["coverPaint"], floor_ms=web["floorPaint"]))
     print(json.dumps({"benchmarks": out}))
 
 

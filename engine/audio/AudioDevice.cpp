@@ -13,6 +13,75 @@
 // its mixing timer stopped.
 extern "C" void emscripten_alcDevicePauseSOFT(ALCdevice* device);
 extern "C" void emscripten_alcDeviceResumeSOFT(ALCdevice* device);
+
+#include <emscripten/emscripten.h>
+
+// The browser's OpenAL feeds its sources from a timer that fires every 25 ms while the output is
+// awake. A static buffer looped by the page's audio needs no feeding: the timer runs only while a
+// source plays something else (a one-shot, whose end it notices; a queue of buffers), and starts
+// again when one does.
+// clang-format off
+EM_JS(void, tindalo_audio_quiet_timer, (), {
+  if (typeof AL === 'undefined' || AL.tindaloQuietTimer) return;
+  AL.tindaloQuietTimer = true;
+  var PLAYING = 0x1012, STATIC = 0x1028;
+  var schedule = AL.scheduleContextAudio, setState = AL.setSourceState, setParam = AL.setSourceParam;
+  function needsTimer(ctx) {
+    for (var id in ctx.sources) {
+      var src = ctx.sources[id];
+      if (src && src.state === PLAYING && !(src.type === STATIC && src.looping)) return true;
+    }
+    return false;
+  }
+  function arm(ctx) {
+    if (ctx && !ctx.interval && !AL.paused && needsTimer(ctx))
+      ctx.interval = setInterval(function() { AL.scheduleContextAudio(ctx); }, AL.QUEUE_INTERVAL);
+  }
+  AL.scheduleContextAudio = function(ctx) {
+    schedule(ctx);
+    if (ctx.interval && !needsTimer(ctx)) {
+      clearInterval(ctx.interval);
+      ctx.interval = null;
+    }
+  };
+  AL.setSourceState = function(src, state) {
+    setState(src, state);
+    arm(src.context);
+  };
+  AL.setSourceParam = function(funcname, sourceId, param, value) {
+    setParam(funcname, sourceId, param, value);
+    arm(AL.currentCtx);
+  };
+});
+
+// The page made its audio context while the files downloaded (web/tools/decode_sounds.js): the
+// next context OpenAL makes is that one, handed over once; one it did not take is closed.
+EM_JS(void, tindalo_audio_offer_page_context, (), {
+  var made = Module['tindaloAudioContext'];
+  if (!made || made.state === 'closed') return;
+  Module['tindaloAudioContext'] = null;
+  var Live = window.AudioContext, Prefixed = window.webkitAudioContext;
+  var offer = Module['tindaloAudioOffer'] = {made: made, restore: function() {
+    window.AudioContext = Live;
+    if (Prefixed) window.webkitAudioContext = Prefixed;
+  }};
+  var adopt = function() {
+    offer.restore();
+    offer.made = null;
+    return made;
+  };
+  window.AudioContext = adopt;
+  if (Prefixed) window.webkitAudioContext = adopt;
+});
+
+EM_JS(void, tindalo_audio_offer_end, (), {
+  var offer = Module['tindaloAudioOffer'];
+  Module['tindaloAudioOffer'] = null;
+  if (!offer) return;
+  offer.restore();
+  if (offer.made) offer.made.close().catch(function() {});
+});
+// clang-format on
 #endif
 
 namespace engine {
@@ -38,13 +107,22 @@ State& state() {
 
 // Makes a context on `device` current; on failure closes the device.
 bool Install(ALCdevice* device, const ALCint* attributes) {
+#if defined(__EMSCRIPTEN__)
+  if (!attributes) tindalo_audio_offer_page_context();
   ALCcontext* context = alcCreateContext(device, attributes);
+  tindalo_audio_offer_end();
+#else
+  ALCcontext* context = alcCreateContext(device, attributes);
+#endif
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
     return false;
   }
   State& s = state();
+#if defined(__EMSCRIPTEN__)
+  tindalo_audio_quiet_timer();
+#endif
   s.device = device;
   s.context = context;
   s.resting = false;

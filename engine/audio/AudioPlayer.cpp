@@ -30,7 +30,8 @@ std::vector<AudioPlayer*>& players() {
   return *all;
 }
 
-// How often a frame looks whether the last sound has ended, while one sounds.
+// How often a frame looks whether the last sound has ended, while one that ends by itself sounds
+// (a loop sounds until it is stopped, by a frame that then finds the silence).
 constexpr double kSilenceCheckSeconds = 0.25;
 
 // Clamps to 0..1; NaN becomes 0.
@@ -68,7 +69,7 @@ void audio::Install() {
       if (!AudioDevice::active() || AudioDevice::resting()) return;
       if (!AudioPlayer::AnySounding())
         AudioDevice::Rest();
-      else
+      else if (AudioPlayer::AnyEnding())
         Application::WakeWithin(kSilenceCheckSeconds);
     });
   });
@@ -84,6 +85,12 @@ AudioPlayer::~AudioPlayer() {
 bool AudioPlayer::AnySounding() {
   for (const AudioPlayer* player : players())
     if (player->isPlaying() || player->oneShotsSounding() > 0) return true;
+  return false;
+}
+
+bool AudioPlayer::AnyEnding() {
+  for (const AudioPlayer* player : players())
+    if ((!player->_loop && player->isPlaying()) || player->oneShotsSounding() > 0) return true;
   return false;
 }
 

@@ -45,6 +45,9 @@ class AudioPlayer : public Component {
 
   // Whether any player's music or one-shot is sounding.
   static bool AnySounding();
+  // Whether anything sounding will end by itself (a one-shot, music that does not loop): until
+  // then the frames must come to see it end.
+  static bool AnyEnding();
 
   // The paths of the one-shots asked for (on any player) since the previous call.
   static std::vector<std::string> TakePlayedOneShots();

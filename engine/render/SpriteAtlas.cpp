@@ -128,8 +128,18 @@ SpriteAtlas::~SpriteAtlas() { delete packer_; }
 void SpriteAtlas::SetImage(const std::string& spriteName, Bitmap picture) { images_[spriteName] = std::move(picture); }
 
 // Only where the worker has a thread: sliced on the frame, the decoding would only take frames.
+// Elsewhere the texture is made large enough for every wanted sprite from the start, so that a
+// sprite first drawn in play (a pour's, a popup's) never grows it: growing makes and fills a new
+// texture and uploads it whole, a long frame in the browser.
 void SpriteAtlas::Prefetch(const std::function<bool(const std::string& name)>& wanted) {
-  if (prefetched_ || Worker::PlatformMode() != Worker::Mode::Thread) return;
+  if (prefetched_) return;
+  if (Worker::PlatformMode() != Worker::Mode::Thread) {
+    reservedArea_ = 0;
+    for (const Sprite* sprite : SpriteRegistry::All())
+      if (!wanted || wanted(sprite->name))
+        reservedArea_ += static_cast<long long>(sprite->width + 2 * kPadding) * (sprite->height + 2 * kPadding);
+    return;
+  }
   auto prefetched = std::make_unique<Prefetched>();
   // Largest first: full-screen backgrounds, drawn from the first frame on, take longest.
   std::vector<Sprite*> sprites = SpriteRegistry::All();
@@ -276,7 +286,7 @@ void SpriteAtlas::StartTexture(long long area) {
   white_ = Entry{nullptr, 4 + 2 * kPadding, 4 + 2 * kPadding, 0, 0};
   magenta_ = white_;
   int width = 0, height = 0;
-  SizeFor(area + 2LL * white_.w * white_.h, maxSize_, width, height);
+  SizeFor(std::max(area, reservedArea_) + 2LL * white_.w * white_.h, maxSize_, width, height);
   delete packer_;
   packer_ = new Packer(width, height);
   std::vector<Entry*> patches = {&white_, &magenta_};

@@ -34,8 +34,8 @@ class SpriteAtlas {
   // registered again under its name gets its place back).
   void Ensure(Sprite* sprite);
   // Starts decoding every known sprite's picture (or those `wanted` names) in the background (on the desktop; elsewhere
-  // it does nothing), so that the sprites of the first frames are packed without decoding. The worker reads files under
-  // the resource root: set the root first and leave it while it runs.
+  // it only sizes the texture for them all), so that the sprites of the first frames are packed without decoding. The
+  // worker reads files under the resource root: set the root first and leave it while it runs.
   void Prefetch(const std::function<bool(const std::string& name)>& wanted = {});
   // Ensure for several sprites at once: their pictures are decoded side by side and packed
   // together, and the texture changes (and is uploaded again) once.
@@ -83,6 +83,7 @@ class SpriteAtlas {
   void UpdateAllUv();
 
   int maxSize_ = 4096;
+  long long reservedArea_ = 0;  // texels the texture starts with room for (see Prefetch)
   Bitmap pixels_;
   unsigned version_ = 0;
   Packer* packer_ = nullptr;

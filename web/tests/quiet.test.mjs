@@ -1,5 +1,6 @@
 // A quiet page: a board at rest makes no WebGL draw call while a pour draws; the sound switch
-// silences the music in the browser's own audio (mid-loop) and brings it back; the sounds, sent
+// silences the music in the browser's own audio (mid-loop) and brings it back; the music alone
+// keeps no timer running and no gamepad is polled; the sounds, sent
 // compressed, come out of the page's decoding as loud as the desktop's.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -36,15 +37,13 @@ async function openBoard(init) {
 test('a board at rest makes no WebGL draw call; a pour draws', async () => {
   const { context, page } = await openBoard(countDraws);
   const calls = () => page.evaluate(() => window.tindaloDrawCalls);
-  // The board's entrance plays for about 1.5 s after the board is there (longer on a busy
-  // machine): the rest begins once no call has come for half a second.
-  let rest = await calls();
-  for (let settled = 0, waited = 0; settled < 500 && waited < 10000; waited += 100) {
-    await page.waitForTimeout(100);
-    const now = await calls();
-    settled = now === rest ? settled + 100 : 0;
-    rest = now;
+  // The board comes in moving (some 1.5 s); at rest once no frame has been drawn for half a second.
+  const end = Date.now() + 10000;
+  for (let last = -1, now = await calls(); now !== last && Date.now() < end; now = await calls()) {
+    last = now;
+    await page.waitForTimeout(500);
   }
+  const rest = await calls();
   await page.waitForTimeout(2000);
   assert.equal(await calls(), rest, 'two seconds at rest');
   const hint = (await driver(page, 'hint')).hint;
@@ -78,6 +77,29 @@ test('sound off silences the music mid-loop in the browser, and on again it come
   await page.waitForTimeout(300);
   assert.equal((await music()).playing, true);
   assert.equal(await loopsPlaying(page), 1);
+  await context.close();
+});
+
+test('the music alone runs no audio timer, a sound over it still ends, and no gamepad is polled', async () => {
+  const { context, page } = await openBoard();
+  await touch(page, 'ButtonMenu');   // unlocks the audio, and its click is a sound over the music
+  await waitForState(page, (s) => s.dialogs.DialogOption, 5000, 'the options');
+  await page.waitForTimeout(1500);
+  const audio = await page.evaluate(() => Object.values(window.AL.contexts).filter(Boolean).map((c) => ({
+    timer: !!c.interval,
+    sources: Object.values(c.sources).filter(Boolean).map((s) => ({ looping: s.looping, playing: s.state === 0x1012 })),
+  })));
+  assert.equal(audio.length, 1);
+  assert.equal(audio[0].timer, false, 'no timer feeds a looped buffer');
+  assert.equal(await loopsPlaying(page), 1, 'the loop sounds');
+  const oneShots = audio[0].sources.filter((s) => !s.looping);
+  assert.ok(oneShots.length >= 1, 'the click sounded');
+  assert.ok(oneShots.every((s) => !s.playing), 'and it has ended');
+  // A page listening for gamepads keeps the browser polling for them.
+  const cdp = await context.newCDPSession(page);
+  const { result } = await cdp.send('Runtime.evaluate', { expression: 'window' });
+  const { listeners } = await cdp.send('DOMDebugger.getEventListeners', { objectId: result.objectId });
+  assert.deepEqual(listeners.filter((l) => l.type.startsWith('gamepad')), []);
   await context.close();
 });
 

@@ -64,6 +64,19 @@
     }));
   }
 
+  // Making the page's audio context stalls the page a long moment (its output stream opens: some
+  // 100 ms in Chromium). It is made here, once this script has set the downloads going and while
+  // they run, and the game's OpenAL takes it over instead of making its own inside a frame.
+  setTimeout(function () {
+    var Live = window.AudioContext || window.webkitAudioContext;
+    if (!Live || Module['tindaloAudioContext']) return;
+    try {
+      Module['tindaloAudioContext'] = new Live();
+    } catch (e) {
+      console.warn('tindalo: no audio context yet (' + e + '); the game makes one when it sounds');
+    }
+  }, 0);
+
   Module['preRun'] = [].concat(Module['preRun'] || [], [function () {
     addRunDependency('tindalo-sounds');
     // The packaged files arrive in the same run of callbacks; the decoding waits for them.

@@ -31,6 +31,12 @@ bool quitSent = false;
 // clang-format off
 EM_JS(void, tindalo_page_install, (), {
   var canvas = Module['canvas'];
+  // The game reads no gamepad; a page listening for one keeps the browser polling for gamepads
+  // many times a second for as long as it is open, so GLFW's listeners come off.
+  if (typeof GLFW !== 'undefined') {
+    window.removeEventListener('gamepadconnected', GLFW.onGamepadConnected, true);
+    window.removeEventListener('gamepaddisconnected', GLFW.onGamepadDisconnected, true);
+  }
   var finger = null;
   function at(touch) {
     var rect = canvas.getBoundingClientRect();

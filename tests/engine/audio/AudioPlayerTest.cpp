@@ -129,6 +129,29 @@ TEST_F(Loopback, MusicChannelLoopsOrEndsAndVolumeScalesEverything) {
   EXPECT_LT(At(mix, 600), 0.005);
 }
 
+// A frame must come to see a sound end by itself (and rest the output then); a loop alone never
+// ends, so it keeps no frame coming, and once it is stopped the next frame rests the output.
+TEST_F(Loopback, OnlyASoundThatEndsByItselfKeepsFramesComing) {
+  auto frame = [] {
+    Engine::Frame(0.016f);
+    return Engine::SecondsToNextDue();
+  };
+  player->SetClip(Sine(600, 0.1f, 0.3f, kRate));
+  player->SetLoop(true);
+  player->Play();
+  EXPECT_GT(frame(), 1.0) << "a loop alone";
+  player->PlayOneShot(Sine(900, 0.05f, 0.3f, kRate));
+  EXPECT_LE(frame(), 0.25) << "a one-shot over the loop";
+  Render();
+  EXPECT_GT(frame(), 1.0) << "the one-shot has ended";
+  EXPECT_FALSE(AudioDevice::resting());
+  player->SetLoop(false);
+  EXPECT_LE(frame(), 0.25) << "the track now ends by itself";
+  player->Stop();
+  frame();
+  EXPECT_TRUE(AudioDevice::resting()) << "nothing sounds";
+}
+
 TEST_F(Loopback, RecordsOneShotPathsAndAnEmptyClipIsSilence) {
   LogCapture log;
   AudioClip missing = AudioClip::Load("Audios/Effect/not_there");
