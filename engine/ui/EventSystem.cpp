@@ -259,12 +259,4 @@ bool EventSystem::Accepts(Component* component) {
   return component->gameObject()->activeInHierarchy();
 }
 
-void EventSystem::Reset() {
-  State& s = state();
-  s.queue.clear();
-  s.pointers.clear();
-  s.outcomes.clear();
-  s.dragThreshold = 10;
-}
-
 }  // namespace engine::ui

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "engine/core/Context.h"
-#include "engine/core/Engine.h"
 #include "sdk/config/JsonLines.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/config/WallClock.h"

@@ -1,7 +1,6 @@
 #include "sdk/social/SocialAppEvents.h"
 
 #include "engine/core/Context.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "sdk/config/JsonLines.h"
 #include "sdk/config/ServicesConfig.h"
