@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -14,10 +15,11 @@ namespace {
 // Nobody may read the record in a normal run, so it keeps only the most recent paths.
 constexpr std::size_t kMaxRecorded = 1024;
 
-std::vector<std::string>& recorded() {
-  static std::vector<std::string> paths;
-  return paths;
-}
+struct PlayedPaths {
+  std::vector<std::string> paths;
+};
+
+std::vector<std::string>& recorded() { return Context::Get<PlayedPaths>().paths; }
 
 void Record(const std::string& path) {
   auto& paths = recorded();
@@ -64,7 +66,6 @@ void Silence(unsigned source) {
 
 void audio::Install() {
   Engine::InstallModule("audio", [] {
-    Engine::OnReset([] { recorded().clear(); });
     Engine::AddPhase(Phase::Tweens, [] {
       if (!AudioDevice::active() || AudioDevice::resting()) return;
       if (!AudioPlayer::AnySounding())

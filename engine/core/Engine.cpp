@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Context.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -128,6 +129,9 @@ void Engine::Shutdown() {
     fn();
   }
   h.resets.clear();
+  // The run's state objects go after the handlers: a handler tells a device or a queue while
+  // what it names still exists.
+  Context::Clear();
   for (auto& list : h.phases) list.clear();
   h.modules.clear();
   Time::Reset();

@@ -42,12 +42,14 @@ class Engine {
   // otherwise the next timed routine or delayed call; infinity when nothing is due.
   static double SecondsToNextDue();
 
-  // Destroys every object, routine, delayed call and scene, clears every module's state (its reset
-  // handlers), drops every phase and module and rewinds the clock: nothing of the run is left.
+  // Destroys every object, routine, delayed call and scene, runs every reset handler, destroys
+  // the run's state objects (engine::Context), drops every phase and module and rewinds the
+  // clock: nothing of the run is left.
   static void Shutdown();
   // Shutdown, then every module that had joined joins again in the same order: a fresh process.
   static void Reset();
-  // Called by Shutdown (and so by Reset), so modules with their own state clear it too.
+  // Called by Shutdown (and so by Reset), before the run's state objects go: for what lives
+  // outside the context and must be told (a device, a queue the workers share, a process).
   static void OnReset(std::function<void()> handler);
 };
 

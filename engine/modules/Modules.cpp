@@ -2,8 +2,6 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/services/Haptics.h"
-#include "engine/platform/services/OpenLink.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSystem.h"
 
@@ -13,13 +11,8 @@ void InstallModules() {
   tween::Install();
   ui::Install();
   audio::Install();
-  // The platform's records of what a run opened and how often it vibrated belong to that run.
-  Engine::InstallModule("platform", [] {
-    Engine::OnReset([] {
-      OpenLink::Clear();
-      Haptics::Clear();
-    });
-  });
+  // The platform's records of what a run opened and how often it vibrated live in the run's
+  // context (engine/core/Context.h) and end with it; they have no frame phase to join.
 }
 
 }  // namespace engine

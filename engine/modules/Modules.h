@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Installs the tween, UI, audio and platform-record modules (later calls do nothing until a
+// Installs the tween, UI and audio modules (later calls do nothing until a
 // Shutdown). The application's boot calls it first; engine tests call it in their setup.
 void InstallModules();
 

@@ -59,6 +59,9 @@ void tween::Install() {
       // A tween still under way moves on the next frame: the loop may not sleep.
       if (TweenManager::Get().activeCount() > 0) Application::WakeWithin(0);
     });
+    // The manager outlives the run, outside its context: its handles carry generations that must
+    // keep counting (a handle kept from an earlier run never finds a later tween), and a tween's
+    // own callback may end the run while the manager steps it.
     Engine::OnReset([] { TweenManager::Get().Clear(); });
   });
 }

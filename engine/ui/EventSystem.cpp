@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Context.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutScreen.h"
@@ -30,10 +31,7 @@ struct State {
   float dragThreshold = 10;
 };
 
-State& state() {
-  static State s;
-  return s;
-}
+State& state() { return Context::Get<State>(); }
 
 bool InRect(const Affine& world, const Rect& rect, Vector3 point) {
   Affine inverse;
@@ -259,14 +257,6 @@ bool EventSystem::Accepts(Component* component) {
   if (!component) return false;
   if (auto* b = dynamic_cast<Behaviour*>(component)) return b->isActiveAndEnabled();
   return component->gameObject()->activeInHierarchy();
-}
-
-void EventSystem::Reset() {
-  State& s = state();
-  s.queue.clear();
-  s.pointers.clear();
-  s.outcomes.clear();
-  s.dragThreshold = 10;
 }
 
 }  // namespace engine::ui

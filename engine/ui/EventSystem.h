@@ -63,9 +63,6 @@ class EventSystem {
 
   // Whether a component may receive events now: active, and enabled when it is a behaviour.
   static bool Accepts(Component* component);
-
-  // Forgets queued input and pointer state (Engine::Reset does this).
-  static void Reset();
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -15,15 +16,9 @@
 namespace engine::ui {
 namespace {
 
-DrawList& current() {
-  static DrawList list;
-  return list;
-}
+DrawList& current() { return Context::Get<DrawList>(); }
 
-Backdrop& backdrop() {
-  static Backdrop set;
-  return set;
-}
+Backdrop& backdrop() { return Context::Get<Backdrop>(); }
 
 class DrawVisitor final : public UiTreeVisitor {
  public:
@@ -72,11 +67,6 @@ void Install() {
     Engine::AddPhase(Phase::Input, [] { EventSystem::ProcessQueued(); });
     Engine::AddPhase(Phase::Layout, [] { UpdateLayout(); });
     Engine::AddPhase(Phase::Draw, [] { BuildDrawList(current()); });
-    Engine::OnReset([] {
-      EventSystem::Reset();
-      current().Clear();
-      backdrop() = {};
-    });
   });
 }
 

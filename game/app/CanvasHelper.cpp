@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -23,35 +24,40 @@ bool IsLandscape(engine::ScreenOrientation orientation) {
 
 }  // namespace
 
-// An engine shutdown ends the process's screen state: the next run starts afresh.
-void CanvasHelper::ResetShared() {
-  _isLandscape = false;
-  helpers.clear();
-  screenChangeVarsInitialized = false;
-  lastOrientation = engine::ScreenOrientation::Portrait;
-  lastResolution = {};
-  lastSafeArea = {};
-}
+struct CanvasHelper::Shared {
+  bool isLandscape = false;
+  std::vector<CanvasHelper*> helpers;
+  bool screenChangeVarsInitialized = false;
+  engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
+  engine::Vector2 lastResolution{};
+  engine::Rect lastSafeArea{};
+};
+
+CanvasHelper::Shared& CanvasHelper::shared() { return engine::Context::Get<Shared>(); }
+
+bool CanvasHelper::isLandscape() { return shared().isLandscape; }
 
 void CanvasHelper::TakeScreenValues() {
-  lastOrientation = engine::Screen::orientation();
-  lastResolution = ScreenSize();
-  lastSafeArea = engine::Screen::safeArea();
-  screenChangeVarsInitialized = true;
+  Shared& s = shared();
+  s.lastOrientation = engine::Screen::orientation();
+  s.lastResolution = ScreenSize();
+  s.lastSafeArea = engine::Screen::safeArea();
+  s.screenChangeVarsInitialized = true;
 }
 
 void CanvasHelper::Awake() {
+  std::vector<CanvasHelper*>& helpers = shared().helpers;
   if (std::find(helpers.begin(), helpers.end(), this) == helpers.end()) helpers.push_back(this);
   canvas = GetComponent<engine::ui::Canvas>();
   rectTransform = engine::ui::RectTransform::Of(transform());
-  if (!screenChangeVarsInitialized) TakeScreenValues();
+  if (!shared().screenChangeVarsInitialized) TakeScreenValues();
   if (GameController::WidePhone())
     if (auto* scaler = GetComponent<engine::ui::CanvasScaler>()) scaler->SetMatchWidthOrHeight(1);
 }
 
 void CanvasHelper::Start() { ApplySafeArea(); }
 
-void CanvasHelper::OnDestroy() { std::erase(helpers, this); }
+void CanvasHelper::OnDestroy() { std::erase(shared().helpers, this); }
 
 void CanvasHelper::ApplySafeArea() {
   if (!SafeAreaTransform) return;
@@ -63,44 +69,49 @@ void CanvasHelper::ApplySafeArea() {
 }
 
 void CanvasHelper::Update() {
-  if (helpers.empty() || helpers.front() != this) return;
+  const Shared& s = shared();
+  if (s.helpers.empty() || s.helpers.front() != this) return;
   if (engine::Application::isMobilePlatform()) {
-    if (engine::Screen::orientation() != lastOrientation) OrientationChanged();
-    if (engine::Screen::safeArea() != lastSafeArea) SafeAreaChanged();
-  } else if (ScreenSize() != lastResolution) {
+    if (engine::Screen::orientation() != s.lastOrientation) OrientationChanged();
+    if (engine::Screen::safeArea() != s.lastSafeArea) SafeAreaChanged();
+  } else if (ScreenSize() != s.lastResolution) {
     ResolutionChanged();
   }
 }
 
 void CanvasHelper::OrientationChanged() {
-  lastOrientation = engine::Screen::orientation();
-  lastResolution = ScreenSize();
-  _isLandscape = IsLandscape(lastOrientation);
+  Shared& s = shared();
+  s.lastOrientation = engine::Screen::orientation();
+  s.lastResolution = ScreenSize();
+  s.isLandscape = IsLandscape(s.lastOrientation);
   onOrientationChange.Invoke();
 }
 
 void CanvasHelper::ResolutionChanged() {
   const engine::Vector2 size = ScreenSize();
-  if (size == lastResolution) return;
-  lastResolution = size;
-  _isLandscape = size.x > size.y;
+  Shared& s = shared();
+  if (size == s.lastResolution) return;
+  s.lastResolution = size;
+  s.isLandscape = size.x > size.y;
   onResolutionChange.Invoke();
 }
 
 void CanvasHelper::SafeAreaChanged() {
   const engine::Rect safe = engine::Screen::safeArea();
-  if (safe == lastSafeArea) return;
-  lastSafeArea = safe;
-  for (CanvasHelper* helper : std::vector<CanvasHelper*>(helpers)) helper->ApplySafeArea();
+  Shared& s = shared();
+  if (safe == s.lastSafeArea) return;
+  s.lastSafeArea = safe;
+  for (CanvasHelper* helper : std::vector<CanvasHelper*>(s.helpers)) helper->ApplySafeArea();
 }
 
 engine::Vector2 CanvasHelper::GetCanvasSize() {
+  const std::vector<CanvasHelper*>& helpers = shared().helpers;
   if (helpers.empty() || !helpers.front()->rectTransform) return {};
   return helpers.front()->rectTransform->sizeDelta();
 }
 
 engine::Vector2 CanvasHelper::GetSafeAreaSize() {
-  for (CanvasHelper* helper : helpers)
+  for (CanvasHelper* helper : shared().helpers)
     if (helper->SafeAreaTransform) return helper->SafeAreaTransform->sizeDelta();
   return GetCanvasSize();
 }

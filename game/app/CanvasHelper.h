@@ -21,7 +21,7 @@ class CanvasHelper : public engine::Behaviour {
   static inline engine::ui::Event<> onOrientationChange;
   static inline engine::ui::Event<> onResolutionChange;
   // Whether the screen was landscape at the last orientation or resolution change.
-  static bool isLandscape() { return _isLandscape; }
+  static bool isLandscape();
 
   // The panel fitted to the safe area; none fits nothing.
   engine::ui::RectTransform* SafeAreaTransform = nullptr;
@@ -36,9 +36,6 @@ class CanvasHelper : public engine::Behaviour {
   void Update() override;
   void OnDestroy() override;
 
-  // The screen values every helper shares, back to a fresh run's (at every engine shutdown).
-  static void ResetShared();
-
  private:
   void ApplySafeArea();
   static void OrientationChanged();
@@ -46,12 +43,9 @@ class CanvasHelper : public engine::Behaviour {
   static void SafeAreaChanged();
   static void TakeScreenValues();
 
-  static inline bool _isLandscape = false;
-  static inline std::vector<CanvasHelper*> helpers;
-  static inline bool screenChangeVarsInitialized = false;
-  static inline engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
-  static inline engine::Vector2 lastResolution{};
-  static inline engine::Rect lastSafeArea{};
+  // The screen values every helper shares; they live in the run's context and end with it.
+  struct Shared;
+  static Shared& shared();
 
   engine::ui::Canvas* canvas = nullptr;
   engine::ui::RectTransform* rectTransform = nullptr;

@@ -41,13 +41,6 @@ void ShowThemeAroundView(const PrefabController* prefabs) {
 
 }  // namespace
 
-// A fresh application starts its timers at zero; an engine shutdown ends the application.
-void GameController::ResetStatics() {
-  WarningAds = false;
-  TimeWarning = 0;
-  TimeRWAds = 0;
-}
-
 GameController* GameController::Instance() {
   if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
   return _gameController.get();

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunValue.h"
 #include "game/app/BaseController.h"
 
 class DialogManager;
@@ -35,17 +36,17 @@ class GameController : public BaseController {
   static inline ::FacebookHelper* FacebookHelper = nullptr;
   static inline ::AdsController* AdsController = nullptr;
 
-  static inline bool WarningAds = false;
-  static inline float TimeWarning = 0;
-  static inline float TimeRWAds = 0;
+  // The run's ad timers: the options dialog's warning, the seconds since the shop was opened
+  // from it, the coin ad's cool-down. Each run starts them at false and 0.
+  static inline engine::RunValue<bool, struct WarningAdsTag> WarningAds;
+  static inline engine::RunValue<float, struct TimeWarningTag> TimeWarning;
+  static inline engine::RunValue<float, struct TimeRWAdsTag> TimeRWAds;
 
   // Seconds of the reminder rule: the coin ad's cool-down must be over and this long must have
   // passed since the shop was last opened from the options dialog.
   static constexpr float WARNING_AFTER = 90;
 
   static ::GameController* Instance();
-  // The run's ad timers back to zero (the game's boot calls it at every engine shutdown).
-  static void ResetStatics();
   static bool WidePhone();
   static engine::Vector2 TrulySizeScreen();
 

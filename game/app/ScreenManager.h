@@ -6,6 +6,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunValue.h"
 #include "game/app/BaseController.h"
 
 class LoadController;
@@ -18,7 +19,7 @@ class ScreenManager : public BaseController {
   enum class GAME_SCENE { LOAD = 0, MAIN = 1, PLAY = 2 };
   static const char* SceneName(GAME_SCENE stage);
 
-  static inline bool IsLoadScreen = false;
+  static inline engine::RunValue<bool, struct IsLoadScreenTag> IsLoadScreen;
   ::LoadController* LoadController = nullptr;
   engine::Ref<::PlayController> PlayController;
   engine::Ref<::MainController> MainController;

@@ -11,14 +11,11 @@
 #include "engine/modules/Modules.h"
 #include "engine/platform/services/OpenLink.h"
 #include "engine/uidriver/UiDriver.h"
-#include "game/app/CanvasHelper.h"
-#include "game/app/GameController.h"
 #include "game/driver/GameDriver.h"
 #include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
-#include "game/progress/ProgressStore.h"
 #include "game/scenes/Scenes.h"
-#include "game/state/Preference.h"
+#include "game/services/AnalyticsSetting.h"
 #include "sdk/modules/Services.h"
 
 namespace {
@@ -39,19 +36,6 @@ void InstallServicesConfig(const AppDesc& desc) {
   sdk::ServicesConfig::Install(std::move(config));
 }
 
-// The game's own state that lives beside its objects: the record's instance, the ad timers and
-// the screen values the canvases share. All of it ends with the run.
-void InstallGame() {
-  engine::Engine::InstallModule("game", [] {
-    engine::Engine::OnReset([] {
-      Preference::DropInstance();
-      ProgressStore::DropInstance();
-      GameController::ResetStatics();
-      CanvasHelper::ResetShared();
-    });
-  });
-}
-
 }  // namespace
 
 void Boot(AppDesc desc) {
@@ -65,7 +49,10 @@ void Boot(AppDesc desc) {
   // The one order in which everything joins the frame: engine, services, game.
   engine::InstallModules();
   sdk::InstallServices();
-  InstallGame();
+  // The player's analytics choice holds from the run's first event (the logs start collecting).
+  AnalyticsSetting::Apply();
+  // The game's own state (the record, the progress, the ad timers, the canvases' shared screen
+  // values) lives in the run's context: made on first use, it ends with the run.
   RegisterScenes();
   engine::AudioDevice::SetOutputEnabled(desc.sound);
   engine::OpenLink::SetSystemOpen(desc.openLinks);

@@ -91,7 +91,7 @@ Json AdsState() {
 
 Json AppState() {
   if (!GameController::Instance()) return nullptr;
-  return {{"WarningAds", GameController::WarningAds},
+  return {{"WarningAds", GameController::WarningAds.get()},
           {"TimeWarning", Seconds(GameController::TimeWarning)},
           {"TimeRWAds", Seconds(GameController::TimeRWAds)}};
 }

@@ -1,15 +1,19 @@
 #include "game/progress/ProgressStore.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/platform/store/SettingsStore.h"
 
 ProgressStore* ProgressStore::Instance() {
-  if (!_instance) {
-    _instance.reset(new ProgressStore());
-    _instance->Load();
-  }
-  return _instance.get();
+  if (ProgressStore* found = engine::Context::Find<ProgressStore>()) return found;
+  ProgressStore& made = engine::Context::Get<ProgressStore>();
+  made.Load();  // held before it loads, as a nested Instance() finds it
+  return &made;
 }
+
+bool ProgressStore::HasInstance() { return engine::Context::Find<ProgressStore>() != nullptr; }
+
+void ProgressStore::DropInstance() { engine::Context::Drop<ProgressStore>(); }
 
 std::string ProgressStore::BackupKey(int index) {
   return std::string(KEY) + "_backup" + (index > 1 ? std::to_string(index) : std::string());

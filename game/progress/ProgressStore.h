@@ -8,6 +8,10 @@
 
 #include "game/progress/PlayerProgress.h"
 
+namespace engine {
+class Context;
+}  // namespace engine
+
 class ProgressStore {
  public:
   static constexpr const char* KEY = "tindalo_progress";
@@ -17,18 +21,18 @@ class ProgressStore {
   ::PlayerProgress PlayerProgress;
 
   static ProgressStore* Instance();
-  static bool HasInstance() { return _instance != nullptr; }
+  // True once Instance() has made this run's instance (it lives in the run's context).
+  static bool HasInstance();
   // Forgets the instance, so the next Instance() loads again. For tests.
-  static void DropInstance() { _instance.reset(); }
+  static void DropInstance();
 
   // Writes the value atomically; false (the old text kept) when the store refuses.
   bool Save();
   static std::string BackupKey(int index);
 
  private:
+  friend class engine::Context;
   ProgressStore() = default;
   void Load();
   void KeepUnreadable(const std::string& text, const std::string& why);
-
-  static inline std::unique_ptr<ProgressStore> _instance;
 };

@@ -5,13 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/state/DataGameFields.h"
 #include "game/state/DataGameXml.h"
-
-std::unique_ptr<Preference> Preference::_instance;
 
 namespace {
 
@@ -70,12 +69,18 @@ std::uint64_t DigestOf(const DataGame& data) {
 }  // namespace
 
 Preference* Preference::Instance() {
-  if (!_instance) {
-    _instance.reset(new Preference());
-    if (_stopFromStart) _instance->StopSaves(_stopFromStart->why, _stopFromStart->playerLine);
-    _instance->LoadData();
-  }
-  return _instance.get();
+  if (Preference* found = engine::Context::Find<Preference>()) return found;
+  Preference& made = engine::Context::Get<Preference>();
+  if (_stopFromStart) made.StopSaves(_stopFromStart->why, _stopFromStart->playerLine);
+  made.LoadData();  // held before it loads, as a nested Instance() finds it
+  return &made;
+}
+
+bool Preference::HasInstance() { return engine::Context::Find<Preference>() != nullptr; }
+
+void Preference::DropInstance() {
+  engine::Context::Drop<Preference>();
+  _stopFromStart.reset();
 }
 
 std::string Preference::BackupKey(int index) const {
@@ -169,7 +174,7 @@ void Preference::StopSaves(const std::string& why, const std::string& playerLine
 
 void Preference::StopSavesFromStart(const std::string& why, const std::string& playerLine) {
   _stopFromStart = std::make_unique<StopReason>(StopReason{why, playerLine});
-  if (_instance) _instance->StopSaves(why, playerLine);
+  if (Preference* live = engine::Context::Find<Preference>()) live->StopSaves(why, playerLine);
 }
 
 bool Preference::KeepUnreadable(const std::string& text, const std::string& why) {

@@ -14,6 +14,10 @@
 
 #include "game/state/DataGame.h"
 
+namespace engine {
+class Context;
+}  // namespace engine
+
 class Preference {
  public:
   // The settings-store key of the record.
@@ -31,12 +35,10 @@ class Preference {
 
   static Preference* Instance();
   // True once Instance() has created the single instance (nothing is loaded before that).
-  static bool HasInstance() { return _instance != nullptr; }
-  // Forgets the instance, so the next Instance() loads from the store again. For tests.
-  static void DropInstance() {
-    _instance.reset();
-    _stopFromStart.reset();
-  }
+  static bool HasInstance();
+  // Forgets the instance and a stop decided at the start, so the next Instance() loads from the
+  // store again. For tests.
+  static void DropInstance();
 
   void LoadData();
   void FixData();
@@ -64,6 +66,7 @@ class Preference {
   std::string BackupKey(int index) const;
 
  private:
+  friend class engine::Context;
   Preference() = default;
   // Stores `text` under the first free backup key, unless an earlier backup holds the same text;
   // when all MAX_BACKUPS keys are taken, the oldest backup is dropped to make room for it.
@@ -71,10 +74,11 @@ class Preference {
   bool KeepUnreadable(const std::string& text, const std::string& why);
   void Write(const std::string& text);
 
-  static std::unique_ptr<Preference> _instance;
   struct StopReason {
     std::string why, playerLine;
   };
+  // Decided by the program's start (the data directory), before the first boot; it holds for the
+  // life of the process, like the directory's lock it comes from.
   static inline std::unique_ptr<StopReason> _stopFromStart;
   bool _isLoad = false;
   bool _savesStopped = false;

@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
-std::unique_ptr<std::unordered_map<std::string, std::unique_ptr<MivoPool::Pool>>> MivoPool::pools;
+namespace {
+
+// The run's pools by template path; they end with the run, like the copies they park.
+struct Pools {
+  std::unordered_map<std::string, std::unique_ptr<MivoPool::Pool>> byPath;
+};
+
+Pools& ThePools() { return engine::Context::Get<Pools>(); }
+
+}  // namespace
 
 MivoPool::Pool::Pool(engine::PrefabRef prefab, int initialQty) : _prefab(std::move(prefab)) {
   inactive.reserve(static_cast<std::size_t>(std::max(initialQty, 0)));
@@ -44,9 +54,9 @@ void MivoPool::Pool::Despawn(engine::GameObject* obj) {
 }
 
 void MivoPool::Init(const engine::PrefabRef& prefab, int qty) {
-  if (!pools) pools = std::make_unique<std::unordered_map<std::string, std::unique_ptr<Pool>>>();
-  if (!engine::Prefab::Exists(prefab.path) || pools->count(prefab.path)) return;
-  pools->emplace(prefab.path, std::make_unique<Pool>(prefab, qty));
+  auto& pools = ThePools().byPath;
+  if (!engine::Prefab::Exists(prefab.path) || pools.count(prefab.path)) return;
+  pools.emplace(prefab.path, std::make_unique<Pool>(prefab, qty));
 }
 
 void MivoPool::Preload(const engine::PrefabRef& prefab, engine::Transform* parent, int qty) {
@@ -76,7 +86,8 @@ void MivoPool::Despawn(engine::GameObject* obj) {
 }
 
 MivoPool::Pool* MivoPool::PoolOf(const engine::PrefabRef& prefab) {
+  Pools* pools = engine::Context::Find<Pools>();
   if (!pools) return nullptr;
-  auto it = pools->find(prefab.path);
-  return it == pools->end() ? nullptr : it->second.get();
+  auto it = pools->byPath.find(prefab.path);
+  return it == pools->byPath.end() ? nullptr : it->second.get();
 }

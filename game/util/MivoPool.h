@@ -1,6 +1,6 @@
 // A pool of reusable copies per object template: despawned copies are parked inactive and shown
-// again, most recently parked first, instead of being destroyed and built anew. One process-wide
-// registry maps each template (by its resource path) to its pool.
+// again, most recently parked first, instead of being destroyed and built anew. One registry per
+// run maps each template (by its resource path) to its pool.
 #pragma once
 
 #include <memory>
@@ -55,7 +55,4 @@ class MivoPool {
 
   // The pool of a template, or null before its first Init.
   static Pool* PoolOf(const engine::PrefabRef& prefab);
-
- private:
-  static std::unique_ptr<std::unordered_map<std::string, std::unique_ptr<Pool>>> pools;
 };

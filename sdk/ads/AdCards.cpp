@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -25,10 +26,7 @@ struct Card {
   engine::Ref<engine::ui::Text> closeLabel;
 };
 
-Card& TheCard() {
-  static Card card;
-  return card;
-}
+Card& TheCard() { return engine::Context::Get<Card>(); }
 
 void Remove(engine::Ref<engine::GameObject>& ref) {
   if (engine::GameObject* o = ref.get()) engine::Object::Destroy(o);
@@ -91,7 +89,6 @@ engine::GameObject* BuildBanner() {
 void AdCards::Install() {
   engine::Engine::InstallModule("ad-cards", [] {
     engine::Engine::AddPhase(engine::Phase::Input, [] { Sync(); });
-    engine::Engine::OnReset([] { TheCard() = Card{}; });
     OverlayFollower::Follow([] { return AdMediation::Get().bannerVisible(); }, BuildBanner);
   });
 }

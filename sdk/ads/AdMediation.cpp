@@ -1,5 +1,6 @@
 #include "sdk/ads/AdMediation.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,14 +19,10 @@ void AdMediation::Install() {
   engine::Engine::InstallModule("ads", [] {
     Get().ResetState();  // joining takes the fill rate and delays of the services config now installed
     engine::Engine::AddPhase(engine::Phase::Input, [] { Get().Tick(engine::Time::unscaledDeltaTime()); });
-    engine::Engine::OnReset([] { Get().ResetState(); });
   });
 }
 
-AdMediation& AdMediation::Get() {
-  static AdMediation mediation;
-  return mediation;
-}
+AdMediation& AdMediation::Get() { return engine::Context::Get<AdMediation>(); }
 
 void AdMediation::ResetState() {
   OnSdkInitializedEvent.Clear();

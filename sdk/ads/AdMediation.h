@@ -13,6 +13,10 @@
 #include "sdk/config/SecretString.h"
 #include "sdk/config/ServiceEvent.h"
 
+namespace engine {
+class Context;
+}  // namespace engine
+
 namespace sdk {
 
 struct AdInfo {
@@ -134,6 +138,7 @@ class AdMediation {
     AdErrorInfo error;
   };
 
+  friend class engine::Context;
   AdMediation();
   void ResetState();
   void Load(FullScreenAd kind, const std::string& unit);

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "sdk/config/JsonLines.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/config/WallClock.h"
@@ -20,14 +20,7 @@ nlohmann::ordered_json ParamsJson(const std::vector<AnalyticsParameter>& params)
 
 AnalyticsBackend::AnalyticsBackend() = default;
 
-void AnalyticsBackend::Install() {
-  engine::Engine::InstallModule("analytics", [] { engine::Engine::OnReset([] { Get()._kept.clear(); }); });
-}
-
-AnalyticsBackend& AnalyticsBackend::Get() {
-  static AnalyticsBackend backend;
-  return backend;
-}
+AnalyticsBackend& AnalyticsBackend::Get() { return engine::Context::Get<AnalyticsBackend>(); }
 
 bool AnalyticsBackend::IsValidName(const std::string& name) {
   if (name.empty() || name.size() > MaxNameLength) return false;

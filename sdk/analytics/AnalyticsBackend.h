@@ -10,6 +10,10 @@
 #include <variant>
 #include <vector>
 
+namespace engine {
+class Context;
+}  // namespace engine
+
 namespace sdk {
 
 struct AnalyticsParameter {
@@ -32,8 +36,6 @@ class AnalyticsBackend {
   static constexpr std::size_t MaxKept = 10000;
 
   static AnalyticsBackend& Get();
-  // Forgets the events kept in memory at every engine shutdown (the services' boot calls it).
-  static void Install();
 
   // Logs the event; an error text when the name, a parameter name or a text value is refused.
   // While collecting is off (the player said no) a valid event is dropped: neither kept nor written.
@@ -50,6 +52,7 @@ class AnalyticsBackend {
   bool collecting() const { return _collecting; }
 
  private:
+  friend class engine::Context;
   AnalyticsBackend();
   std::deque<AnalyticsEvent> _kept;
   bool _collecting = true;

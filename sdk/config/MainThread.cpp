@@ -45,6 +45,8 @@ void MainThread::Install() {
     // Built now, so it outlives every service that joins later (and the workers they join on exit).
     TheQueue();
     engine::Engine::AddPhase(engine::Phase::Input, [] { Drain(); });
+    // Any thread may post, so the queue lives outside the run's context (which is the main
+    // thread's); its jobs name the run's services, so they are dropped before those end.
     engine::Engine::OnReset([] { Clear(); });
   });
 }

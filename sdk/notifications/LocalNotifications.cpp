@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/config/WallClock.h"
@@ -65,22 +65,7 @@ bool IsScheduleJson(const json& doc) {
 
 LocalNotifications::LocalNotifications() = default;
 
-void LocalNotifications::Install() {
-  engine::Engine::InstallModule("notifications", [] {
-    engine::Engine::OnReset([] {
-      LocalNotifications& n = Get();
-      n._loaded = false;
-      n._channels.clear();
-      n._scheduled.clear();
-      n._nextId = 1;
-    });
-  });
-}
-
-LocalNotifications& LocalNotifications::Get() {
-  static LocalNotifications service;
-  return service;
-}
+LocalNotifications& LocalNotifications::Get() { return engine::Context::Get<LocalNotifications>(); }
 
 void LocalNotifications::EnsureLoaded() {
   if (_loaded) return;

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Context;
+}  // namespace engine
+
 namespace sdk {
 
 enum class NotificationImportance { None, Low, Default, High };
@@ -41,8 +45,6 @@ class LocalNotifications {
   static constexpr const char* BackupKey = "notifications_unreadable";
 
   static LocalNotifications& Get();
-  // Forgets the loaded schedule at every engine shutdown (the store keeps it) (the services' boot calls it).
-  static void Install();
 
   void RegisterNotificationChannel(const NotificationChannel& channel);
   // The new notification's id, or -1 (and one log line) for a channel never registered.
@@ -56,6 +58,7 @@ class LocalNotifications {
   const std::vector<NotificationChannel>& Channels();
 
  private:
+  friend class engine::Context;
   LocalNotifications();
   void EnsureLoaded();
   void Save();

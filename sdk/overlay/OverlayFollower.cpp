@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -15,10 +16,11 @@ struct Followed {
   engine::Ref<engine::GameObject> overlay;
 };
 
-std::vector<Followed>& All() {
-  static std::vector<Followed> all;
-  return all;
-}
+struct Followers {
+  std::vector<Followed> all;
+};
+
+std::vector<Followed>& All() { return engine::Context::Get<Followers>().all; }
 
 void SyncAll() {
   for (Followed& f : All()) {
@@ -34,10 +36,7 @@ void SyncAll() {
 }  // namespace
 
 void OverlayFollower::Install() {
-  engine::Engine::InstallModule("overlays", [] {
-    engine::Engine::AddPhase(engine::Phase::Input, SyncAll);
-    engine::Engine::OnReset([] { All().clear(); });
-  });
+  engine::Engine::InstallModule("overlays", [] { engine::Engine::AddPhase(engine::Phase::Input, SyncAll); });
 }
 
 void OverlayFollower::Follow(std::function<bool()> showing, std::function<engine::GameObject*()> build) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "sdk/config/ServicesConfig.h"
@@ -16,18 +17,12 @@ namespace sdk {
 RemoteConfigService::RemoteConfigService() = default;
 
 void RemoteConfigService::Install() {
-  engine::Engine::InstallModule("remote-config", [] {
-    MainThread::AddBeforeDrain([] { Get().Collect(); });
-    engine::Engine::OnReset([] { Get().ResetState(); });
-  });
+  engine::Engine::InstallModule("remote-config", [] { MainThread::AddBeforeDrain([] { Get().Collect(); }); });
 }
 
 RemoteConfigService::~RemoteConfigService() { StopWorker(); }
 
-RemoteConfigService& RemoteConfigService::Get() {
-  static RemoteConfigService service;
-  return service;
-}
+RemoteConfigService& RemoteConfigService::Get() { return engine::Context::Get<RemoteConfigService>(); }
 
 // Cancels the worker and waits a bounded time for it; one that is still blocked (a resolver or a
 // read that ignores the cancel) is left to finish on its own: it holds its slot alive and reaches
@@ -52,21 +47,6 @@ void RemoteConfigService::Collect() {
   MainThread::Post([this, generation = _generation, document = std::move(document)]() mutable {
     Deliver(generation, std::move(document));
   });
-}
-
-void RemoteConfigService::ResetState() {
-  StopWorker();
-  _generation++;
-  _sourceOverride.reset();
-  _timeoutOverride.reset();
-  _overrides.clear();
-  _fetched.clear();
-  _active.clear();
-  _info = {};
-  _dependencyAnswer = DependencyStatus::Available;
-  _http.reset();
-  _fetchTasks.clear();
-  _fetchCount = 0;
 }
 
 std::string RemoteConfigService::source() const {

@@ -24,6 +24,10 @@
 #include "sdk/remoteconfig/RemoteDocument.h"
 #include "sdk/remoteconfig/ServiceTask.h"
 
+namespace engine {
+class Context;
+}  // namespace engine
+
 namespace sdk {
 
 enum class DependencyStatus {
@@ -91,8 +95,8 @@ class RemoteConfigService {
     std::chrono::steady_clock::time_point waitUntil;
   };
 
+  friend class engine::Context;
   RemoteConfigService();
-  void ResetState();
   void StopWorker();
   void StartWorker();
   // Start of a frame: hands a finished worker's result to the frame's queue.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "sdk/config/MainThread.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/review/ReviewOverlay.h"
@@ -18,18 +18,11 @@ struct ReviewState {
   std::shared_ptr<ReviewOperation> showing;
 };
 
-ReviewState& State() {
-  static ReviewState state;
-  return state;
-}
+ReviewState& State() { return engine::Context::Get<ReviewState>(); }
 
 }  // namespace
 
 ReviewFlow::ReviewFlow() = default;
-
-void ReviewFlow::Install() {
-  engine::Engine::InstallModule("review", [] { engine::Engine::OnReset([] { State() = ReviewState{}; }); });
-}
 
 std::shared_ptr<ReviewOperation> ReviewFlow::RequestReviewFlow() {
   ReviewState& s = State();

@@ -31,8 +31,6 @@ class ReviewFlow {
   std::shared_ptr<ReviewOperation> RequestReviewFlow();
   std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo& info);
 
-  // Clears the run's requests and answers at every engine shutdown (the services' boot calls it).
-  static void Install();
   // Shared by every review manager of the run.
   static int requested();
   static int launched();

@@ -1,6 +1,6 @@
 #include "sdk/social/SocialAppEvents.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "sdk/config/JsonLines.h"
 #include "sdk/config/ServicesConfig.h"
@@ -27,14 +27,7 @@ nlohmann::ordered_json ToJson(const AppEvent& e) {
 
 SocialAppEvents::SocialAppEvents() = default;
 
-void SocialAppEvents::Install() {
-  engine::Engine::InstallModule("social-events", [] { engine::Engine::OnReset([] { Get()._kept.clear(); }); });
-}
-
-SocialAppEvents& SocialAppEvents::Get() {
-  static SocialAppEvents events;
-  return events;
-}
+SocialAppEvents& SocialAppEvents::Get() { return engine::Context::Get<SocialAppEvents>(); }
 
 bool SocialAppEvents::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                                   std::optional<AppEventParams> params) {

@@ -10,6 +10,10 @@
 #include <variant>
 #include <vector>
 
+namespace engine {
+class Context;
+}  // namespace engine
+
 namespace sdk {
 
 using AppEventValue = std::variant<std::string, float>;
@@ -29,8 +33,6 @@ class SocialAppEvents {
   static constexpr std::size_t MaxKept = 10000;
 
   static SocialAppEvents& Get();
-  // Forgets the events kept in memory at every engine shutdown (the services' boot calls it).
-  static void Install();
 
   // False (and one log line) when the social SDK is not initialised yet.
   bool LogAppEvent(const std::string& name, std::optional<float> valueToSum = std::nullopt,
@@ -46,6 +48,7 @@ class SocialAppEvents {
 
  private:
   friend class SocialNetwork;
+  friend class engine::Context;
   SocialAppEvents();
   void Record(AppEvent event);
   std::deque<AppEvent> _kept;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/config/MainThread.h"
@@ -15,26 +15,7 @@ namespace sdk {
 
 SocialNetwork::SocialNetwork() = default;
 
-void SocialNetwork::Install() {
-  engine::Engine::InstallModule("social", [] { engine::Engine::OnReset([] { Get().ResetState(); }); });
-}
-
-SocialNetwork& SocialNetwork::Get() {
-  static SocialNetwork network;
-  return network;
-}
-
-void SocialNetwork::ResetState() {
-  _initialized = false;
-  _initPosted = false;
-  _sessionLoaded = false;
-  _initCompletions.clear();
-  _token.reset();
-  _pendingLogin = {};
-  _hideHandler = {};
-  _graphRequests = 0;
-  _initRequests = 0;
-}
+SocialNetwork& SocialNetwork::Get() { return engine::Context::Get<SocialNetwork>(); }
 
 void SocialNetwork::Init(engine::Action onInitComplete, std::function<void(bool)> onHideGame) {
   _initRequests++;

@@ -12,6 +12,10 @@
 
 #include "engine/core/Action.h"
 
+namespace engine {
+class Context;
+}  // namespace engine
+
 namespace sdk {
 
 struct AccessToken {
@@ -38,8 +42,6 @@ class SocialNetwork {
   static constexpr std::int64_t SessionSeconds = 60LL * 24 * 3600;
 
   static SocialNetwork& Get();
-  // Clears the login and its session at every engine shutdown (the services' boot calls it).
-  static void Install();
 
   bool IsInitialized() const { return _initialized; }
   // Completes on a later frame; every completion asked for runs once, in request order.
@@ -62,8 +64,8 @@ class SocialNetwork {
   int initRequests() const { return _initRequests; }
 
  private:
+  friend class engine::Context;
   SocialNetwork();
-  void ResetState();
   void LoadSession();
   void SaveSession();
   void CompleteInit();

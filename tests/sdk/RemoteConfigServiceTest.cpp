@@ -157,7 +157,7 @@ TEST_F(RemoteConfigTest, ResetCancelsAFetchInFlightAndDropsItsAnswer) {
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3)) << "the worker was not cancelled";
   for (int i = 0; i < 10; ++i) engine::Engine::Frame(1.0f / 60);
   EXPECT_FALSE(answered);
-  EXPECT_FALSE(s.fetchInFlight());
+  EXPECT_FALSE(RemoteConfigService::Get().fetchInFlight()) << "the next run's service is a new one";
 }
 
 TEST_F(RemoteConfigTest, FileSourcesAreRegularFilesOfAtMostOneMebibyte) {
@@ -247,7 +247,7 @@ TEST_F(RemoteConfigTest, AWorkerThatIgnoresTheCancelIsLeftBehindAfterABoundedWai
   engine::Engine::Reset();
   auto spent = std::chrono::steady_clock::now() - before;
   EXPECT_LT(spent, std::chrono::duration<double>(RemoteConfigService::STOP_WAIT_SECONDS + 1.0));
-  EXPECT_FALSE(s.fetchInFlight());
+  EXPECT_FALSE(RemoteConfigService::Get().fetchInFlight());
   // A new fetch works while the old worker is still stuck, and the old answer never lands.
   ASSERT_TRUE(Fetch(WriteFile("after.json", R"({"time_watchads": "31"})")));
   client->Release();
@@ -256,7 +256,7 @@ TEST_F(RemoteConfigTest, AWorkerThatIgnoresTheCancelIsLeftBehindAfterABoundedWai
     engine::Engine::Frame(1.0f / 60);
   }
   EXPECT_FALSE(answered);
-  s.ActivateAsync();
+  RemoteConfigService::Get().ActivateAsync();
   EXPECT_EQ(Long("time_watchads"), 31);
 }
 

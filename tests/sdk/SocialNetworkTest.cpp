@@ -60,11 +60,12 @@ TEST_F(SocialNetworkTest, AcceptedLoginOutlivesTheProcessAndAnswersTheProfile) {
   ASSERT_TRUE(result && result->Token);
   EXPECT_EQ(result->Token->UserId, "777");
 
-  engine::Engine::Reset();
+  engine::Engine::Reset();  // the next run has a service of its own
   InitNow();
-  ASSERT_TRUE(social.IsLoggedIn()) << "the login is still valid in the next run";
+  auto& next = SocialNetwork::Get();
+  ASSERT_TRUE(next.IsLoggedIn()) << "the login is still valid in the next run";
   std::string reply;
-  social.API("/me?fields=name", sdk::HttpMethod::GET, [&](const sdk::GraphResult& r) { reply = r.RawResult; });
+  next.API("/me?fields=name", sdk::HttpMethod::GET, [&](const sdk::GraphResult& r) { reply = r.RawResult; });
   EXPECT_TRUE(reply.empty()) << "graph replies come on a later frame";
   Frame();
   EXPECT_NE(reply.find("\"Ann\""), std::string::npos) << reply;

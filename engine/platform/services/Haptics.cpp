@@ -1,5 +1,7 @@
 #include "engine/platform/services/Haptics.h"
 
+#include "engine/core/Context.h"
+
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
 #endif
@@ -7,10 +9,11 @@
 namespace engine {
 namespace {
 
-std::vector<HapticImpact>& Log() {
-  static std::vector<HapticImpact> impacts;
-  return impacts;
-}
+struct ImpactLog {
+  std::vector<HapticImpact> impacts;
+};
+
+std::vector<HapticImpact>& Log() { return Context::Get<ImpactLog>().impacts; }
 
 #if defined(__EMSCRIPTEN__)
 // clang-format off

@@ -14,7 +14,7 @@ class Haptics {
   static void Impact(HapticImpact impact);
   // At most this many impacts are kept; the oldest half goes when the record is full.
   static constexpr std::size_t kKept = 4096;
-  // The impacts since the start or the last Clear (the latest kKept), oldest first.
+  // The impacts since the run started or the last Clear (the latest kKept), oldest first.
   static const std::vector<HapticImpact>& recorded();
   static std::size_t count() { return recorded().size(); }
   static void Clear();

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -24,10 +25,7 @@ struct LinkState {
   OpenLink::Launcher launcher;
 };
 
-LinkState& State() {
-  static LinkState state;
-  return state;
-}
+LinkState& State() { return Context::Get<LinkState>(); }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;

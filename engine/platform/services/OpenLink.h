@@ -18,7 +18,7 @@ class OpenLink {
   // Opens a local file (a licence text) in the system's viewer: an absolute path of a regular
   // file that exists, recorded as its file:// address. Always false on the web.
   static bool OpenFile(const std::string& path);
-  // The addresses asked for since the start or the last Clear (at most kKept, the latest).
+  // The addresses asked for since the run started or the last Clear (at most kKept, the latest).
   static constexpr std::size_t kKept = 256;
   static const std::vector<std::string>& opened();
   static void Clear();

@@ -4,27 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/services/Haptics.h"
 #include "engine/platform/services/OpenLink.h"
 #include "game/progress/CalendarDate.h"
+#include "game/progress/ProgressStore.h"
 #include "game/state/Preference.h"
 #include "sdk/ads/AdMediation.h"
+#include "sdk/analytics/AnalyticsBackend.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/review/ReviewFlow.h"
 #include "sdk/social/SocialNetwork.h"
 
 namespace {
 
-const std::vector<std::string> kOrder = {"tween",         "ui",
-                                         "audio",         "platform",
-                                         "main-thread",   "ads",
-                                         "ad-cards",      "overlays",
-                                         "social",        "consent-overlay",
-                                         "review",        "review-overlay",
-                                         "remote-config", "notifications",
-                                         "analytics",     "social-events",
-                                         "game"};
+const std::vector<std::string> kOrder = {"tween",    "ui",       "audio",           "main-thread",    "ads",
+                                         "ad-cards", "overlays", "consent-overlay", "review-overlay", "remote-config"};
 
 class BootTest : public ::testing::Test {
  protected:
@@ -66,6 +62,23 @@ TEST_F(BootTest, TheDescriptionsDateIsTodayForTheRun) {
   Boot({.seed = 1, .today = date, .sound = false, .firstScene = ""});
   EXPECT_EQ(CalendarDate::Today(), date);
   CalendarDate::FixToday(std::nullopt);
+}
+
+TEST_F(BootTest, AShutdownEndsEveryStateObjectAndTheNextBootMakesFreshOnes) {
+  Preference::Instance();
+  ProgressStore::Instance();
+  sdk::AnalyticsBackend::Get().LogEvent("level_start");
+  sdk::SocialNetwork::Get().Init();
+  ASSERT_FALSE(sdk::AnalyticsBackend::Get().logged().empty());
+  Shutdown();
+  EXPECT_EQ(engine::Context::size(), 0u);
+  EXPECT_FALSE(Preference::HasInstance());
+  EXPECT_FALSE(ProgressStore::HasInstance());
+  EXPECT_EQ(engine::Context::Find<sdk::AnalyticsBackend>(), nullptr);
+  EXPECT_EQ(engine::Context::Find<sdk::SocialNetwork>(), nullptr);
+  Boot({.seed = 2, .sound = false, .firstScene = ""});  // the same store: a restart
+  EXPECT_TRUE(sdk::AnalyticsBackend::Get().logged().empty());
+  EXPECT_EQ(sdk::SocialNetwork::Get().initRequests(), 0);
 }
 
 }  // namespace

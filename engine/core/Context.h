@@ -1,0 +1,68 @@
+// The run's state in one place: each module's state object (a service, a record, a log) lives
+// here, made on first use and destroyed with the others, newest first, when the run shuts down.
+// Main thread only: worker threads must not call it (they hand results back through a queue).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Context {
+ public:
+  // The state object of type T of this run, made (default-constructed) on first use. A class
+  // whose constructor is private names `friend class engine::Context;`.
+  template <class T>
+  static T& Get() {
+    if (T* found = Find<T>()) return *found;
+    std::unique_ptr<T> made(new T());  // built before it joins: what it used outlives it
+    return Insert(std::move(made));
+  }
+
+  // The state object of type T if this run has one; null otherwise. Never makes one.
+  template <class T>
+  static T* Find() {
+    const std::size_t slot = SlotOf<T>();
+    const std::vector<void*>& slots = Slots();
+    return slot < slots.size() ? static_cast<T*>(slots[slot]) : nullptr;
+  }
+
+  // Hands a built object to the run (for types made by a factory or set up after construction).
+  // Replaces and destroys one already held of the same type.
+  template <class T>
+  static T& Insert(std::unique_ptr<T> object) {
+    T& held = *object;
+    Hold(SlotOf<T>(), object.release(), [](void* p) { delete static_cast<T*>(p); });
+    return held;
+  }
+
+  // Destroys the state object of type T now, if there is one; the next Get makes a fresh one.
+  template <class T>
+  static void Drop() {
+    Release(SlotOf<T>());
+  }
+
+  // Destroys every state object, newest first. An object made while the others end is destroyed
+  // too, so the next run starts empty.
+  static void Clear();
+  // How many state objects the run holds.
+  static std::size_t size();
+
+ private:
+  using Deleter = void (*)(void*);
+
+  // One slot number per type, drawn the first time the type is used and fixed for the process.
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+
+  static std::size_t NextSlot();
+  static std::vector<void*>& Slots();
+  static void Hold(std::size_t slot, void* object, Deleter deleter);
+  static void Release(std::size_t slot);
+};
+
+}  // namespace engine
