@@ -1,6 +1,5 @@
 #include "game/app/DataDirectory.h"
 
-#ifndef __EMSCRIPTEN__
 #include <cstdio>
 #include <memory>
 
@@ -33,4 +32,3 @@ std::unique_ptr<engine::SettingsStore> OpenDataDirectory(const std::string& dire
   Preference::StopSavesFromStart(error, ANOTHER_COPY_PLAYING);
   return store;
 }
-#endif

@@ -3,7 +3,6 @@
 // start; the record is then read but never written, and the player is told once on screen.
 #pragma once
 
-#ifndef __EMSCRIPTEN__
 #include <memory>
 #include <string>
 
@@ -18,4 +17,3 @@ constexpr const char* ANOTHER_COPY_PLAYING = "save.othercopy";
 // The store of `directory`, for the boot to install, with its lock taken for the rest of the
 // process. Called before the first boot: the stop it may set holds for the record it loads.
 std::unique_ptr<engine::SettingsStore> OpenDataDirectory(const std::string& directory);
-#endif

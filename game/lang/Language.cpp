@@ -9,11 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/services/SystemTraits.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/overlay/OverlayText.h"
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#endif
 
 namespace {
 
@@ -128,24 +126,7 @@ std::string Language::FromLocale(std::string_view locale) {
   return IsKnown(code) ? code : std::string();
 }
 
-std::string Language::SystemLocale() {
-#ifdef __EMSCRIPTEN__
-  char buffer[64] = {};
-  // clang-format off
-  EM_ASM(
-      {
-        var language = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-        stringToUTF8(language, $0, $1);
-      },
-      buffer, static_cast<int>(sizeof buffer));
-  // clang-format on
-  return buffer;
-#else
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* value = std::getenv(name); value && *value) return value;
-  return {};
-#endif
-}
+std::string Language::SystemLocale() { return engine::SystemTraits::PreferredLocale(); }
 
 std::string Fill(std::string_view text, std::initializer_list<Place> places) {
   std::string out;

@@ -7,18 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/services/OpenLink.h"
+#include "engine/platform/services/SystemTraits.h"
 #include "game/app/InstallLayout.h"
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#endif
-
-namespace {
-#ifdef __EMSCRIPTEN__
-constexpr const char* kBuild = "web";
-#else
-constexpr const char* kBuild = "desktop";
-#endif
-}  // namespace
 
 std::vector<Credit> Credits::Load() {
   std::vector<Credit> out;
@@ -31,7 +21,7 @@ std::vector<Credit> Credits::Load() {
   for (const auto& entry : json["credits"]) {
     if (!entry.is_object() || !entry.value("builds", nlohmann::json::array()).is_array()) continue;
     const auto& builds = entry["builds"];
-    if (std::find(builds.begin(), builds.end(), kBuild) == builds.end()) continue;
+    if (std::find(builds.begin(), builds.end(), engine::SystemTraits::BuildName()) == builds.end()) continue;
     out.push_back(
         {entry.value("name", ""), entry.value("role", ""), entry.value("licence", ""), entry.value("package", "")});
   }
@@ -39,13 +29,9 @@ std::vector<Credit> Credits::Load() {
 }
 
 std::string Credits::LicenceLocation(const Credit& credit) {
-#ifdef __EMSCRIPTEN__
-  char base[512] = {};
-  // clang-format off
-  EM_ASM({ stringToUTF8(new URL("licenses/", document.baseURI).href, $0, $1); }, base, static_cast<int>(sizeof base));
-  // clang-format on
-  return std::string(base) + credit.package + ".txt";
-#else
+  // The page carries the texts beside itself; an installed program under its share directory.
+  if constexpr (engine::SystemTraits::kBrowser)
+    return engine::SystemTraits::PageAddress("licenses/" + credit.package + ".txt");
   namespace fs = std::filesystem;
   std::error_code error;
   std::string exeDir = InstallLayout::ExecutableDirectory();
@@ -54,13 +40,9 @@ std::string Credits::LicenceLocation(const Credit& credit) {
     if (fs::is_regular_file(installed, error)) return installed.string();
   }
   return "/usr/share/doc/" + credit.package + "/copyright";
-#endif
 }
 
 bool Credits::OpenLicence(const Credit& credit) {
-#ifdef __EMSCRIPTEN__
-  return engine::OpenLink::Open(LicenceLocation(credit));
-#else
+  if constexpr (engine::SystemTraits::kBrowser) return engine::OpenLink::Open(LicenceLocation(credit));
   return engine::OpenLink::OpenFile(LicenceLocation(credit));
-#endif
 }

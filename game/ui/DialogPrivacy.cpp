@@ -1,5 +1,6 @@
 #include "game/ui/DialogPrivacy.h"
 
+#include "engine/platform/services/SystemTraits.h"
 #include "engine/ui/Button.h"
 #include "game/lang/Language.h"
 #include "sdk/config/ServicesConfig.h"
@@ -23,15 +24,15 @@ void DialogPrivacy::Start() {
 
 std::string DialogPrivacy::Body(const std::string& text) {
   std::string body = text;
-#ifdef __EMSCRIPTEN__
-  ReplaceAll(body, "{logs}", Tr("privacy.console"));
-  ReplaceAll(body, "{store}", Tr("privacy.browser"));
-#else
+  if (engine::SystemTraits::kBrowser) {
+    ReplaceAll(body, "{logs}", Tr("privacy.console"));
+    ReplaceAll(body, "{store}", Tr("privacy.browser"));
+    return body;
+  }
   const std::string& folder = sdk::ServicesConfig::Current().dataDirectory;
   std::string files = Tr("privacy.files");
   ReplaceAll(files, "{folder}", folder);
   ReplaceAll(body, "{logs}", folder.empty() ? Tr("privacy.nowhere") : files);
   ReplaceAll(body, "{store}", folder.empty() ? Tr("privacy.nowhere") : folder);
-#endif
   return body;
 }

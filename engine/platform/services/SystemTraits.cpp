@@ -1,0 +1,56 @@
+#include "engine/platform/services/SystemTraits.h"
+
+#include <cstdlib>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
+namespace engine {
+
+std::string SystemTraits::PreferredLocale() {
+#ifdef __EMSCRIPTEN__
+  char buffer[64] = {};
+  // clang-format off
+  EM_ASM(
+      {
+        var language = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+        stringToUTF8(language, $0, $1);
+      },
+      buffer, static_cast<int>(sizeof buffer));
+  // clang-format on
+  return buffer;
+#else
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return {};
+#endif
+}
+
+bool SystemTraits::PrefersReducedMotion() {
+#ifdef __EMSCRIPTEN__
+  // clang-format off
+  return EM_ASM_INT({
+    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+  }) != 0;
+  // clang-format on
+#else
+  return false;
+#endif
+}
+
+std::string SystemTraits::PageAddress(const std::string& relative) {
+#ifdef __EMSCRIPTEN__
+  char address[512] = {};
+  // clang-format off
+  EM_ASM({ stringToUTF8(new URL(UTF8ToString($2), document.baseURI).href, $0, $1); }, address,
+         static_cast<int>(sizeof address), relative.c_str());
+  // clang-format on
+  return address;
+#else
+  (void)relative;
+  return {};
+#endif
+}
+
+}  // namespace engine
