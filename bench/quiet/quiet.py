@@ -207,7 +207,7 @@ def print_table(rows, pours, web):
         return
     print(f"browser draw calls in 5 s at rest            {web['drawCalls']:5.0f}     floor {web['floorDrawCalls']:.0f}")
     print(f"browser CPU at rest                          {web['cpu']:7.2f} % floor {web['floorCpu']:.2f} % bare page, "
-          f"{web['loopFloorCpu']:.2f} % bare page with an empty frame loop; target <= 2x floor")
+          f"{web['loopFloorCpu']:.2f} % bare page with an empty frame loop (as played; the targets are the two rows below)")
     print(f"browser CPU at rest, music off               {web['cpuMusicOff']:7.2f} % floor {web['floorCpu']:.2f} % bare page; "
           f"target <= 2x floor")
     print(f"browser CPU at rest, music on                {web['cpu']:7.2f} % floor {web['musicFloorCpu']:.2f} % bare page "
@@ -220,7 +220,7 @@ def print_table(rows, pours, web):
     print(f"browser longest frame of the first pour      {web['longestPourFrame']:7.2f} ms target <= 20 ms")
     after = web['longestFrameAfterFirst']
     print(f"browser longest frame after the first        {'    n/a' if after is None else f'{after:7.2f}'} ms "
-          f"(to the first pour's end, the loading cover's frames among them) target <= 20 ms")
+          f"(to the first pour's end, the loading cover's frames among them; no target)")
     play = web.get('longestPlayFrame')
     print(f"browser longest frame of play                {'    n/a' if play is None else f'{play:7.2f}'} ms "
           f"(from the board shown to the first pour's end) target <= 20 ms")
