@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,18 @@ bool ReadDaily(const Json& daily, PlayerProgress& progress) {
   return whole;
 }
 
+// The longest run of consecutive days in `days`.
+int LongestRun(const std::set<long>& days) {
+  int longest = 0, run = 0;
+  long last = 0;
+  for (long day : days) {
+    run = run > 0 && day == last + 1 ? run + 1 : 1;
+    longest = std::max(longest, run);
+    last = day;
+  }
+  return longest;
+}
+
 }  // namespace
 
 PlayerProgress::ReadResult PlayerProgress::Read(std::string_view text) {
@@ -88,6 +101,9 @@ PlayerProgress::ReadResult PlayerProgress::Read(std::string_view text) {
     }
     return whole;
   });
+  // A best streak below a run of the kept days (a value written by hand or by an older copy) is
+  // raised to it, so the best never reads below the streak shown beside it.
+  p.BestStreak = std::max(p.BestStreak, LongestRun(p.DailyWon));
   return result;
 }
 

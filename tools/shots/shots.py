@@ -4,7 +4,8 @@
 Usage: tools/shots/shots.py GAME_BINARY SHOTS_DIR OUT_DIR
 
 A script may start with `# record: <xml>`: that text is stored as the saved record before the
-game starts, so a script can begin on any level. A line `# args: ...` adds options to the game's
+game starts, so a script can begin on any level; `# progress: <json>` does the same for the stars,
+daily wins and statistics kept beside it. A line `# args: ...` adds options to the game's
 command line (a simulated phone: `--screen 1080x2400 --safe-area 0,96,1080,2208 --mobile`).
 A line `# sheet: NAME.png` also lays the script's screenshots into that contact sheet, beside
 those of other scripts naming it. Each script gets a fresh data folder; its screenshots (relative
@@ -20,6 +21,7 @@ import tempfile
 import contact_sheet
 
 RECORD_KEY = "tindaloquorvex"
+PROGRESS_KEY = "tindalo_progress"
 
 
 def header_of(script, key):
@@ -34,6 +36,10 @@ def record_of(script):
     return header_of(script, "# record:")
 
 
+def progress_of(script):
+    return header_of(script, "# progress:")
+
+
 def args_of(script):
     return shlex.split(header_of(script, "# args:") or "")
 
@@ -41,10 +47,10 @@ def args_of(script):
 def run(binary, script, out_dir):
     data = tempfile.mkdtemp(prefix="tindalo-shots-")
     try:
-        record = record_of(script)
-        if record:
-            with open(os.path.join(data, RECORD_KEY), "w") as f:
-                f.write(record)
+        for key, text in ((RECORD_KEY, record_of(script)), (PROGRESS_KEY, progress_of(script))):
+            if text:
+                with open(os.path.join(data, key), "w") as f:
+                    f.write(text)
         cmd = [binary, "--driver", "--seed", "1", "--data-dir", data, "--script", os.path.abspath(script)]
         cmd += args_of(script)
         if not os.environ.get("DISPLAY"):

@@ -139,6 +139,10 @@ TEST(PlayerProgressTest, UsesWhatItCanReadAndNamesTheRest) {
   EXPECT_EQ(partial.progress.Stars.at(3), 2);
   EXPECT_TRUE(partial.progress.DailyWonOn(Date("2026-12-30")));
   EXPECT_EQ(partial.progress.Hints, 2);
+  // A stored best below a run of the kept days reads as that run; a higher one stays.
+  const std::string days = R"("won":["2026-12-20","2026-12-25","2026-12-26","2026-12-27","2026-12-29"])";
+  EXPECT_EQ(PlayerProgress::Read(R"({"daily":{)" + days + R"(,"best":1}})").progress.BestStreak, 3);
+  EXPECT_EQ(PlayerProgress::Read(R"({"daily":{)" + days + R"(,"best":8}})").progress.BestStreak, 8);
 }
 
 class ProgressStoreTest : public ::testing::Test {
