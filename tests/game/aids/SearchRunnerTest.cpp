@@ -8,10 +8,6 @@
 #include "game/aids/SearchRunner.h"
 #include "tests/game/aids/PackBoards.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define TINDALO_OWN_ALLOCATOR 1
-#endif
-
 namespace {
 
 // The pack level that keeps the solver busiest (about 8,000 states, a few milliseconds).
@@ -88,9 +84,8 @@ const solver::Bottles kMediumSearch = {{8, 6, 4, 4},    {9, 10, 1, -1}, {7, -1, 
 // where it was before the search, after the large board and after the medium one that follows it
 // (the growth a long session would show, one hard board after another).
 TEST(SearchRunnerTest, HardSearchesLeaveNoLastingMemory) {
-#ifdef TINDALO_OWN_ALLOCATOR
-  GTEST_SKIP() << "a sanitizer's allocator holds freed memory back on purpose";
-#endif
+  if (!engine::SystemMemory::kSystemAllocator)
+    GTEST_SKIP() << "a sanitizer's allocator holds freed memory back on purpose";
   if (ResidentKib() == 0) GTEST_SKIP() << "no /proc/self/statm here";
   engine::SystemMemory::GiveLargeBlocksBack();
   SearchRunner runner(SearchRunner::Mode::Thread);
