@@ -8,13 +8,10 @@ namespace {
 std::string resourceRoot = "assets";
 std::unordered_map<std::string, std::optional<std::string>> overrides;
 
-}  // namespace
-
-// One read of the whole file into a buffer sized from its length (a stream copy goes a character
-// at a time through the stream buffer, which costs the browser's file system dearly).
-std::optional<std::string> Resources::ReadFile(const std::string& file) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return std::nullopt;
+// One read of the whole open file into a buffer sized from its length (a stream copy goes a
+// character at a time through the stream buffer, which costs the browser's file system dearly).
+// Closes `in`.
+std::optional<std::string> ReadAndClose(std::FILE* in) {
   std::string bytes;
   if (std::fseek(in, 0, SEEK_END) == 0) {
     long size = std::ftell(in);
@@ -30,6 +27,25 @@ std::optional<std::string> Resources::ReadFile(const std::string& file) {
   std::fclose(in);
   if (failed) return std::nullopt;
   return bytes;
+}
+
+// The resource file at `path` with the first of `extensions` that opens, opened; null when none
+// does or the path is unsafe. `file` receives its name.
+std::FILE* OpenFirst(std::string_view path, const std::vector<std::string>& extensions, std::string& file) {
+  if (!Resources::IsSafePath(path)) return nullptr;
+  for (const auto& ext : extensions) {
+    file = resourceRoot + "/" + std::string(path) + ext;
+    if (std::FILE* in = std::fopen(file.c_str(), "rb")) return in;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::ReadFile(const std::string& file) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (!in) return std::nullopt;
+  return ReadAndClose(in);
 }
 
 void Resources::SetRoot(std::string root) { resourceRoot = std::move(root); }
@@ -49,21 +65,19 @@ bool Resources::IsSafePath(std::string_view path) {
 }
 
 std::string Resources::Locate(std::string_view path, const std::vector<std::string>& extensions) {
-  if (!IsSafePath(path)) return {};
-  for (const auto& ext : extensions) {
-    std::string file = resourceRoot + "/" + std::string(path) + ext;
-    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
-      std::fclose(in);
-      return file;
-    }
-  }
-  return {};
+  std::string file;
+  std::FILE* in = OpenFirst(path, extensions, file);
+  if (!in) return {};
+  std::fclose(in);
+  return file;
 }
 
+// Opened once: the file found is the file read.
 std::optional<std::string> Resources::LoadBytes(std::string_view path, const std::vector<std::string>& extensions) {
-  std::string file = Locate(path, extensions);
-  if (file.empty()) return std::nullopt;
-  return ReadFile(file);
+  std::string file;
+  std::FILE* in = OpenFirst(path, extensions, file);
+  if (!in) return std::nullopt;
+  return ReadAndClose(in);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

@@ -3,7 +3,7 @@
 #include "engine/core/SystemMemory.h"
 #include "solver/PackedBottle.h"
 
-SearchRunner::SearchRunner(Mode mode) : _onThread(mode == Mode::Thread), _worker(mode) {
+SearchRunner::SearchRunner(Mode mode) : _worker(mode) {
   // The solver's one-off table is built here, with the scene, not inside a search's first slice.
   solver::PackedBottle::Table();
 }
@@ -12,11 +12,12 @@ void SearchRunner::Start(BoardView view) {
   _busy = true;
   _answer = std::make_shared<Answer>();
   auto search = std::make_shared<BoardSearch>(std::move(view));
-  _worker.Start([search, answer = _answer, trim = _onThread](double seconds) mutable {
+  _worker.Start([search, answer = _answer, trim = _worker.mode() == Mode::Thread](double seconds) mutable {
     std::optional<BoardAnalysis> found = search->Step(seconds);
     if (!found) return false;
     // The states go before the answer is told, and their pages with them: a hard board leaves
-    // hundreds of thousands of small freed blocks that would otherwise stay with the heap.
+    // hundreds of thousands of small freed blocks that would otherwise stay with the heap (handed
+    // back from the worker thread, never from a slice of the frame).
     search.reset();
     if (trim) engine::SystemMemory::ReturnFreePages();
     std::lock_guard lock(answer->mutex);

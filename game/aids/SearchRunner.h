@@ -35,7 +35,6 @@ class SearchRunner {
   };
 
   bool _busy = false;
-  bool _onThread;  // a finished search hands its pages back from the worker thread
   std::shared_ptr<Answer> _answer;
   engine::Worker _worker;  // last: it stops (and waits for its slice) before the rest goes
 };
