@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "game/board/PourRule.h"
+#include "game/board/Units.h"
+
 namespace solver {
 namespace {
 
@@ -149,23 +152,25 @@ void Solver::Push(std::uint32_t node, int f) {
   _open[static_cast<std::size_t>(f)].push_back(node);
 }
 
+// A pour applied to a board goes by the game's own rule; the packed table only speeds the search.
 bool Solver::Apply(Bottles& bottles, const Pour& pour) {
   if (pour.from == pour.to || pour.from < 0 || pour.to < 0) return false;
   if (static_cast<std::size_t>(std::max(pour.from, pour.to)) >= bottles.size()) return false;
-  Packed source = PackedBottle::Pack(bottles[static_cast<std::size_t>(pour.from)]);
-  Packed target = PackedBottle::Pack(bottles[static_cast<std::size_t>(pour.to)]);
-  int units = PackedBottle::UnitsCanPour(source, target);
+  board::Units source(bottles[static_cast<std::size_t>(pour.from)]);
+  board::Units target(bottles[static_cast<std::size_t>(pour.to)]);
+  const int units = board::PourRule::UnitsCanPour(source, target);
   if (units == 0 || units != pour.units) return false;
-  int colour = PackedBottle::Facts(source).top;
-  bottles[static_cast<std::size_t>(pour.from)] = PackedBottle::Unpack(PackedBottle::Remove(source, units));
-  bottles[static_cast<std::size_t>(pour.to)] = PackedBottle::Unpack(PackedBottle::Add(target, colour, units));
+  target.Receive(source.Top(), units);
+  source.Give(units);
+  bottles[static_cast<std::size_t>(pour.from)] = source.slots();
+  bottles[static_cast<std::size_t>(pour.to)] = target.slots();
   return true;
 }
 
 bool Solver::IsSolved(const Bottles& bottles) {
   for (const auto& b : bottles) {
-    const BottleFacts& f = PackedBottle::Facts(PackedBottle::Pack(b));
-    if (f.size != 0 && !f.complete) return false;
+    const board::Units units(b);
+    if (!units.IsEmpty() && !units.IsComplete()) return false;
   }
   return true;
 }

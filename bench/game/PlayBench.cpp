@@ -23,6 +23,7 @@ using benchgame::Play;
 void FifteenBottles() {
   PlayController* play = Play();
   play->StartGame();
+  play->Board().Load(std::vector<board::Slots>(play->Bottles.size()));
   for (std::size_t i = 0; i < play->Bottles.size(); ++i) {
     Bottle* b = play->Bottles[i];
     b->gameObject()->SetActive(true);
@@ -38,7 +39,7 @@ void StartSevenPours() {
     Bottle* target = play->Bottles[static_cast<std::size_t>(2 * p + 1)];
     source->SetInfo({p, 3, 3, -1});
     target->SetInfo({3, -1, -1, -1});
-    source->PourTo(target, target->GetNumCanPour(source->WaterIds));
+    source->PourTo(target, target->GetNumCanPour(source->WaterIds()));
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/Bottle.h"
+#include "game/board/PourRule.h"
 #include "game/core/PlayController.h"
 #include "game/ui/UIPlay.h"
 
@@ -16,18 +16,11 @@ bool ExtraBottleButtonReady(const PlayController& play) {
 }  // namespace
 
 BoardView BoardView::Of(const PlayController& play) {
+  const board::Board& model = play.Board();
   BoardView view;
-  bool hiddenSlot = false;
-  for (std::size_t i = 0; i < play.Bottles.size(); ++i) {
-    const Bottle* bottle = play.Bottles[i];
-    if (!bottle || !bottle->gameObject()->activeInHierarchy()) {
-      hiddenSlot = hiddenSlot || bottle;
-      continue;
-    }
-    view.slots.push_back(static_cast<int>(i));
-    view.bottles.push_back(bottle->WaterIds);
-  }
-  view.extraBottleUnused = hiddenSlot && ExtraBottleButtonReady(play);
+  view.slots = model.ShownIndexes();
+  view.bottles = model.ShownSlots();
+  view.extraBottleUnused = model.CanAddExtraBottle() && ExtraBottleButtonReady(play);
   return view;
 }
 
@@ -39,9 +32,9 @@ solver::Bottles BoardView::WithExtraBottle() const {
 
 bool BoardView::HasLegalPour() const {
   for (std::size_t s = 0; s < bottles.size(); ++s) {
-    const solver::Packed source = solver::PackedBottle::Pack(bottles[s]);
+    const board::Units source(bottles[s]);
     for (std::size_t t = 0; t < bottles.size(); ++t)
-      if (s != t && solver::PackedBottle::UnitsCanPour(source, solver::PackedBottle::Pack(bottles[t])) > 0) return true;
+      if (s != t && board::PourRule::UnitsCanPour(source, board::Units(bottles[t])) > 0) return true;
   }
   return false;
 }

@@ -41,7 +41,7 @@ void ColourSymbols::PlaceOne(int slot) {
   engine::ui::Image* symbol = ImageSymbols[static_cast<std::size_t>(slot)];
   engine::ui::Image* band = Bottle->ImageWaters[static_cast<std::size_t>(slot)];
   if (!symbol) return;
-  const int id = Bottle->WaterIds[static_cast<std::size_t>(slot)];
+  const int id = Bottle->WaterIds()[static_cast<std::size_t>(slot)];
   const bool shown = _on && band && band->gameObject()->activeSelf() && id >= 0 && id < SHAPES;
   const float size = shown ? SizeOn(*band) : 0;
   const bool visible = size >= MIN_SIZE;

@@ -35,11 +35,8 @@ float DrainedFill(int size) {
 // ends, and takes this long to fall (its grow and shrink tweens).
 constexpr float kStreamStart = 0.15f, kStreamFall = 0.125f;
 
-// Drained volume of a flow after `elapsed` of `total` seconds, as a share of its units.
-float FlowShare(float elapsed, float total, float begin, float end) {
-  if (total - begin - end <= 0.05f) return std::clamp(elapsed / std::max(total, 1e-6f), 0.0f, 1.0f);
-  return std::clamp((elapsed - begin) / (total - begin - end), 0.0f, 1.0f);
-}
+// What a bottle that was never loaded holds.
+const board::Units kNewBottle(board::Slots{0, 1, 2, 3});
 
 ::AudioController* Audio() { return GameController::AudioController; }
 
@@ -51,6 +48,10 @@ struct Bottle::Pour {
   std::uint32_t sourceGeneration = 0, targetGeneration = 0;
   int numCanPour = 0;
   int sourceSize = 0;
+  // The model's flow of this pour (Flows::NONE when the target is on another board).
+  int flow = board::Flows::NONE;
+  // Seconds since the second tilt ended, which the flow's progress follows.
+  float streamTime = 0;
   float s = 0;
   bool isDone = false;
   float timePour = 0;
@@ -61,44 +62,56 @@ void Bottle::SetVisible(engine::Component* component, bool visible) {
   if (component) component->gameObject()->SetActive(visible);
 }
 
-int Bottle::GetCurrentSize() const {
-  for (int i = 0; i < SLOTS; ++i)
-    if (WaterIds[static_cast<std::size_t>(i)] == -1) return i;
-  return SLOTS;
+const board::Units& Bottle::Held() const { return _board ? _board->At(_index) : kNewBottle; }
+
+board::Board& Bottle::Model() {
+  if (_board && _boundTo == PlayController) return *_board;
+  if (PlayController) {
+    // The controller's own slot keeps what the board holds; an adopted one starts with this bottle's.
+    bool adopted = false;
+    const int index = PlayController->BoardIndexOf(this, adopted);
+    const board::Units held = Held();
+    _board = &PlayController->Board();
+    _index = index;
+    if (adopted) _board->Set(_index, held);
+    _own.reset();
+  } else {
+    auto own = std::make_unique<board::Board>();
+    own->Resize(1);
+    own->Set(0, Held());
+    _board = own.get();
+    _index = 0;
+    _own = std::move(own);
+  }
+  _boundTo = PlayController;
+  return *_board;
 }
 
-int Bottle::GetLastColor() const {
-  int size = GetCurrentSize();
-  return size == 0 ? -1 : WaterIds[static_cast<std::size_t>(size - 1)];
+int Bottle::ModelIndex() {
+  Model();
+  return _index;
 }
+
+void Bottle::Unbind() {
+  auto own = std::make_unique<board::Board>();
+  own->Resize(1);
+  own->Set(0, Held());
+  _board = own.get();
+  _index = 0;
+  _own = std::move(own);
+  _boundTo = nullptr;
+  PlayController = nullptr;
+}
+
+int Bottle::GetCurrentSize() const { return Held().Size(); }
+
+int Bottle::GetLastColor() const { return Held().Top(); }
 
 int Bottle::GetNumCanPour(const std::array<int, SLOTS>& inp) const {
-  const int top = GetLastColor();
-  const bool empty = GetCurrentSize() == 0;
-  int count = 0;
-  for (int i = SLOTS - 1; i >= 0; --i) {
-    const int unit = inp[static_cast<std::size_t>(i)];
-    if (unit == -1) continue;
-    if (unit == top) {
-      ++count;
-    } else if (!empty) {
-      break;
-    } else if (count == 0 || (i + 1 < SLOTS && unit == inp[static_cast<std::size_t>(i + 1)])) {
-      ++count;
-    } else {
-      break;
-    }
-  }
-  return std::min(count, SLOTS - GetCurrentSize());
+  return board::PourRule::UnitsCanPour(board::Units(inp), Held());
 }
 
-bool Bottle::IsDone() const {
-  for (int i = 0; i + 1 < SLOTS; ++i) {
-    int lower = WaterIds[static_cast<std::size_t>(i)];
-    if (lower == -1 || lower != WaterIds[static_cast<std::size_t>(i + 1)]) return false;
-  }
-  return true;
-}
+bool Bottle::IsDone() const { return Held().IsComplete(); }
 
 void Bottle::ShowBand(int slot, int idColor, float fill) {
   engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(slot)];
@@ -110,10 +123,12 @@ void Bottle::ShowBand(int slot, int idColor, float fill) {
 }
 
 void Bottle::SetInfo(const std::array<int, SLOTS>& waterIds) {
-  WaterIds = waterIds;
-  _drain = {};
-  _rise = {};
-  for (int i = 0; i < SLOTS; ++i) ShowBand(i, WaterIds[static_cast<std::size_t>(i)], 1);
+  Model().Set(_index, board::Units(waterIds));
+  Redraw();
+}
+
+void Bottle::Redraw() {
+  for (int i = 0; i < SLOTS; ++i) ShowBand(i, WaterIds()[static_cast<std::size_t>(i)], 1);
   UpdateWavePos();
   if (WaterEffect && GetCurrentSize() >= 1) WaterEffect->SetColor(PlayController::ColorOf(GetLastColor()));
 }
@@ -124,20 +139,23 @@ void Bottle::KillAllTween() {
   if (RectContent) engine::tween::KillAll(RectContent);
   if (WaterLine) engine::tween::KillAll(WaterLine->rectTransform());
   StopStream();
+  Model().flows().EndAllOf(_index);
 }
 
+// A bottle holds four units at most; the model takes no more than fit.
 void Bottle::OnPoured(int idColor, int num) {
-  // A bottle holds four units at most; the pour rule never offers more.
-  for (int i = 0; i < num && GetCurrentSize() < SLOTS; ++i) {
-    int slot = GetCurrentSize();
-    WaterIds[static_cast<std::size_t>(slot)] = idColor;
-    ShowBand(slot, idColor, 0);
-  }
+  const int before = GetCurrentSize();
+  Model().Receive(_index, idColor, num);
+  ShowReceived(before);
+}
+
+void Bottle::ShowReceived(int from) {
+  for (int slot = from; slot < GetCurrentSize(); ++slot) ShowBand(slot, WaterIds()[static_cast<std::size_t>(slot)], 0);
 }
 
 void Bottle::OnPourSuccess(int num) {
-  for (int i = 0; i < num && GetCurrentSize() > 0; ++i) WaterIds[static_cast<std::size_t>(GetCurrentSize() - 1)] = -1;
-  SetInfo(WaterIds);
+  Model().Give(_index, num);
+  Redraw();
 }
 
 void Bottle::ResetBottle() {
@@ -191,7 +209,14 @@ void Bottle::PourTo(Bottle* bottle, int numCanPour) {
   }
   UpdateWavePos();
   pour->s = static_cast<float>(bottle->GetWaterLineSize());
-  bottle->OnPoured(GetLastColor(), numCanPour);
+  // The target holds the units from now on; what it draws of them follows the flow.
+  if (&bottle->Model() == &Model()) {
+    const int before = bottle->GetCurrentSize();
+    pour->flow = Model().StartPour(_index, bottle->_index, numCanPour);
+    bottle->ShowReceived(before);
+  } else {
+    bottle->OnPoured(GetLastColor(), numCanPour);
+  }
   pour->isDone = bottle->IsDone();
   if (WaterEffect && GetCurrentSize() > 0) WaterEffect->SetColor(PlayController::ColorOf(GetLastColor()));
   IsFocus = false;
@@ -211,6 +236,7 @@ void Bottle::FinishAtOnce(const std::shared_ptr<Pour>& pour) {
   for (int i = 0; i < pour->target->GetCurrentSize(); ++i)
     if (auto* band = pour->target->ImageWaters[static_cast<std::size_t>(i)]) band->SetFillAmount(1);
   if (pour->isDone) pour->target->CheckDone();
+  Model().flows().End(pour->flow);
   OnPourSuccess(pour->numCanPour);
   PourBack(pour);
 }
@@ -253,6 +279,7 @@ void Bottle::PourTilted(std::shared_ptr<Pour> pour) {
         });
   OnPour(pour->timePour + 0.125f, n);
   pour->target->OnPouredEff(GetLastColor(), n, pour->timePour + 0.25f);
+  FollowStream(pour);
   const float angle = pour->side * (99.0f - 10.0f * static_cast<float>(size - n));
   Tilt(angle, pour->timePour * 0.5f).OnComplete([self, pour] {
     if (self) self->PourPoured(pour);
@@ -282,6 +309,7 @@ void Bottle::PourStreamGone(std::shared_ptr<Pour> pour) {
   if (WaterEffect) WaterEffect->Hide();
   Tilt(0, TIME_MOVE);
   if (pour->isDone) pour->target->CheckDone();
+  Model().flows().End(pour->flow);
   OnPourSuccess(pour->numCanPour);
   engine::Ref<Bottle> self(this);
   engine::tween::Move(RectContent, transform()->position(), TIME_MOVE).OnComplete([self, pour] {
@@ -298,14 +326,11 @@ void Bottle::PourBack(std::shared_ptr<Pour> pour) {
 
 void Bottle::OnPour(float time, int num) {
   if (Audio()) Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_WATER);
-  const float total = time;
   if (num > 0) time /= static_cast<float>(num);
   const int size = GetCurrentSize();
   if (size == 0) return;
   if (WaterLine) WaterLine->SetColor(PlayController::ColorOf(GetLastColor()));
   const float target = DrainedFill(size);
-  const int drained = std::min(num, size);
-  _drain = {size - drained, drained, total, target};
   engine::Ref<Bottle> self(this);
   for (int i = 0; i < num && size - 1 - i >= 0; ++i) {
     engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(size - 1 - i)];
@@ -329,13 +354,9 @@ void Bottle::OnPour(float time, int num) {
 
 void Bottle::OnPouredEff(int, int, float time) {
   const int size = GetCurrentSize();
-  int rising = 0, first = size;
+  int rising = 0;
   for (int i = 0; i < size; ++i)
-    if (auto* band = ImageWaters[static_cast<std::size_t>(i)]; band && band->fillAmount() < 0.8f) {
-      ++rising;
-      first = std::min(first, i);
-    }
-  _rise = {first, rising, time, 0};
+    if (auto* band = ImageWaters[static_cast<std::size_t>(i)]; band && band->fillAmount() < 0.8f) ++rising;
   if (rising > 0) time /= static_cast<float>(rising);
   engine::Ref<Bottle> self(this);
   int a = 0;
@@ -385,42 +406,39 @@ void Bottle::UpdateWavePos() {
 
 // ---- the liquid as drawn -------------------------------------------------------------------
 //
-// A pour's tweens move fill amounts on the Part's timeline; what is drawn maps them onto volumes
-// that follow the stream. The source's draining bands run linearly from full to their drained
-// fill over `total`; that progress, read as the time since the drain began, gives the volume
-// gone: none until the stream leaves the lip (kStreamStart), all of it when its tail leaves
-// (kStreamFall before `total` ends). The target's rising bands run to full over their `total`;
-// read the same way, they gain nothing until the stream has reached them (kStreamStart +
-// kStreamFall) and all of it as its tail lands (kStreamFall before `total` ends). Both sides
-// move at one rate, so what leaves the source arrives kStreamFall later: at most a quarter unit
-// is in the air.
+// A pour's tweens move fill amounts on the Part's timeline; what is drawn is the model's: every
+// bottle shows its units less what its flows have carried off or not yet brought (Board::
+// DrawnVolume). The source's timeline advances its flow: units leave the lip from the moment the
+// stream's head does (kStreamStart after the second tilt) until its tail does (the third tilt's
+// end plus its wait), and land kStreamFall later, at one rate, so at most a quarter unit or so is
+// in the air. Each pour has its own flow, so pours received and given, at once or one after
+// another, add up.
+
+void Bottle::FollowStream(const std::shared_ptr<Pour>& pour) {
+  if (pour->flow == board::Flows::NONE) return;
+  const float span = std::max(pour->timePour - kStreamStart, 1e-3f);
+  const float units = static_cast<float>(pour->numCanPour);
+  engine::Ref<Bottle> self(this);
+  engine::tween::To<float>(
+      this, [pour] { return pour->streamTime; },
+      [self, pour, span, units](float t) {
+        pour->streamTime = t;
+        if (!self || !self->PourAlive(*pour)) return;
+        const float left = units * std::clamp((t - kStreamStart) / span, 0.0f, 1.0f);
+        const float landed = units * std::clamp((t - kStreamStart - kStreamFall) / span, 0.0f, 1.0f);
+        self->Model().flows().Advance(pour->flow, left, landed);
+      },
+      pour->timePour + kStreamFall, pour->timePour + kStreamFall)
+      .Ease(engine::Ease::Linear);
+}
 
 std::array<float, Bottle::SLOTS> Bottle::DrawnVolumes() const {
   std::array<float, SLOTS> volume{};
+  const board::Units& held = Held();
   for (int i = 0; i < SLOTS; ++i) {
-    const engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(i)];
-    volume[static_cast<std::size_t>(i)] =
-        band && band->gameObject()->activeSelf() ? std::clamp(band->fillAmount(), 0.0f, 1.0f) : 0.0f;
-  }
-  if (_drain.count > 0) {
-    float progress = 0;
-    const float span = std::max(1 - _drain.drainedFill, 1e-6f);
-    for (int k = 0; k < _drain.count; ++k)
-      progress += std::clamp((1 - volume[static_cast<std::size_t>(_drain.first + k)]) / span, 0.0f, 1.0f);
-    progress /= static_cast<float>(_drain.count);
-    const float left = static_cast<float>(_drain.count) *
-                       (1 - FlowShare(progress * _drain.total, _drain.total, kStreamStart, kStreamFall));
-    for (int k = 0; k < _drain.count; ++k)
-      volume[static_cast<std::size_t>(_drain.first + k)] = std::clamp(left - static_cast<float>(k), 0.0f, 1.0f);
-  }
-  if (_rise.count > 0) {
-    float progress = 0;
-    for (int k = 0; k < _rise.count; ++k) progress += volume[static_cast<std::size_t>(_rise.first + k)];
-    progress /= static_cast<float>(_rise.count);
-    const float in = static_cast<float>(_rise.count) *
-                     FlowShare(progress * _rise.total, _rise.total, kStreamStart + kStreamFall, kStreamFall);
-    for (int k = 0; k < _rise.count; ++k)
-      volume[static_cast<std::size_t>(_rise.first + k)] = std::clamp(in - static_cast<float>(k), 0.0f, 1.0f);
+    const std::size_t s = static_cast<std::size_t>(i);
+    if (held[i] == board::Units::EMPTY) continue;
+    volume[s] = _board ? _board->DrawnInSlot(_index, i) : 1.0f;
   }
   return volume;
 }

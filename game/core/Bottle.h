@@ -1,7 +1,8 @@
-// One bottle of the board: four slots of coloured liquid stacked from the bottom, the pour rule that
-// decides what may be poured into it, the data steps of a pour, and the pour's animation: the body
-// travels to the target, tilts in three steps while a stream falls, its top bands drain while the
-// target's new bands rise, then it returns. Bands, body, stream and surfaces are wired scene objects.
+// One bottle of the board as the player sees it: the view of one bottle of the board model
+// (game/board), with the Part's operations on its slots passed to the model, and the pour's
+// animation: the body travels to the target, tilts in three steps while a stream falls, its top
+// bands drain while the target's new bands rise, then it returns. The liquid is drawn with the
+// volumes the model's flows give; bands, body, stream and surfaces are wired scene objects.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/app/BaseController.h"
+#include "game/board/Board.h"
 #include "game/core/LiquidShape.h"
 
 namespace engine {
@@ -41,7 +43,6 @@ class Bottle : public BaseController {
   engine::ui::Image* WaterLine = nullptr;
   ::WaterEffect* WaterEffect = nullptr;
   ::WaterEffect* WaterEffect2 = nullptr;
-  std::array<int, SLOTS> WaterIds{0, 1, 2, 3};
   engine::ui::Button* Button = nullptr;
   std::array<engine::ui::Image*, SLOTS> ImageWaters{};
   engine::ui::RectTransform* RectContent = nullptr;
@@ -50,7 +51,10 @@ class Bottle : public BaseController {
   engine::ui::Image* ImageMask = nullptr;
   bool IsFocus = false;
 
-  // Copies the four slots (bottom first) and redraws every band full.
+  // The slots (index 0 the bottom) of the model bottle this view shows; a bottle never loaded
+  // holds [0, 1, 2, 3].
+  const std::array<int, SLOTS>& WaterIds() const { return Held().slots(); }
+  // Copies the four slots (bottom first) into the model and redraws every band full.
   virtual void SetInfo(const std::array<int, SLOTS>& waterIds);
   // Stops every tween of the bottle and of its body; a pour under way is abandoned.
   virtual void KillAllTween();
@@ -86,6 +90,14 @@ class Bottle : public BaseController {
   // The chosen tube skin's outline and mask.
   void RefreshOutFit();
 
+  // The board this bottle is a view of, and its index there. A bottle joins its play
+  // controller's board on first use (the controller's own slot, or one adopted for it); one with
+  // no controller keeps a board of its own.
+  board::Board& Model();
+  int ModelIndex();
+  // Leaves the board it shows (its controller is going), keeping its units on a board of its own.
+  void Unbind();
+
   void Awake() override;
   void OnDestroy() override;
   // Fills the glass with what it holds at the body's current tilt: each band a level slab whose
@@ -99,11 +111,14 @@ class Bottle : public BaseController {
 
  private:
   struct Pour;
-  // Bands whose fill amounts a pour is moving: drained from the source or raised in the target.
-  struct Flow {
-    int first = 0, count = 0;
-    float total = 0, drainedFill = 0;
-  };
+  const board::Units& Held() const;
+  void BindTo(board::Board* board, int index, ::PlayController* controller);
+  // Redraws every band full from the model's slots (the Part's SetInfo on the bottle's own slots).
+  void Redraw();
+  // Shows the bands from slot `from` up to the size, empty, in their units' colours.
+  void ShowReceived(int from);
+  // Advances the pour's flow in the model along the stream, from the second tilt's end.
+  void FollowStream(const std::shared_ptr<Pour>& pour);
   void ShowBand(int slot, int idColor, float fill);
   std::array<float, SLOTS> DrawnVolumes() const;
   void GlassInWorld(liquid::Polygon& out) const;
@@ -128,7 +143,11 @@ class Bottle : public BaseController {
   std::uint32_t _generation = 1;
   float _bandHeight = 0;
   bool _hasBands = false;
-  Flow _drain, _rise;
+  // The model bottle shown: a slot of the controller's board, or of `_own` without one.
+  board::Board* _board = nullptr;
+  int _index = 0;
+  ::PlayController* _boundTo = nullptr;
+  std::unique_ptr<board::Board> _own;
   // The stream of this bottle's pour: where it falls, the length its tweens run to, and whether
   // its tail has left the lip.
   engine::Ref<Bottle> _streamInto;

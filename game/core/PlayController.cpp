@@ -76,6 +76,52 @@ void PlayController::Start() {
   RefreshThemes();
 }
 
+const board::Board& PlayController::Board() const {
+  if (!_boardSized) {
+    _boardSized = true;
+    _board.Resize(static_cast<int>(Bottles.size()));
+  }
+  return _board;
+}
+
+board::Board& PlayController::Board() {
+  static_cast<const PlayController*>(this)->Board();
+  return _board;
+}
+
+int PlayController::BoardIndexOf(const Bottle* bottle, bool& adopted) {
+  board::Board& model = Board();
+  adopted = false;
+  for (std::size_t i = 0; i < Bottles.size(); ++i)
+    if (Bottles[i] == bottle) return static_cast<int>(i);
+  adopted = true;
+  _adopted.emplace_back(const_cast<Bottle*>(bottle));
+  return model.Adopt();
+}
+
+Bottle* PlayController::BottleAt(int index) const {
+  if (index < 0) return nullptr;
+  const std::size_t i = static_cast<std::size_t>(index);
+  if (i < Bottles.size()) return Bottles[i];
+  const std::size_t adopted = i - Bottles.size();
+  return adopted < _adopted.size() ? _adopted[adopted].get() : nullptr;
+}
+
+// The bottles outlive this controller for a moment when the scene goes; they keep their units.
+void PlayController::OnDestroy() {
+  for (Bottle* bottle : Bottles)
+    if (bottle && bottle->PlayController == this) bottle->Unbind();
+  for (const auto& bottle : _adopted)
+    if (bottle && bottle->PlayController == this) bottle->Unbind();
+}
+
+void PlayController::Redraw(int index) {
+  Bottle* bottle = BottleAt(index);
+  if (!bottle) return;
+  bottle->SetInfo(Board().At(index).slots());
+  bottle->RefreshOutFit();
+}
+
 // Taps on every slot reach OnClickBottle; every bottle knows this controller.
 void PlayController::HookBottles() {
   if (_hooked) return;
@@ -114,7 +160,6 @@ void PlayController::StartGame() {
   const bool poursCut = HasRunningPours();
   StopCoroutine(_victory);
   ClearEffects();
-  GameActions.clear();
   _isGameOver = false;
   CurrentBottle = nullptr;
   CurrentBottlePour = nullptr;
@@ -126,17 +171,19 @@ void PlayController::StartGame() {
   if (!LevelController) return;
   const LevelInfo* daily = PlayProgress ? PlayProgress->DailyLevel() : nullptr;
   const LevelInfo& info = daily ? (LevelController->CurrentLevel = *daily) : LevelController->GetLevelInfo(level);
+  const std::size_t shown =
+      std::min({static_cast<std::size_t>(std::max(info.NumBottle, 0)), Bottles.size(), info.ColorsData.size()});
+  Board().Load({info.ColorsData.begin(), info.ColorsData.begin() + static_cast<std::ptrdiff_t>(shown)});
   for (Bottle* bottle : Bottles) {
     SetShown(bottle, false);
     SetShown(bottle->RectContent, true);
     bottle->KillAllTween();
     bottle->ResetBottle();
   }
-  const int shown = std::min(info.NumBottle, static_cast<int>(Bottles.size()));
-  for (int i = 0; i < shown; ++i) {
-    Bottle* bottle = Bottles[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < shown; ++i) {
+    Bottle* bottle = Bottles[i];
     SetShown(bottle, true);
-    bottle->SetInfo(info.ColorsData[static_cast<std::size_t>(i)]);
+    bottle->SetInfo(Board().At(static_cast<int>(i)).slots());
     bottle->CheckDone();
   }
   if (HorizontalLayoutGroups.size() > 1 && Bottles.size() > 5)
@@ -165,10 +212,10 @@ void PlayController::OnClickBottle(Bottle* bottle) {
     Play(DATA_RESOURCES::AUDIO::EFFECT_CORRECT);
     return;
   }
-  const int n = bottle->GetNumCanPour(CurrentBottle->WaterIds);
+  const int n = bottle->GetNumCanPour(CurrentBottle->WaterIds());
   if (n > 0) {
     CurrentBottlePour = bottle;
-    GameActions.emplace_back(CurrentBottle, bottle);
+    Board().Record(CurrentBottle->ModelIndex(), bottle->ModelIndex());
     CurrentBottle->PourTo(bottle, n);
     if (PlayProgress) PlayProgress->Poured();
     CurrentBottle = nullptr;
@@ -185,37 +232,22 @@ void PlayController::OnClickBottle(Bottle* bottle) {
 // One unit goes back from the target to the source. A record whose unit has nowhere to go (the
 // source full, the target empty) is dropped without moving anything, so no bottle needs a fifth slot.
 bool PlayController::UndoPoured() {
-  if (GameActions.empty() || HasRunningPours()) return false;
-  GameAction action = GameActions.back();
-  GameActions.pop_back();
-  Bottle* source = action.BottlePour;
-  Bottle* target = action.BottlePoured;
-  const int sourceSize = source->GetCurrentSize(), targetSize = target->GetCurrentSize();
-  if (sourceSize >= Bottle::SLOTS || targetSize == 0) return false;
-  source->WaterIds[static_cast<std::size_t>(sourceSize)] = target->GetLastColor();
-  target->WaterIds[static_cast<std::size_t>(targetSize - 1)] = -1;
-  source->SetInfo(source->WaterIds);
-  target->SetInfo(target->WaterIds);
-  source->RefreshOutFit();
-  target->RefreshOutFit();
+  if (GameActions().empty() || HasRunningPours()) return false;
+  const board::GameAction action = GameActions().back();
+  if (!Board().Undo()) return false;
+  Redraw(action.BottlePour);
+  Redraw(action.BottlePoured);
   return true;
 }
 
-bool PlayController::IsShownOnScreen(const Bottle* bottle) const {
-  return bottle && bottle->gameObject()->activeInHierarchy();
-}
-
 void PlayController::AddMoreBottle() {
-  for (std::size_t i = 0; i < Bottles.size(); ++i) {
-    Bottle* bottle = Bottles[i];
-    if (IsShownOnScreen(bottle)) continue;
-    SetShown(bottle, true);
-    if (bottle->transform()->parent()) bottle->transform()->parent()->gameObject()->SetActive(true);
-    bottle->SetInfo({-1, -1, -1, -1});
-    bottle->RefreshOutFit();
-    if (PlayProgress) PlayProgress->Helped(false);
-    return;
-  }
+  const int index = Board().AddExtraBottle();
+  Bottle* bottle = BottleAt(index);
+  if (!bottle) return;
+  SetShown(bottle, true);
+  if (bottle->transform()->parent()) bottle->transform()->parent()->gameObject()->SetActive(true);
+  Redraw(index);
+  if (PlayProgress) PlayProgress->Helped(false);
 }
 
 void PlayController::RePosAllBottle() {
@@ -230,10 +262,7 @@ bool PlayController::HasRunningPours() const {
 
 void PlayController::CheckGameWin() {
   if (_isGameOver || !LevelController) return;
-  int complete = 0;
-  for (const Bottle* bottle : Bottles)
-    if (IsShownOnScreen(bottle) && bottle->IsDone()) ++complete;
-  if (complete != LevelController->CurrentLevel.NumColor) return;
+  if (!Board().IsWon(LevelController->CurrentLevel.NumColor)) return;
   if (!IsDaily()) DataGame::AddCapped(Data().WinCount, 1);
   engine::SettingsStore::Instance().AskToKeep();  // a first win is progress worth keeping
   if (PlayProgress) PlayProgress->Won();

@@ -1,6 +1,7 @@
 // The controller of the play stage: the colour palette, the board's layout for the current level,
 // taps turned into lifting, switching and pouring, the undo record, the extra bottle, the win test
 // and the victory sequence that ends in the victory popup, and the interstitial on coming back.
+// It drives the board model (game/board) and its views, the bottles.
 #pragma once
 
 #include <array>
@@ -10,7 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "game/app/StageController.h"
-#include "game/core/GameAction.h"
+#include "game/board/Board.h"
 
 namespace engine::ui {
 class HorizontalLayoutGroup;
@@ -41,14 +42,25 @@ class PlayController : public StageController {
   // The palette, indexed by colour id, parsed from GAME_COLOR_TEXTS (alpha 1).
   static const std::array<engine::Color, COLOR_COUNT> GameColors;
   UIPlay* UiPlay = nullptr;
-  std::vector<GameAction> GameActions;
   engine::PrefabRef CompleteEffect;
   engine::PrefabRef WinEffect;
 
   // The colour of a palette id; white for an id outside the palette.
   static engine::Color ColorOf(int id);
 
+  // The undo record, oldest first: the model's, by board index.
+  const std::vector<board::GameAction>& GameActions() const { return Board().Actions(); }
+  // The board model the bottles show: one slot per entry of Bottles, in the same order.
+  board::Board& Board();
+  const board::Board& Board() const;
+  // The board slot a bottle shows: its index in Bottles, or a slot adopted for a bottle outside
+  // them (`adopted` then true).
+  int BoardIndexOf(const Bottle* bottle, bool& adopted);
+  // The view of a board slot; null for none.
+  Bottle* BottleAt(int index) const;
+
   void Start() override;
+  void OnDestroy() override;
   void OnApplicationPause(bool pauseStatus) override;
   void OnStageOpen() override;
 
@@ -75,11 +87,16 @@ class PlayController : public StageController {
 
  private:
   void Spawn(const engine::PrefabRef& effect, engine::Vector3 world);
-  bool IsShownOnScreen(const Bottle* bottle) const;
   void HookBottles();
+  // Redraws a bottle from the model, with its outline.
+  void Redraw(int index);
 
   bool _isGameOver = false;
   bool _hooked = false;
+  // The model, sized to Bottles on first use; views adopted from outside Bottles follow them.
+  mutable board::Board _board;
+  mutable bool _boardSized = false;
+  std::vector<engine::Ref<Bottle>> _adopted;
   engine::RoutineId _victory;
   // The celebration effects still alive; a new layout clears what the last level left flying.
   std::vector<engine::Ref<engine::GameObject>> _effects;

@@ -87,18 +87,22 @@ engine::Json SlotsJson(const std::array<int, 4>& slots) {
   return out;
 }
 
+// The board as the model holds it, with each view's flags and drawn liquid.
 engine::Json BottlesJson(const PlayController& play) {
   engine::Json out = engine::Json::array();
+  const board::Board& model = play.Board();
   for (std::size_t i = 0; i < play.Bottles.size(); ++i) {
     const Bottle* b = play.Bottles[i];
-    const bool shown = b->gameObject()->activeInHierarchy();
+    const int index = static_cast<int>(i);
+    const bool shown = model.IsShown(index);
+    const board::Units units = model.Has(index) ? model.At(index) : board::Units{};
     out.push_back({{"i", i},
                    {"shown", shown},
-                   {"ids", SlotsJson(b->WaterIds)},
+                   {"ids", SlotsJson(units.slots())},
                    {"focus", b->IsFocus},
                    {"move", b->IsMove},
                    {"pour", b->IsPour},
-                   {"done", b->IsDone()}});
+                   {"done", units.IsComplete()}});
     if (shown) out.back()["liquid"] = LiquidJson(*b);
   }
   return out;
@@ -217,7 +221,7 @@ void AddPlayState(engine::Driver& driver) {
   });
   driver.AddStateField("actions", [] {
     PlayController* play = Play();
-    return play ? engine::Json(play->GameActions.size()) : engine::Json(nullptr);
+    return play ? engine::Json(play->GameActions().size()) : engine::Json(nullptr);
   });
   driver.AddStateField("current", [] {
     PlayController* play = Play();

@@ -31,7 +31,7 @@ engine::Json LiquidJson(const Bottle& bottle) {
   if (!shape.valid) return nullptr;
   engine::Json bands = engine::Json::array();
   for (int i = 0; i < Bottle::SLOTS; ++i) {
-    const int id = bottle.WaterIds[static_cast<std::size_t>(i)];
+    const int id = bottle.WaterIds()[static_cast<std::size_t>(i)];
     if (id < 0 || !shape.Holds(i)) continue;
     bands.push_back({{"id", id}, {"poly", PolygonJson(shape.Band(i))}});
   }

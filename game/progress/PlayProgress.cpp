@@ -78,7 +78,6 @@ void PlayProgress::EndDaily() {
 }
 
 void PlayProgress::LevelLaidOut(int level, const LevelInfo& info) {
-  _pours = 0;
   _helped = false;
   _fewest.reset();
   _lastWin.reset();
@@ -91,10 +90,7 @@ void PlayProgress::LevelLaidOut(int level, const LevelInfo& info) {
   ShowLabel(level);
 }
 
-void PlayProgress::Poured() {
-  ++_pours;
-  ++Progress().Pours;
-}
+void PlayProgress::Poured() { ++Progress().Pours; }
 
 void PlayProgress::Helped(bool hint) {
   _helped = true;
@@ -106,9 +102,10 @@ void PlayProgress::Helped(bool hint) {
 const PlayProgress::Win& PlayProgress::Won() {
   Await(WIN_WAIT_SECONDS);
   Win win;
-  win.pours = _pours;
+  // The pours of this layout, undone ones included, as the board counts them.
+  win.pours = PlayController ? PlayController->Board().PoursMade() : 0;
   win.fewest = _fewest;
-  win.stars = Stars::For(_pours, _fewest, _helped);
+  win.stars = Stars::For(win.pours, _fewest, _helped);
   win.daily = _daily;
   PlayerProgress& progress = Progress();
   if (_daily) {

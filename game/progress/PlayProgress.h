@@ -81,7 +81,6 @@ class PlayProgress : public engine::Behaviour {
 
   std::unique_ptr<SearchRunner> _runner;
   std::optional<int> _fewest;
-  int _pours = 0;
   bool _helped = false;
   bool _daily = false;
   CalendarDate _dailyDate;

@@ -91,7 +91,7 @@ void UIPlay::OnUndo() {
   if (!PlayController) return;
   DataGame& data = Data();
   const bool atRest = !PlayController->IsPour && !PlayController->HasRunningPours();
-  if (atRest && data.NumUndo >= 1 && !PlayController->GameActions.empty()) {
+  if (atRest && data.NumUndo >= 1 && !PlayController->GameActions().empty()) {
     if (!PlayController->UndoPoured()) return;
     data.NumUndo -= 1;
     ShowUndoCount();

@@ -101,7 +101,7 @@ TEST_F(AidsSymbolsTest, SymbolsStayInsideTheirBandsThroughAPour) {
   }
   EXPECT_GT(shownInRisingBand, 0) << "the new band's symbol appears as it fills";
   EXPECT_GT(shownWhileTilted, 0) << "the source's symbols stay on while it tilts";
-  EXPECT_EQ(B(1)->WaterIds, (Slots{1, 1, 1, -1}));
+  EXPECT_EQ(B(1)->WaterIds(), (Slots{1, 1, 1, -1}));
   EXPECT_EQ(target->ImageSymbols[2]->sprite(), target->ImageSymbols[0]->sprite()) << "one colour, one shape";
   EXPECT_NE(B(0)->GetComponent<ColourSymbols>()->ImageSymbols[1]->sprite(), target->ImageSymbols[0]->sprite());
 }

@@ -76,6 +76,7 @@ class GameTest : public ::testing::Test {
   static void Board(const std::vector<Slots>& bottles, int colours) {
     Play()->StartGame();
     Play()->LevelController->CurrentLevel.NumColor = colours;
+    Play()->Board().Load(bottles);
     for (std::size_t i = 0; i < Play()->Bottles.size(); ++i) {
       Bottle* b = Play()->Bottles[i];
       b->gameObject()->SetActive(i < bottles.size());

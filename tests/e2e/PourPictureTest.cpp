@@ -155,7 +155,7 @@ void PourPictureTest::PlayFrameByFrame(const Case& c) {
   EXPECT_GE(drainingFrames, attachedFrames - 2) << c.name << ": the source stops draining while the stream flows";
   const Seen source = Look(c.from), target = Look(c.to);
   EXPECT_NEAR(source.Units() + target.Units(), static_cast<float>(total), 0.03f * static_cast<float>(total)) << c.name;
-  EXPECT_NEAR(source.Units(), static_cast<float>(Units(B(c.from)->WaterIds)), 0.03f * 4) << c.name;
+  EXPECT_NEAR(source.Units(), static_cast<float>(Units(B(c.from)->WaterIds())), 0.03f * 4) << c.name;
 }
 
 TEST_F(PourPictureTest, PoursKeepTheirLiquidPhysicalOnEveryFrame) {

@@ -25,7 +25,7 @@ std::map<int, int> Dealt() {
 void CheckEveryFrame(int frame) {
   for (Bottle* b : Play()->Bottles) {
     bool gap = false;
-    for (int id : b->WaterIds) {
+    for (int id : b->WaterIds()) {
       ASSERT_FALSE(gap && id != -1) << "a unit above an empty slot, frame " << frame;
       gap |= id == -1;
     }
@@ -36,7 +36,7 @@ void CheckAtRest(int frame) {
   std::map<int, int> units;
   for (Bottle* b : Play()->Bottles) {
     if (!b->gameObject()->activeInHierarchy()) continue;
-    for (int id : b->WaterIds)
+    for (int id : b->WaterIds())
       if (id >= 0) ++units[id];
     ASSERT_FALSE(b->IsMove || b->IsPour) << "frame " << frame;
     ASSERT_EQ(b->IsFocus, b == Play()->CurrentBottle) << "frame " << frame;

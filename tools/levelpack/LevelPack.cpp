@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/board/PourRule.h"
 #include "game/core/LevelFile.h"
 #include "game/progress/PaletteChoice.h"
 #include "solver/Deal.h"
@@ -59,8 +60,7 @@ bool PlayoutDeadEnds(solver::Bottles board, solver::DealRandom& random) {
         if (to == from || (from == last.to && to == last.from)) continue;
         const auto& target = board[static_cast<std::size_t>(to)];
         if (target[0] == -1 && Uniform(source)) continue;
-        const int units =
-            solver::PackedBottle::UnitsCanPour(solver::PackedBottle::Pack(source), solver::PackedBottle::Pack(target));
+        const int units = board::PourRule::UnitsCanPour(board::Units(source), board::Units(target));
         if (units > 0) (target[0] == -1 ? intoEmpty : onto).push_back({from, to, units});
       }
     }

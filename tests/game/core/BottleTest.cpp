@@ -127,14 +127,14 @@ TEST_F(BottleTest, SizeTopColourAndCompletion) {
 
 TEST_F(BottleTest, NewBottleHoldsFourColoursUntilLoaded) {
   auto* bottle = engine::GameObject::Create("b")->AddComponent<Bottle>();
-  EXPECT_EQ(bottle->WaterIds, (Slots{0, 1, 2, 3}));
+  EXPECT_EQ(bottle->WaterIds(), (Slots{0, 1, 2, 3}));
 }
 
 TEST_F(BottleTest, SetInfoCopiesAndRedrawsEveryBandFull) {
   Slots slots{3, 11, -1, -1};
   Bottle* bottle = MakeBottle(slots);
   slots[0] = 5;
-  EXPECT_EQ(bottle->WaterIds, (Slots{3, 11, -1, -1}));
+  EXPECT_EQ(bottle->WaterIds(), (Slots{3, 11, -1, -1}));
   EXPECT_TRUE(Shown(bottle, 0));
   EXPECT_TRUE(Shown(bottle, 1));
   EXPECT_FALSE(Shown(bottle, 2));
@@ -147,7 +147,7 @@ TEST_F(BottleTest, SetInfoCopiesAndRedrawsEveryBandFull) {
   EXPECT_EQ(Fill(bottle, 2), 0.0f);
   engine::tween::FillAmount(bottle->ImageWaters[2], 1, 1.0f);
   engine::Engine::Frame(0.25f);
-  bottle->SetInfo(bottle->WaterIds);
+  bottle->SetInfo(bottle->WaterIds());
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Fill(bottle, i), 1.0f);
   engine::Engine::Frame(0.25f);
   EXPECT_EQ(Fill(bottle, 2), 1.0f);
@@ -156,13 +156,13 @@ TEST_F(BottleTest, SetInfoCopiesAndRedrawsEveryBandFull) {
 TEST_F(BottleTest, ReceiveAndGiveUp) {
   Bottle* bottle = MakeBottle({6, -1, -1, -1});
   bottle->OnPoured(2, 2);
-  EXPECT_EQ(bottle->WaterIds, (Slots{6, 2, 2, -1}));
+  EXPECT_EQ(bottle->WaterIds(), (Slots{6, 2, 2, -1}));
   EXPECT_TRUE(Shown(bottle, 2));
   EXPECT_EQ(Fill(bottle, 1), 0.0f);
   EXPECT_EQ(Fill(bottle, 0), 1.0f);
   EXPECT_EQ(bottle->ImageWaters[2]->color(), PlayController::GameColors[2]);
   bottle->OnPourSuccess(2);
-  EXPECT_EQ(bottle->WaterIds, (Slots{6, -1, -1, -1}));
+  EXPECT_EQ(bottle->WaterIds(), (Slots{6, -1, -1, -1}));
   EXPECT_FALSE(Shown(bottle, 1));
   EXPECT_EQ(Fill(bottle, 0), 1.0f);
 }
@@ -174,21 +174,21 @@ TEST_F(BottleTest, PourStepsRunInOrderAlongTheTimeline) {
   Bottle* target = MakeBottle({3, 3, -1, -1}, -200);
   Bottle* other = MakeBottle({0, 3, -1, -1});
   source->IsFocus = true;
-  source->PourTo(target, target->GetNumCanPour(source->WaterIds));
+  source->PourTo(target, target->GetNumCanPour(source->WaterIds()));
 
   EXPECT_TRUE(source->IsMove);
   EXPECT_TRUE(target->IsPour);
   EXPECT_FALSE(source->IsFocus);
   EXPECT_TRUE(target->IsDone());
   EXPECT_EQ(source->RectContent->parent(), play->TempBottleTrans);
-  EXPECT_EQ(source->WaterIds, (Slots{1, 3, 3, -1}));
-  EXPECT_EQ(other->GetNumCanPour(source->WaterIds), 2);
-  EXPECT_EQ(target->GetNumCanPour(other->WaterIds), 0);
+  EXPECT_EQ(source->WaterIds(), (Slots{1, 3, 3, -1}));
+  EXPECT_EQ(other->GetNumCanPour(source->WaterIds()), 2);
+  EXPECT_EQ(target->GetNumCanPour(other->WaterIds()), 0);
 
   Run(1.4f);
-  EXPECT_EQ(source->WaterIds, (Slots{1, 3, 3, -1})) << "the source holds its units while the stream runs";
+  EXPECT_EQ(source->WaterIds(), (Slots{1, 3, 3, -1})) << "the source holds its units while the stream runs";
   Run(0.25f);
-  EXPECT_EQ(source->WaterIds, (Slots{1, -1, -1, -1}));
+  EXPECT_EQ(source->WaterIds(), (Slots{1, -1, -1, -1}));
   EXPECT_TRUE(target->IsPour);
   EXPECT_EQ(play->wins, 0);
 
@@ -213,8 +213,8 @@ TEST_F(BottleTest, AnAbandonedPourDoesNothingMore) {
   source->SetInfo({5, -1, -1, -1});
   target->SetInfo({5, 5, 5, -1});
   Run(3);
-  EXPECT_EQ(source->WaterIds, (Slots{5, -1, -1, -1}));
-  EXPECT_EQ(target->WaterIds, (Slots{5, 5, 5, -1}));
+  EXPECT_EQ(source->WaterIds(), (Slots{5, -1, -1, -1}));
+  EXPECT_EQ(target->WaterIds(), (Slots{5, 5, 5, -1}));
   EXPECT_EQ(play->wins, 0);
   EXPECT_FALSE(source->WaterLine->gameObject()->activeSelf());
 }
@@ -248,9 +248,9 @@ TEST_F(BottleTest, BodilessPourFinishesAtOnce) {
   bare->PlayController = play;
   bare->SetInfo({1, 1, 1, -1});
   Bottle* target = MakeBottle({1, -1, -1, -1});
-  bare->PourTo(target, target->GetNumCanPour(bare->WaterIds));
-  EXPECT_EQ(target->WaterIds, (Slots{1, 1, 1, 1}));
-  EXPECT_EQ(bare->WaterIds, E);
+  bare->PourTo(target, target->GetNumCanPour(bare->WaterIds()));
+  EXPECT_EQ(target->WaterIds(), (Slots{1, 1, 1, 1}));
+  EXPECT_EQ(bare->WaterIds(), E);
   EXPECT_FALSE(bare->IsMove);
   EXPECT_FALSE(target->IsPour);
   EXPECT_EQ(play->wins, 1);
