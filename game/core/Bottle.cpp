@@ -35,6 +35,9 @@ float DrainedFill(int size) {
 // ends, and takes this long to fall (its grow and shrink tweens).
 constexpr float kStreamStart = 0.15f, kStreamFall = 0.125f;
 
+// The least fill a band holding drawn liquid is given, so that its picture shows.
+constexpr float kLeastDrawnFill = 0.05f;
+
 // What a bottle that was never loaded holds.
 const board::Units kNewBottle(board::Slots{0, 1, 2, 3});
 
@@ -569,6 +572,13 @@ void Bottle::LevelLiquid() {
   if (!_hasBands) return;
   const engine::Affine at = RectContent->localToWorld();
   const std::array<float, SLOTS> volume = DrawnVolumes();
+  // A band draws the lower share of its picture that its fill says; one whose liquid has arrived
+  // before its fill tween has begun (a rise restarted by a second pour) still shows it.
+  for (int i = 0; i < SLOTS; ++i) {
+    engine::ui::Image* band = ImageWaters[static_cast<std::size_t>(i)];
+    if (volume[static_cast<std::size_t>(i)] > 0 && band->fillAmount() < kLeastDrawnFill)
+      band->SetFillAmount(kLeastDrawnFill);
+  }
   std::array<float, 24> key{at.a,
                             at.b,
                             at.c,

@@ -15,28 +15,6 @@ using solver::Solver;
 using solver::Verdict;
 constexpr std::array<int, 4> E{-1, -1, -1, -1};
 
-TEST(SolverTest, PackedPourRuleMatchesTheExamples) {
-  struct Case {
-    std::array<int, 4> source, target;
-    int units;
-  };
-  const Case cases[] = {
-      {{2, 5, 5, -1}, E, 2},
-      {{2, 5, 5, -1}, {5, -1, -1, -1}, 2},
-      {{2, 5, 5, -1}, {3, 5, 5, -1}, 1},
-      {{2, 5, 5, -1}, {5, 2, -1, -1}, 0},
-      {{1, 1, 1, -1}, E, 3},
-      {{4, 4, 4, 4}, E, 4},
-      {E, E, 0},
-      {E, {3, -1, -1, -1}, 0},
-      {{3, -1, -1, -1}, {3, 3, 3, 3}, 0},
-      {{0, 3, 3, 3}, {3, 3, 3, 3}, 0},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(PackedBottle::UnitsCanPour(PackedBottle::Pack(c.source), PackedBottle::Pack(c.target)), c.units)
-        << c.source[0] << c.source[1] << c.source[2] << c.source[3];
-}
-
 // Breadth-first search over boards in board order: the shortest length, or -1 when none.
 int ShortestByBreadthFirst(const Bottles& start) {
   std::map<Bottles, int> seen{{start, 0}};

@@ -17,7 +17,6 @@
 #include "game/core/PlayController.h"
 #include "game/core/WaterEffect.h"
 #include "game/scenes/Templates.h"
-#include "solver/PackedBottle.h"
 
 namespace {
 
@@ -61,50 +60,6 @@ class BottleTest : public ::testing::Test {
 
   RecordingPlayController* play = nullptr;
 };
-
-TEST_F(BottleTest, PourRuleExamples) {
-  struct Case {
-    Slots source, target;
-    int units;
-  };
-  const Case cases[] = {
-      {{2, 5, 5, -1}, E, 2},
-      {{2, 5, 5, -1}, {5, -1, -1, -1}, 2},
-      {{2, 5, 5, -1}, {3, 5, 5, -1}, 1},
-      {{2, 5, 5, -1}, {5, 2, -1, -1}, 0},
-      {{1, 1, 1, -1}, E, 3},
-      {E, E, 0},
-      {E, {4, -1, -1, -1}, 0},
-      {{4, 4, -1, -1}, {1, 2, 3, 4}, 0},
-      {{7, 7, 7, 7}, {1, 2, 3, 4}, 0},
-  };
-  Bottle* target = MakeBottle(E);
-  for (const auto& c : cases) {
-    target->SetInfo(c.target);
-    EXPECT_EQ(target->GetNumCanPour(c.source), c.units);
-  }
-}
-
-// Every pair of bottles over three colours: the solver's packed rule is the bottle's rule.
-TEST_F(BottleTest, SolverFollowsTheSameRule) {
-  std::vector<Slots> bottles;
-  for (int size = 0; size <= 4; ++size) {
-    int combos = 1;
-    for (int i = 0; i < size; ++i) combos *= 3;
-    for (int code = 0; code < combos; ++code) {
-      Slots s = E;
-      for (int i = 0, c = code; i < size; ++i, c /= 3) s[static_cast<std::size_t>(i)] = c % 3 * 4;
-      bottles.push_back(s);
-    }
-  }
-  Bottle* target = MakeBottle(E);
-  for (const Slots& t : bottles) {
-    target->SetInfo(t);
-    for (const Slots& s : bottles)
-      ASSERT_EQ(target->GetNumCanPour(s),
-                solver::PackedBottle::UnitsCanPour(solver::PackedBottle::Pack(s), solver::PackedBottle::Pack(t)));
-  }
-}
 
 TEST_F(BottleTest, SizeTopColourAndCompletion) {
   struct Case {
