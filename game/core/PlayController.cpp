@@ -91,6 +91,7 @@ board::Board& PlayController::Board() {
 
 int PlayController::BoardIndexOf(const Bottle* bottle, bool& adopted) {
   board::Board& model = Board();
+  _bound.emplace_back(const_cast<Bottle*>(bottle));
   adopted = false;
   for (std::size_t i = 0; i < Bottles.size(); ++i)
     if (Bottles[i] == bottle) return static_cast<int>(i);
@@ -109,10 +110,9 @@ Bottle* PlayController::BottleAt(int index) const {
 
 // The bottles outlive this controller for a moment when the scene goes; they keep their units.
 void PlayController::OnDestroy() {
-  for (Bottle* bottle : Bottles)
+  for (const auto& bottle : _bound)
     if (bottle && bottle->PlayController == this) bottle->Unbind();
-  for (const auto& bottle : _adopted)
-    if (bottle && bottle->PlayController == this) bottle->Unbind();
+  _bound.clear();
 }
 
 void PlayController::Redraw(int index) {

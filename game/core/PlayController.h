@@ -97,6 +97,8 @@ class PlayController : public StageController {
   mutable board::Board _board;
   mutable bool _boardSized = false;
   std::vector<engine::Ref<Bottle>> _adopted;
+  // Every bottle that shows a slot of the board, told when this controller goes.
+  std::vector<engine::Ref<Bottle>> _bound;
   engine::RoutineId _victory;
   // The celebration effects still alive; a new layout clears what the last level left flying.
   std::vector<engine::Ref<engine::GameObject>> _effects;

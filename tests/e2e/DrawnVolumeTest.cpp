@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/LiquidGeometry.h"
 #include "game/driver/LiquidJson.h"
+#include "solver/Solver.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {
@@ -55,7 +56,7 @@ class DrawnVolumeTest : public GameTest {
   // Runs `frames` frames (or until every pour has ended when `frames` is 0), checking each.
   void Frames(int frames = 0) {
     for (int k = 0; frames == 0 ? Play()->HasRunningPours() : k < frames; ++k) {
-      ASSERT_LT(_frame, 1000) << _name << ": the pours never end";
+      ASSERT_LT(_frame, 4000) << _name << ": the pours never end";
       Step();
       CheckFrame();
       if (HasFailure()) return;
@@ -144,6 +145,34 @@ TEST_F(DrawnVolumeTest, TheBoardDrawsItsUnitsLessWhatIsInTheAirOnEveryFrame) {
   Pour(2, 3);
   Frames();
   EXPECT_EQ(B(3)->WaterIds(), (Slots{5, 5, 5, -1}));
+}
+
+// Level 10 by its shortest solution, each pour tapped as soon as its bottles are free, so pours
+// overlap and bottles that have received pour on.
+TEST_F(DrawnVolumeTest, LevelTenByItsShortestSolutionDrawsItsUnitsOnEveryFrame) {
+  StartToBoard();
+  Data().CurrentLevel = 9;
+  Play()->StartGame();
+  Begin("level 10");
+  _count = static_cast<int>(Play()->Board().ShownSlots().size());
+  _units = 0;
+  for (const Slots& bottle : Play()->Board().ShownSlots())
+    for (int id : bottle) _units += id >= 0 ? 1.0f : 0.0f;
+  const solver::SolveResult plan = solver::Solver().Solve(Play()->Board().ShownSlots());
+  ASSERT_EQ(plan.verdict, solver::Verdict::Solved);
+  int overlapping = 0;
+  for (const solver::Pour& pour : plan.pours) {
+    while (B(pour.from)->IsMove || B(pour.from)->IsPour || B(pour.to)->IsMove) {
+      Frames(1);
+      ASSERT_FALSE(HasFailure());
+    }
+    overlapping += Play()->HasRunningPours() ? 1 : 0;
+    ASSERT_EQ(Play()->Board().UnitsCanPour(pour.from, pour.to), pour.units);
+    Pour(pour.from, pour.to);
+  }
+  Frames();
+  EXPECT_TRUE(Play()->IsGameOver()) << "the solution wins";
+  EXPECT_GT(overlapping, 0) << "no pour started while another ran";
 }
 
 }  // namespace
