@@ -179,7 +179,9 @@ int RunWindow(const Options& opt) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// CLI11 reports a parse error by throwing, caught where the arguments are parsed; what else it
+// throws while the options are declared is a fault of this file that every run would show at once.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   engine::SystemMemory::GiveLargeBlocksBack();
   Options opt;
   CLI::App app{"Tindalo: pour the coloured liquids until every bottle holds one colour."};

@@ -57,7 +57,7 @@ struct Fill : engine::Object {
 void BM_FrameOfTargetedFloatTweens(benchmark::State& state) {
   std::vector<Fill> fills(static_cast<std::size_t>(state.range(0)));
   auto ease = static_cast<engine::Ease>(state.range(1));
-  MeasureFrames(state, [&](int n) {
+  MeasureFrames(state, [&](int /*frame*/) {
     for (Fill& f : fills) {
       Fill* p = &f;
       engine::tween::To<float>(

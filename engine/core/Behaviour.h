@@ -21,7 +21,7 @@ class Behaviour : public Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
   bool enabled() const { return _enabled; }

@@ -62,13 +62,13 @@ void Engine::Frame(float unscaledDelta) {
   RunPhase(Phase::Tweens);
   RunPhase(Phase::Layout);
   RunPhase(Phase::Draw);
-  Scheduler().ResumeEndOfFrame(Time::frameCount());
+  Scheduler().ResumeEndOfFrame();
   world.FlushDestroys();
   SceneManager::CompletePendingLoad();
 }
 
 double Engine::SecondsToNextDue() {
-  const double scale = Time::timeScale();
+  const float scale = Time::timeScale();
   double due = std::min(Application::wakeWithin(),
                         Scheduler().SecondsToNextResume(Time::timeAsDouble(), Time::unscaledTimeAsDouble(), scale));
   due = std::min(due, World::Get().SecondsToNextInvoke(Time::timeAsDouble(), scale));

@@ -34,7 +34,8 @@ std::optional<std::string> ReadAndClose(std::FILE* in) {
 std::FILE* OpenFirst(std::string_view path, const std::vector<std::string>& extensions, std::string& file) {
   if (!Resources::IsSafePath(path)) return nullptr;
   for (const auto& ext : extensions) {
-    file = resourceRoot + "/" + std::string(path) + ext;
+    file = resourceRoot;
+    file.append("/").append(path).append(ext);
     if (std::FILE* in = std::fopen(file.c_str(), "rb")) return in;
   }
   return nullptr;

@@ -241,7 +241,7 @@ double RoutineScheduler::SecondsToNextResume(double time, double unscaledTime, f
   return due;
 }
 
-void RoutineScheduler::ResumeEndOfFrame(int frame) {
+void RoutineScheduler::ResumeEndOfFrame() {
   _endScratch.clear();
   std::swap(_endScratch, _endWaits);
   for (const Waiting& w : _endScratch) Resume(w);

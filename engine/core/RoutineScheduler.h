@@ -23,7 +23,7 @@ class RoutineScheduler {
 
   // Called by the frame loop.
   void ResumeTimed(int frame, double time, double unscaledTime);
-  void ResumeEndOfFrame(int frame);
+  void ResumeEndOfFrame();
   // Seconds of real time until a waiting routine is due at the clocks given (`timeScale` turns
   // scaled waits into real time): 0 for frame and condition waits; an end-of-frame wait
   // resumes with the next frame, whenever that comes.

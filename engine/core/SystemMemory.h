@@ -18,7 +18,7 @@ namespace engine {
 
 class SystemMemory {
  public:
-  static constexpr std::size_t kMappedBlockBytes = 128 * 1024;
+  static constexpr std::size_t kMappedBlockBytes = std::size_t{128} * 1024;
 #ifdef TINDALO_SANITIZER_ALLOCATOR
   static constexpr bool kSystemAllocator = false;
 #else

@@ -91,8 +91,8 @@ void Bitmap::Premultiply() {
 }
 
 void Bitmap::FlipRows() {
-  std::size_t stride = static_cast<std::size_t>(width) * 4;
-  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+  const auto stride = static_cast<std::ptrdiff_t>(width) * 4;
+  for (std::ptrdiff_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
     std::swap_ranges(pixels.begin() + top * stride, pixels.begin() + (top + 1) * stride,
                      pixels.begin() + bottom * stride);
 }

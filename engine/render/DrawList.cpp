@@ -26,13 +26,13 @@ void DrawHash::Add(const Color& color) {
 }
 
 void DrawHash::Add(const Backdrop& backdrop) {
-  Value(backdrop.sprite);
+  Value(reinterpret_cast<std::uintptr_t>(backdrop.sprite));
   Add(backdrop.tint);
 }
 
 void DrawHash::Add(const DrawItem& item) {
   float numbers[12];
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     numbers[2 * k] = item.corners[k].x;
     numbers[2 * k + 1] = item.corners[k].y;
   }

@@ -225,7 +225,8 @@ const Glyph& Font::Insert(const Raster& r) {
     while (!Pack(r.w, r.h, x, y) && atlasSize_ < 4096) GrowAtlas();
     if (x + r.w <= atlasSize_ && y + r.h <= atlasSize_) {
       for (int row = 0; row < r.h; ++row)
-        std::memcpy(&atlas_[static_cast<std::size_t>(y + row) * atlasSize_ + x], r.sdf + row * r.w, r.w);
+        std::memcpy(&atlas_[static_cast<std::size_t>(y + row) * atlasSize_ + x], r.sdf + std::ptrdiff_t{row} * r.w,
+                    r.w);
       glyph.atlasX = x;
       glyph.atlasY = y;
       glyph.atlasW = r.w;

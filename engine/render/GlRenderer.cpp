@@ -139,7 +139,7 @@ bool GlRenderer::Init(std::string& error) {
     GLushort v = static_cast<GLushort>(q * 4);
     GLushort quad[6] = {v, static_cast<GLushort>(v + 1), static_cast<GLushort>(v + 2),
                         v, static_cast<GLushort>(v + 2), static_cast<GLushort>(v + 3)};
-    std::copy(quad, quad + 6, indices.begin() + q * 6);
+    std::copy(quad, quad + 6, indices.begin() + std::ptrdiff_t{q} * 6);
   }
   glGenBuffers(1, &indexBuffer_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -251,7 +251,8 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
 }
 
 void GlRenderer::PointAttributes(std::size_t offset) {
-  const char* base = reinterpret_cast<const char*>(offset);
+  // With a buffer bound, GL takes the attribute's byte offset in the place of a pointer.
+  const char* base = reinterpret_cast<const char*>(offset);  // NOLINT(performance-no-int-to-ptr)
   GLsizei stride = sizeof(BatchVertex);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, x));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, u));

@@ -268,8 +268,8 @@ void SpriteAtlas::Store(Entry& entry, const Bitmap& picture) {
       for (int c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
     }
     for (int p = 1; p <= kPadding; ++p) {
-      std::memcpy(out - 4 * p, out, 4);
-      std::memcpy(out + rowBytes + 4 * (p - 1), out + rowBytes - 4, 4);
+      std::memcpy(out - std::ptrdiff_t{4} * p, out, 4);
+      std::memcpy(out + rowBytes + std::ptrdiff_t{4} * (p - 1), out + rowBytes - 4, 4);
     }
   }
   std::size_t paddedBytes = static_cast<std::size_t>(entry.w) * 4;
@@ -304,6 +304,7 @@ bool SpriteAtlas::Repack(int width, int height) {
   for (auto& [sprite, entry] : entries_)
     if (entry.w > 0) rest.push_back(&entry);
   std::vector<std::pair<int, int>> oldPlaces;
+  oldPlaces.reserve(patches.size() + rest.size());
   for (Entry* e : patches) oldPlaces.emplace_back(e->x, e->y);
   for (Entry* e : rest) oldPlaces.emplace_back(e->x, e->y);
   auto* packer = new Packer(width, height);
@@ -404,6 +405,7 @@ void SpriteAtlas::EnsureAll(const std::vector<Sprite*>& sprites) {
   }
   if (pixels_.width == 0) StartTexture(area);
   std::vector<Entry*> toPack;
+  toPack.reserve(pending.size());
   for (auto& [entry, picture] : pending) toPack.push_back(entry);
   if (!packer_->Pack(toPack)) GrowToFit();
   for (auto& [entry, picture] : pending) {

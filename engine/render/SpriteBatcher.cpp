@@ -27,7 +27,10 @@ Batch BatchOf(std::uint32_t key) {
   return b;
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+// Clamped to 0..1 first, so adding a half and truncating rounds to the nearest byte.
+std::uint8_t ToByte(float v) {
+  return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 void Premultiplied(const Color& c, std::uint8_t out[4]) {
   float a = Mathf::Clamp01(c.a);
@@ -190,7 +193,7 @@ void SpriteBatcher::FinishPiece(std::uint32_t key, int firstQuad) {
 // box it overlaps, on the same layer as one of the same state. Overlap is judged on a coarse grid
 // over the screen, which can only add layers, never wrongly reorder.
 void SpriteBatcher::AssignDepths() {
-  grid_.assign(kGridSide * kGridSide, Cell{});
+  grid_.assign(std::size_t{kGridSide} * kGridSide, Cell{});
   float halfW = view_.worldHeight * view_.aspect / 2, halfH = view_.worldHeight / 2;
   float cellW = 2 * halfW / kGridSide, cellH = 2 * halfH / kGridSide;
   auto column = [&](float x) {
@@ -244,7 +247,7 @@ void SpriteBatcher::Emit(BatchFrame& out) {
       int count = std::min(piece.quadCount - q, kMaxQuadsPerBatch - batch->quadCount);
       auto first = quads_.begin() + (static_cast<std::ptrdiff_t>(piece.firstQuad) + q) * 4;
       std::size_t start = out.vertices.size();
-      out.vertices.insert(out.vertices.end(), first, first + count * 4);
+      out.vertices.insert(out.vertices.end(), first, first + std::ptrdiff_t{count} * 4);
       if (batch->texture == BatchTexture::Font)
         for (std::size_t v = start; v < out.vertices.size(); ++v) {
           out.vertices[v].u /= fontAtlas;

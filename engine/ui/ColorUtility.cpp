@@ -49,8 +49,8 @@ std::optional<Color> ParseHex(std::string_view hex) {
     if ((digits[i] = HexDigit(hex[i])) < 0) return std::nullopt;
   float channel[4] = {1, 1, 1, 1};
   bool shortForm = n <= 4;
-  int count = static_cast<int>(shortForm ? n : n / 2);
-  for (int c = 0; c < count; ++c) {
+  const std::size_t count = shortForm ? n : n / 2;
+  for (std::size_t c = 0; c < count; ++c) {
     int value = shortForm ? digits[c] * 17 : digits[2 * c] * 16 + digits[2 * c + 1];
     channel[c] = value / 255.0f;
   }

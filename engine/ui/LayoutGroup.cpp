@@ -17,7 +17,11 @@ std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
 
 float LayoutGroup::AlignmentX() const { return static_cast<int>(_childAlignment) % 3 * 0.5f; }
 
-float LayoutGroup::AlignmentFromTop() const { return static_cast<int>(_childAlignment) / 3 * 0.5f; }
+// The alignments run row by row, three to a row: the row (a whole-number division) from the top.
+float LayoutGroup::AlignmentFromTop() const {
+  const int row = static_cast<int>(_childAlignment) / 3;
+  return static_cast<float>(row) * 0.5f;
+}
 
 void LayoutGroup::PlaceChild(RectTransform* child, Axis axis, float inset, float size) {
   child->SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? Edge::Left : Edge::Top, inset, std::max(0.0f, size));

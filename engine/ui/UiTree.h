@@ -16,8 +16,8 @@ class UiTreeVisitor {
   virtual ~UiTreeVisitor() = default;
   // `drawn` is false for a mask's own image when the mask hides it (it still catches pointers).
   virtual void OnGraphic(Graphic* graphic, const Affine& world, const Rect& rect, bool drawn) = 0;
-  virtual void OnMaskBegin(Mask* mask, const Affine& world, const Rect& rect) {}
-  virtual void OnMaskEnd(Mask* mask) {}
+  virtual void OnMaskBegin(Mask* /*mask*/, const Affine& /*world*/, const Rect& /*rect*/) {}
+  virtual void OnMaskEnd(Mask* /*mask*/) {}
 };
 
 // Visits every enabled graphic of every active canvas in draw order.

@@ -21,7 +21,7 @@ void SearchRunner::Start(BoardView view) {
     search.reset();
     if (trim) engine::SystemMemory::ReturnFreePages();
     std::lock_guard lock(answer->mutex);
-    answer->analysis = std::move(found);
+    answer->analysis = found;
     return true;
   });
 }
@@ -32,7 +32,7 @@ std::optional<BoardAnalysis> SearchRunner::Poll() {
   std::optional<BoardAnalysis> answer;
   {
     std::lock_guard lock(_answer->mutex);
-    answer = std::move(_answer->analysis);
+    answer = _answer->analysis;
     _answer->analysis.reset();
   }
   if (answer) _busy = false;

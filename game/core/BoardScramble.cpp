@@ -116,7 +116,7 @@ struct Board {
   // A pass over a frozen board: two shuffles of n draws, then one draw for every pair of a bottle
   // holding a unit and another bottle with room.
   std::int64_t DrawsPerFrozenPass() const {
-    std::int64_t draws = 2 * n;
+    std::int64_t draws = std::int64_t{2} * n;
     for (int q = 0; q < n; ++q)
       if (len[static_cast<std::size_t>(q)] > 0) draws += CountBits(open & ~(1u << q));
     return draws;

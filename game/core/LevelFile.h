@@ -16,7 +16,7 @@ class LevelFile {
   static constexpr int MAX_VALUE = 12;
 
   // A longer text is refused before it is parsed (a real level file is a few hundred bytes).
-  static constexpr std::size_t MAX_TEXT_BYTES = 64 * 1024;
+  static constexpr std::size_t MAX_TEXT_BYTES = std::size_t{64} * 1024;
 
   // The level, or nothing with `error` (when given) saying what is wrong.
   static std::optional<LevelInfo> Parse(std::string_view text, std::string* error = nullptr);

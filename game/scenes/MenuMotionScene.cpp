@@ -52,7 +52,8 @@ void BuildPages(const SceneNode& safeArea) {
     snap->Tabs.push_back(tab.rect());
   }
   // The content spans all five tabs, so the scroll view lets it travel from the first to the last.
-  const float side = (TAB_COUNT - 1) / 2 * GameController::TrulySizeScreen().x;
+  const int tabsBeside = (TAB_COUNT - 1) / 2;
+  const float side = static_cast<float>(tabsBeside) * GameController::TrulySizeScreen().x;
   content.Stretch(-side, 0, -side, 0);
   auto* trigger = view.Add<engine::ui::EventTrigger>();
   engine::Ref<MySnapScroll> ref(snap);

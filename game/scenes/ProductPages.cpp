@@ -75,7 +75,8 @@ DialogCredits* BuildDialogCredits(engine::Transform* parent) {
   y -= CREDITS_INTRO_HEIGHT + CREDITS_ROW_PITCH / 2;
   for (std::size_t i = 0; i < credits.size(); ++i) {
     const float x = i % 2 == 0 ? -CREDIT_COLUMN_X : CREDIT_COLUMN_X;
-    const float rowY = y - CREDITS_ROW_PITCH * static_cast<float>(i / 2);
+    const std::size_t row = i / 2;
+    const float rowY = y - CREDITS_ROW_PITCH * static_cast<float>(row);
     dialog->ButtonLicences.push_back(CreditCell(panel, static_cast<int>(i), credits[i], x, rowY));
   }
   dialog->Entries = std::move(credits);

@@ -37,6 +37,7 @@ namespace {
 
 std::vector<const engine::Sprite*> Sprites(const char* prefix, const char* suffix) {
   std::vector<const engine::Sprite*> out;
+  out.reserve(static_cast<std::size_t>(DataGame::MaxTheme()));
   for (int i = 0; i < DataGame::MaxTheme(); ++i)
     out.push_back(engine::SpriteRegistry::Get(std::string(prefix) + std::to_string(i) + suffix));
   return out;

@@ -14,6 +14,7 @@ class AdsController : public engine::Behaviour {
   float TimeWatchAds = 0;
   bool IsShowInter = false;
 
+  // The banner is always requested: the mediation shows it once it has loaded.
   bool IsLoadBanner() const { return true; }
   bool AvaiWatchInter() const;
 
@@ -25,6 +26,7 @@ class AdsController : public engine::Behaviour {
   bool IsRewardReady();
   bool IsInterReady();
   void SetBannerShow(bool show);
+  // The banner is asked for and hidden through SetBannerShow; the network keeps it loaded.
   void RequestBanner() {}
   void DestroyBanner() {}
 };

@@ -62,6 +62,7 @@ void AnalyticsController::LogEvent(const std::string& eventName, const std::stri
                                    const std::vector<EventParam>& params) {
   std::string name = eventName + "_" + subName;
   std::vector<sdk::AnalyticsParameter> backendParams;
+  backendParams.reserve(params.size());
   for (auto& p : params) backendParams.push_back({p.ParamName, static_cast<double>(p.Value)});
   if (auto error = sdk::AnalyticsBackend::Get().LogEvent(name, std::move(backendParams)))
     engine::Debug::LogError(*error);

@@ -30,5 +30,7 @@ class FacebookHelper : public BaseController {
   void initSuccess();
   void FetchMyInfo(engine::Action action);
   void LoginWithCallBack(std::function<void(const sdk::LoginResult&)> handler);
-  static void OnHideUnity(bool isGameShown) {}
+  // The login overlay's "game hidden" handler: the game keeps running and drawing under the
+  // overlay, so hiding or showing it changes nothing.
+  static void OnHideUnity(bool /*isGameShown*/) {}
 };

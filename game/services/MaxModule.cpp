@@ -131,6 +131,7 @@ void MaxModule::OnRewardedAdFailedToDisplayEvent(const std::string&, const sdk::
   LoadRewardedAd();
 }
 
+// Showing and clicking change nothing in the game: the reward comes with the ad's end.
 void MaxModule::OnRewardedAdDisplayedEvent(const std::string&, const sdk::AdInfo&) {}
 void MaxModule::OnRewardedAdClickedEvent(const std::string&, const sdk::AdInfo&) {}
 void MaxModule::OnRewardedAdDismissedEvent(const std::string&, const sdk::AdInfo&) { LoadRewardedAd(); }

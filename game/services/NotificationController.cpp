@@ -4,7 +4,7 @@
 #include "sdk/config/WallClock.h"
 
 namespace {
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
 sdk::LocalNotifications& Service() { return sdk::LocalNotifications::Get(); }
 }  // namespace
 

@@ -31,6 +31,8 @@ class NotificationController : public engine::Behaviour {
   void CancelAllNotification();
   void ScheduleNotification(const std::string& title, const std::string& message, int days);
   void ScheduleNotificationAndroid(const std::string& title, const std::string& message, int days);
-  void ScheduleNotificationIOS(const std::string& title, const std::string& message, int days) {}
+  // No build of the game runs on iOS: every platform schedules through the Android path.
+  void ScheduleNotificationIOS(const std::string& /*title*/, const std::string& /*message*/, int /*days*/) {}
+  // The game never asks for notification permission itself; the platform asks when needed.
   static void RequestAuthNoti() {}
 };

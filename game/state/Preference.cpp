@@ -186,7 +186,9 @@ bool Preference::KeepUnreadable(const std::string& text, const std::string& why)
     std::string key = BackupKey(index);
     auto existing = store.GetString(key);
     if (existing && *existing == text) {
-      engine::Debug::LogWarning(message + "; the stored text is already kept under '" + key + "'");
+      std::string line = message;
+      line.append("; the stored text is already kept under '").append(key).append("'");
+      engine::Debug::LogWarning(line);
       return true;
     }
     if (!existing) {

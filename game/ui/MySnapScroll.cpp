@@ -23,7 +23,8 @@ void MySnapScroll::Init() {
   for (int i = 0; i < _tabLength; ++i) {
     engine::ui::RectTransform* tab = Tabs[static_cast<std::size_t>(i)];
     if (!tab) continue;
-    const float x = _tabSize * static_cast<float>(i - _tabLength / 2);
+    const int fromMiddle = i - _tabLength / 2;  // a whole-number division: even counts sit off centre
+    const float x = _tabSize * static_cast<float>(fromMiddle);
     _tabsPos[static_cast<std::size_t>(i)] = x;
     tab->SetAnchoredPosition({x, 0});
   }

@@ -80,14 +80,16 @@ class AdMediation {
 
   void LoadInterstitial(const std::string& adUnitId) { Load(FullScreenAd::Interstitial, adUnitId); }
   bool IsInterstitialReady(const std::string& adUnitId) const { return IsReady(FullScreenAd::Interstitial, adUnitId); }
-  void ShowInterstitial(const std::string& adUnitId, const std::string& placement = {},
-                        const std::string& customData = {}) {
+  // The placement and custom data label a show in the real network's reports; the stand-in
+  // reports nothing of them.
+  void ShowInterstitial(const std::string& adUnitId, const std::string& /*placement*/ = {},
+                        const std::string& /*customData*/ = {}) {
     Show(FullScreenAd::Interstitial, adUnitId);
   }
   void LoadRewardedAd(const std::string& adUnitId) { Load(FullScreenAd::Rewarded, adUnitId); }
   bool IsRewardedAdReady(const std::string& adUnitId) const { return IsReady(FullScreenAd::Rewarded, adUnitId); }
-  void ShowRewardedAd(const std::string& adUnitId, const std::string& placement = {},
-                      const std::string& customData = {}) {
+  void ShowRewardedAd(const std::string& adUnitId, const std::string& /*placement*/ = {},
+                      const std::string& /*customData*/ = {}) {
     Show(FullScreenAd::Rewarded, adUnitId);
   }
 

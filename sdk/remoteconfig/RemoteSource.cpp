@@ -35,6 +35,7 @@ RemoteDocument RemoteSource::FromReply(const HttpResponse& reply) {
 }
 
 #if defined(__EMSCRIPTEN__)
+// The page fetches an address itself (FetchHttpClient, between frames): no client blocks a thread.
 std::shared_ptr<HttpClient> HttpClient::Default() { return nullptr; }
 #endif
 

@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kLongestFrame = 1.0f / 3.0f;  // a stall (dragging the window, a debugger) counts as this
 constexpr float kBaseDpi = 96.0f;
+#ifdef __EMSCRIPTEN__
 // After this many frames in a row drew nothing, the browser's loop sleeps until the engine's next
 // due work (a timed routine, a delayed call, a tween, a slice of work), a touch or a redraw; at
 // most this long, so what a behaviour's Update reads off the clock is never later than that.
@@ -36,6 +37,7 @@ constexpr int kUndrawnFramesBeforeSlow = 30;
 constexpr double kLongestSleep = 1.0;
 // Work due sooner than this waits for the animation frame instead.
 constexpr double kShortestSleep = 0.05;
+#endif
 
 GlfwPlatform* PlatformOf(GLFWwindow* window) { return static_cast<GlfwPlatform*>(glfwGetWindowUserPointer(window)); }
 
@@ -95,7 +97,7 @@ void FitToMonitor(int& width, int& height) {
 
 // Display pixels per window unit: the monitor's content scale on the desktop; in the browser
 // the framebuffer's size against the canvas's.
-float ContentScale(GLFWwindow* window, int framebufferHeight) {
+float ContentScale([[maybe_unused]] GLFWwindow* window) {
 #ifdef __EMSCRIPTEN__
   return WebPage::PixelRatio();
 #else
@@ -291,7 +293,7 @@ void GlfwPlatform::UpdateScreen() {
   glfwGetFramebufferSize(window_, &framebufferWidth_, &framebufferHeight_);
   viewport_ = Letterbox::Fit(framebufferWidth_, framebufferHeight_);
   Screen::SetSize(viewport_.width, viewport_.height);
-  Screen::SetDpi(kBaseDpi * ContentScale(window_, framebufferHeight_));
+  Screen::SetDpi(kBaseDpi * ContentScale(window_));
   view_.aspect = static_cast<float>(viewport_.width) / viewport_.height;
   view_.pixelHeight = viewport_.height;
 }

@@ -85,7 +85,8 @@ int SweepStaleTemporaries(const std::string& dir) {
     std::string name = entry->d_name;
     long pid = OwnerOf(name);
     if (pid <= 0 || pid == self) continue;
-    std::string path = dir + "/" + name;
+    std::string path = dir;
+    path.append("/").append(name);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     bool ownerGone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
