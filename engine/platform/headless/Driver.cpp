@@ -305,7 +305,7 @@ struct StopSignals {
 }  // namespace
 
 int Driver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
-  StopSignals signals;
+  [[maybe_unused]] StopSignals signals;
   if (!_optionsError.empty()) {
     err << "tindalo: " << _optionsError << '\n';
     _finished = true;

@@ -48,6 +48,10 @@ std::optional<std::string> GuardedStore::GetString(std::string_view key) {
 
 GuardedStore::Outcome GuardedStore::Write(const std::string& key, const std::optional<std::string>& value) {
   if (!owned() || !IsValidKey(key)) return Outcome::Refused;
+  if (std::string lost; !_inner->StillOwned(lost)) {
+    Disown(lost);
+    return Outcome::Refused;
+  }
   const StoredValue now = _inner->Read(key);
   if (now.status == ReadStatus::Unreadable) {
     Failed(key, value, "'" + key + "' cannot be read, so it is not written over");
