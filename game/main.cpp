@@ -22,6 +22,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/glfw/GameWindow.h"
+#include "engine/platform/store/GuardedStore.h"
 #include "engine/platform/web/WebPage.h"
 #include "engine/platform/web/WebSettingsStore.h"
 #include "engine/ui/LayoutScreen.h"
@@ -288,6 +289,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tindalo_driver(const char* line) {
 extern "C" EMSCRIPTEN_KEEPALIVE void tindalo_record_lost() {
   Preference::Instance()->StopSaves("another tab of the game took the saved record over",
                                     Preference::ANOTHER_TAB_PLAYING);
+  if (engine::GuardedStore* store = engine::GuardedStore::Installed())
+    store->Disown("another tab of the game took the saved record over");
 }
 
 // The page may pass `--remote-config SOURCE` in Module.arguments (the toolchain's argv); a page
@@ -296,7 +299,7 @@ int main(int argc, char** argv) {
   AppDesc desc;
   desc.platform = AppPlatform::Browser;
   desc.assets = "/assets";
-  desc.store = std::make_unique<engine::WebSettingsStore>();
+  desc.store = std::make_unique<engine::GuardedStore>(std::make_unique<engine::WebSettingsStore>());
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--remote-config") desc.remoteSource = argv[++i];
   desc.openLinks = true;

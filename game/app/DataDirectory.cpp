@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/platform/store/DirectoryLock.h"
 #include "engine/platform/store/FileSettingsStore.h"
+#include "engine/platform/store/GuardedStore.h"
 #include "game/state/Preference.h"
 
 namespace {
@@ -20,15 +20,21 @@ std::unique_ptr<engine::SettingsStore> ReadableStore(const std::string& director
 
 std::unique_ptr<engine::SettingsStore> OpenDataDirectory(const std::string& directory) {
   std::string error;
-  std::unique_ptr<engine::SettingsStore> store = engine::FileSettingsStore::Open(directory, error);
-  if (!store) {
+  std::unique_ptr<engine::FileSettingsStore> files = engine::FileSettingsStore::Open(directory, error);
+  if (!files) {
     std::fprintf(stderr, "tindalo: %s; progress will not be kept\n", error.c_str());
     Preference::StopSavesFromStart(error);
-    return ReadableStore(directory);
+    auto guarded = std::make_unique<engine::GuardedStore>(ReadableStore(directory));
+    guarded->Disown(error);
+    return guarded;
   }
-  static engine::DirectoryLock lock;  // held until the process ends
-  if (lock.Acquire(directory, DATA_LOCK_WAIT_SECONDS, error)) return store;
+  const engine::DirectoryLock::Outcome lock = files->TakeLock(DATA_LOCK_WAIT_SECONDS, error);
+  auto guarded = std::make_unique<engine::GuardedStore>(std::move(files));
+  if (lock == engine::DirectoryLock::Outcome::Taken) return guarded;
+  const bool anotherCopy = lock == engine::DirectoryLock::Outcome::HeldByAnother;
   std::fprintf(stderr, "tindalo: %s; progress made in this copy is not saved\n", error.c_str());
-  Preference::StopSavesFromStart(error, ANOTHER_COPY_PLAYING);
-  return store;
+  // Only a lock held by a running copy means another copy; any other problem is named as it is.
+  Preference::StopSavesFromStart(error, anotherCopy ? ANOTHER_COPY_PLAYING : Preference::CANNOT_SAVE);
+  guarded->Disown(error);
+  return guarded;
 }

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/platform/store/SettingsStore.h"
+#include "game/state/Preference.h"
 
 // How long a start waits for the lock of a copy that is ending before it plays without saving.
 constexpr double DATA_LOCK_WAIT_SECONDS = 2.0;
 
 // The line shown when another copy of the game owns the data directory (its key in the language tables).
-constexpr const char* ANOTHER_COPY_PLAYING = "save.othercopy";
+constexpr const char* ANOTHER_COPY_PLAYING = Preference::ANOTHER_COPY_PLAYING;
 
 // The store of `directory`, for the boot to install, with its lock taken for the rest of the
 // process. Called before the first boot: the stop it may set holds for the record it loads.

@@ -8,9 +8,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/store/GuardedStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "game/app/ScreenManager.h"
+#include "game/progress/ProgressStore.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
@@ -90,7 +92,7 @@ void GameController::Start() {
 engine::Routine GameController::_SaveChanges() {
   while (true) {
     co_await engine::EndOfFrame{};
-    Preference::Instance()->SaveIfChanged();
+    SaveEverything();
   }
 }
 
@@ -101,9 +103,23 @@ void GameController::Update() {
   if (TimeRWAds <= 0 && TimeWarning >= WARNING_AFTER) WarningAds = true;
 }
 
-void GameController::OnApplicationPause(bool) { Preference::Instance()->SaveData(); }
+// Everything a player owns, at the end of every frame that changed it: the record, the progress
+// (stars, daily days, statistics), then any other value whose write waits for its retry.
+void GameController::SaveEverything() {
+  Preference::Instance()->SaveIfChanged();
+  if (ProgressStore::HasInstance()) ProgressStore::Instance()->SaveIfChanged();
+  if (engine::GuardedStore* store = engine::GuardedStore::Installed()) store->Flush();
+}
 
-void GameController::OnApplicationQuit() { Preference::Instance()->SaveData(); }
+void GameController::OnApplicationPause(bool) {
+  Preference::Instance()->SaveData();
+  if (ProgressStore::HasInstance()) ProgressStore::Instance()->Save();
+}
+
+void GameController::OnApplicationQuit() {
+  Preference::Instance()->SaveData();
+  if (ProgressStore::HasInstance()) ProgressStore::Instance()->Save();
+}
 
 // The references point into this controller's tree; they must not outlive it.
 void GameController::OnDestroy() {

@@ -56,6 +56,7 @@ class GameController : public BaseController {
   engine::Routine _ReviewGame();
   // Saves the record at the end of each frame in which it changed.
   engine::Routine _SaveChanges();
+  void SaveEverything();
 
   void Awake() override;
   void Start() override;

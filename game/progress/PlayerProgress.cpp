@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -44,22 +46,55 @@ Json LevelMap(const std::map<int, int>& map) {
   return out;
 }
 
+bool ReadDays(const Json& days, std::set<long>& out) {
+  if (!days.is_array()) return false;
+  bool whole = true;
+  for (const auto& day : days) {
+    auto date = day.is_string() ? CalendarDate::Parse(day.get_ref<const std::string&>()) : std::nullopt;
+    if (date)
+      out.insert(date->DayNumber());
+    else
+      whole = false;
+  }
+  return whole;
+}
+
 bool ReadDaily(const Json& daily, PlayerProgress& progress) {
   if (!daily.is_object()) return false;
   bool whole = true;
-  if (auto days = daily.find("won"); days != daily.end() && days->is_array()) {
-    for (const auto& day : *days) {
-      auto date = day.is_string() ? CalendarDate::Parse(day.get_ref<const std::string&>()) : std::nullopt;
-      if (date)
-        progress.DailyWon.insert(date->DayNumber());
-      else
-        whole = false;
-    }
-  } else if (days != daily.end()) {
-    whole = false;
-  }
+  if (auto days = daily.find("won"); days != daily.end() && !ReadDays(*days, progress.DailyWon)) whole = false;
+  if (auto days = daily.find("late"); days != daily.end() && !ReadDays(*days, progress.DailyLate)) whole = false;
+  for (long day : progress.DailyWon) progress.DailyLate.erase(day);
   if (auto best = daily.find("best"); best != daily.end() && !ReadCount(*best, progress.BestStreak)) whole = false;
   return whole;
+}
+
+Json DayList(const std::set<long>& days) {
+  Json out = Json::array();
+  for (long day : days) out.push_back(CalendarDate::FromDayNumber(day).Text());
+  return out;
+}
+
+// The members of `json` this version does not read, with those of its known groups, as an
+// object ({} when there are none).
+Json UnknownMembers(const Json& json) {
+  static const std::set<std::string> known = {"stars", "best", "daily", "stats"};
+  static const std::map<std::string, std::set<std::string>> groups = {{"daily", {"won", "late", "best"}},
+                                                                      {"stats", {"wins", "hints", "pours"}}};
+  Json out = Json::object();
+  for (const auto& [key, value] : json.items()) {
+    if (!known.count(key)) {
+      out[key] = value;
+      continue;
+    }
+    auto group = groups.find(key);
+    if (group == groups.end() || !value.is_object()) continue;
+    Json inner = Json::object();
+    for (const auto& [name, member] : value.items())
+      if (!group->second.count(name)) inner[name] = member;
+    if (!inner.empty()) out[key] = std::move(inner);
+  }
+  return out;
 }
 
 // The longest run of consecutive days in `days`.
@@ -104,17 +139,50 @@ PlayerProgress::ReadResult PlayerProgress::Read(std::string_view text) {
   // A best streak below a run of the kept days (a value written by hand or by an older copy) is
   // raised to it, so the best never reads below the streak shown beside it.
   p.BestStreak = std::max(p.BestStreak, LongestRun(p.DailyWon));
+  if (Json unknown = UnknownMembers(json); !unknown.empty()) p.Unknown = unknown.dump();
   return result;
 }
 
 std::string PlayerProgress::Write() const {
-  Json won = Json::array();
-  for (long day : DailyWon) won.push_back(CalendarDate::FromDayNumber(day).Text());
-  Json out = {{"stars", LevelMap(Stars)},
-              {"best", LevelMap(Best)},
-              {"daily", {{"won", std::move(won)}, {"best", BestStreak}}},
-              {"stats", {{"wins", Wins}, {"hints", Hints}, {"pours", Pours}}}};
+  Json out = Json::object();
+  out["stars"] = LevelMap(Stars);
+  out["best"] = LevelMap(Best);
+  out["daily"] = {{"won", DayList(DailyWon)}, {"best", BestStreak}};
+  if (!DailyLate.empty()) out["daily"]["late"] = DayList(DailyLate);
+  out["stats"] = {{"wins", Wins}, {"hints", Hints}, {"pours", Pours}};
+  if (Unknown.empty()) return out.dump();
+  // What a newer version wrote goes back as it came, inside the groups it came in.
+  Json unknown = Json::parse(Unknown, nullptr, false);
+  if (!unknown.is_object()) return out.dump();
+  for (const auto& [key, value] : unknown.items()) {
+    auto known = out.find(key);
+    if (known == out.end()) {
+      out[key] = value;
+    } else if (known->is_object() && value.is_object()) {
+      for (const auto& [name, member] : value.items())
+        if (!known->contains(name)) (*known)[name] = member;
+    }
+  }
   return out.dump();
+}
+
+std::uint64_t PlayerProgress::Digest() const {
+  std::uint64_t value = 14695981039346656037ull;
+  auto mix = [&value](long long n) {
+    for (int i = 0; i < 8; ++i) value = (value ^ static_cast<unsigned char>(n >> (8 * i))) * 1099511628211ull;
+  };
+  for (const auto* map : {&Stars, &Best}) {
+    mix(static_cast<long long>(map->size()));
+    for (auto [index, n] : *map) mix((static_cast<long long>(index) << 32) ^ n);
+  }
+  for (const auto* days : {&DailyWon, &DailyLate}) {
+    mix(static_cast<long long>(days->size()));
+    for (long day : *days) mix(day);
+  }
+  for (long long n : {static_cast<long long>(BestStreak), static_cast<long long>(Wins), static_cast<long long>(Hints),
+                      static_cast<long long>(Pours), static_cast<long long>(Unknown.size())})
+    mix(n);
+  return value;
 }
 
 void PlayerProgress::RecordWin(int level, int stars, int pours) {
@@ -124,10 +192,32 @@ void PlayerProgress::RecordWin(int level, int stars, int pours) {
   if (!newBest) best->second = std::min(best->second, pours);
 }
 
+std::optional<long> PlayerProgress::LatestKeptDay() const {
+  // From the latest day down, the first that lies within KEPT_DAYS of the day before it (or has
+  // none before it): a day far beyond all the others is a clock set ahead, not the latest day.
+  for (auto day = DailyWon.rbegin(); day != DailyWon.rend(); ++day) {
+    auto before = std::next(day);
+    if (before == DailyWon.rend() || *day - *before <= KEPT_DAYS) return *day;
+  }
+  return std::nullopt;
+}
+
 void PlayerProgress::RecordDailyWin(const CalendarDate& date) {
   const long day = date.DayNumber();
-  DailyWon.insert(day);
-  while (!DailyWon.empty() && *DailyWon.begin() < day - KEPT_DAYS) DailyWon.erase(DailyWon.begin());
+  if (DailyWon.count(day)) return;
+  // A board for a day before the latest day won is shown as won but does not fill a streak in.
+  if (std::optional<long> latest = LatestKeptDay(); latest && day < *latest) {
+    DailyLate.insert(day);
+  } else {
+    DailyLate.erase(day);
+    DailyWon.insert(day);
+  }
+  if (std::optional<long> latest = LatestKeptDay()) {
+    const long oldest = *latest - KEPT_DAYS;
+    while (!DailyWon.empty() && *DailyWon.begin() < oldest) DailyWon.erase(DailyWon.begin());
+    while (!DailyLate.empty() && *DailyLate.begin() < oldest) DailyLate.erase(DailyLate.begin());
+  }
+  if (!DailyWon.count(day)) return;
   int run = 0;
   for (long d = day; DailyWon.count(d); --d) ++run;
   for (long d = day + 1; DailyWon.count(d); ++d) ++run;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/store/SettingsStore.h"
 
 ProgressStore* ProgressStore::Instance() {
@@ -20,29 +21,72 @@ std::string ProgressStore::BackupKey(int index) {
 }
 
 void ProgressStore::Load() {
-  std::optional<std::string> text = engine::SettingsStore::Instance().GetString(KEY);
-  if (!text) return;
-  PlayerProgress::ReadResult result = PlayerProgress::Read(*text);
+  engine::StoredValue stored = engine::SettingsStore::Instance().Read(KEY);
+  if (stored.status == engine::ReadStatus::Unreadable) {
+    // The stored progress exists and this run cannot see it: it plays on without writing over it.
+    _stopped = true;
+    engine::Debug::LogError(std::string("progress: '") + KEY + "' cannot be read; it is kept and not written over");
+    return;
+  }
+  if (stored.status == engine::ReadStatus::Absent) {
+    _savedText = PlayerProgress.Write();  // nothing worth writing until something is earned
+    return;
+  }
+  _savedText = stored.text;
+  PlayerProgress::ReadResult result = PlayerProgress::Read(stored.text);
   if (!result.problems.empty()) {
     std::string why;
     for (const auto& problem : result.problems) why += (why.empty() ? "" : ", ") + problem;
-    KeepUnreadable(*text, why);
+    if (!KeepUnreadable(stored.text, why)) {
+      _unkept.emplace(stored.text, why);
+      _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
+    }
   }
   PlayerProgress = std::move(result.progress);
 }
 
 bool ProgressStore::Save() {
-  if (engine::SettingsStore::Instance().SetString(KEY, PlayerProgress.Write())) return true;
-  engine::Debug::LogWarning(std::string("progress: could not write '") + KEY + "'; the previous copy stays");
+  if (_stopped) return false;
+  if (_unkept) {
+    // The only copy of what could not be read stays where it is until it is kept aside.
+    if (!KeepUnreadable(_unkept->first, _unkept->second)) return false;
+    _unkept.reset();
+  }
+  PlayerProgress.WriteTo(_renderBuffer);
+  if (_renderBuffer == _savedText && !_failing) return true;
+  return Write(_renderBuffer);
+}
+
+void ProgressStore::SaveIfChanged() {
+  if (_stopped) return;
+  if ((_failing || _unkept) && engine::Time::unscaledTimeAsDouble() < _retryAt) return;
+  const std::uint64_t digest = PlayerProgress.Digest();
+  if (!_failing && !_unkept && _checkedDigest == digest) return;
+  if (Save()) _checkedDigest = digest;
+}
+
+bool ProgressStore::Write(const std::string& text) {
+  if (engine::SettingsStore::Instance().SetString(KEY, text)) {
+    if (_failing) engine::Debug::LogWarning(std::string("progress: '") + KEY + "' written again");
+    _failing = false;
+    _savedText = text;
+    _checkedDigest.reset();
+    return true;
+  }
+  if (!_failing)
+    engine::Debug::LogWarning(std::string("progress: could not write '") + KEY +
+                              "'; the previous copy stays, and the save is tried again");
+  _failing = true;
+  _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
   return false;
 }
 
-void ProgressStore::KeepUnreadable(const std::string& text, const std::string& why) {
+bool ProgressStore::KeepUnreadable(const std::string& text, const std::string& why) {
   auto& store = engine::SettingsStore::Instance();
   int target = MAX_BACKUPS;
   for (int index = 1; index <= MAX_BACKUPS; ++index) {
     std::optional<std::string> kept = store.GetString(BackupKey(index));
-    if (kept && *kept == text) return;
+    if (kept && *kept == text) return true;
     if (!kept) {
       target = index;
       break;
@@ -50,8 +94,13 @@ void ProgressStore::KeepUnreadable(const std::string& text, const std::string& w
   }
   const std::string key = BackupKey(target);
   const std::string message = std::string("progress '") + KEY + "': unreadable (" + why + ")";
-  if (store.SetString(key, text))
+  if (store.SetString(key, text)) {
     engine::Debug::LogWarning(message + "; the stored text is kept under '" + key + "'");
-  else
-    engine::Debug::LogError(message + "; could not keep the stored text under '" + key + "'");
+    return true;
+  }
+  if (!_unkept)
+    engine::Debug::LogError(message + "; could not keep the stored text under '" + key +
+                            "', so it is not written over until it is");
+  _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
+  return false;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/store/GuardedStore.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/state/DataGameFields.h"
 #include "game/state/DataGameXml.h"
@@ -90,12 +91,20 @@ std::string Preference::BackupKey(int index) const {
 void Preference::LoadData() {
   _checkedDigest.reset();
   auto& store = engine::SettingsStore::Instance();
-  auto stored = store.GetString(DATA);
-  if (!stored) {
+  engine::StoredValue found = store.Read(DATA);
+  if (found.status == engine::ReadStatus::Unreadable) {
+    // Not a first start: a record is there that this run cannot see, so it plays on a new one and
+    // leaves the stored one alone.
+    _isLoad = true;
+    StopSaves("the stored record cannot be read; it is kept as it is");
+    return;
+  }
+  if (found.status == engine::ReadStatus::Absent) {
     _isLoad = true;
     SaveData();
     return;
   }
+  std::optional<std::string> stored = std::move(found.text);
   auto result = DataGameXml::Read(*stored);
   bool kept = true;
   if (!result.record) {
@@ -108,11 +117,38 @@ void Preference::LoadData() {
   }
   FixData();
   _isLoad = true;
-  // The stored text is the only copy of what could not be read: it must not be written over.
-  if (!kept)
-    StopSaves("the unreadable text could not be kept aside, so '" + DATA + "' is not written over");
-  else
-    _savedText = *stored;
+  _savedText = *stored;
+  // The stored text is the only copy of what could not be read: it is not written over before it
+  // is kept aside.
+  if (!kept) {
+    _unkept.emplace(*stored, result.record ? "unreadable values" : result.error);
+    _saveProblem = CANNOT_SAVE;
+    engine::Debug::LogError("saved record: the unreadable text could not be kept aside, so '" + DATA +
+                            "' is not written over until it is");
+    _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
+  }
+}
+
+bool Preference::KeepPendingBackup() {
+  if (!_unkept) return true;
+  if (engine::Time::unscaledTimeAsDouble() < _retryAt) return false;
+  _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
+  if (!KeepUnreadable(_unkept->first, _unkept->second)) return false;
+  _unkept.reset();
+  if (!_savesStopped) _saveProblem.clear();
+  return true;
+}
+
+std::string Preference::SaveProblem() const {
+  if (!_saveProblem.empty()) return _saveProblem;
+  const engine::GuardedStore* store = engine::GuardedStore::Installed();
+  switch (store ? store->problem() : engine::GuardedStore::Problem::None) {
+    case engine::GuardedStore::Problem::None: return {};
+    case engine::GuardedStore::Problem::NotOwner: return ANOTHER_COPY_PLAYING;
+    case engine::GuardedStore::Problem::MovedOn: return ANOTHER_COPY_SAVED;
+    case engine::GuardedStore::Problem::Failing: return CANNOT_SAVE;
+  }
+  return {};
 }
 
 void Preference::FixData() {
@@ -123,12 +159,12 @@ void Preference::FixData() {
 }
 
 void Preference::SaveData() {
-  if (!_isLoad || _savesStopped) return;
+  if (!_isLoad || _savesStopped || (_unkept && !KeepPendingBackup())) return;
   Write(DataGameXml::Write(DataGame));
 }
 
 void Preference::SaveIfChanged() {
-  if (!_isLoad || _savesStopped) return;
+  if (!_isLoad || _savesStopped || (_unkept && !KeepPendingBackup())) return;
   // After a failed write the store is tried again once a second, not at every frame.
   if (_failedWrites > 0 && engine::Time::unscaledTimeAsDouble() < _retryAt) return;
   const std::uint64_t digest = DigestOf(DataGame);
@@ -155,6 +191,12 @@ void Preference::Write(const std::string& text) {
     _savedText = text;
     _checkedDigest.reset();  // whoever wrote, the next check renders once
     if (!_savesStopped) _saveProblem.clear();
+    return;
+  }
+  // A store that another copy owns now, or whose values another copy moved on, writes nothing more.
+  if (engine::GuardedStore* guarded = engine::GuardedStore::Installed(); guarded && !guarded->owned()) {
+    StopSaves(guarded->why(),
+              guarded->problem() == engine::GuardedStore::Problem::MovedOn ? ANOTHER_COPY_SAVED : ANOTHER_COPY_PLAYING);
     return;
   }
   if (_failedWrites++ == 0)

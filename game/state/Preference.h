@@ -2,8 +2,8 @@
 // the stored one over it; SaveData writes it back to the settings store, SaveIfChanged (at the end
 // of every frame) only when it changed. A save first checks that the stored text is still the one
 // this copy read or wrote, so a record another copy moved on is never taken back. Text that
-// cannot be read is kept under a backup key before a new record replaces it; when that backup
-// cannot be written, saves stop for the run.
+// cannot be read is kept under a backup key before a new record replaces it; while that backup
+// cannot be written, the record is not written either (both are tried again once a second).
 #pragma once
 
 #include <cstdint>
@@ -47,8 +47,9 @@ class Preference {
   // of one frame make one save.
   void SaveIfChanged();
 
-  // Empty while progress is saved; otherwise the key of the line that tells the player it is not.
-  const std::string& SaveProblem() const { return _saveProblem; }
+  // Empty while progress is saved; otherwise the key of the line that tells the player it is not
+  // (the record's own problem, else that of the store every other value goes through).
+  std::string SaveProblem() const;
   // Stops every save of the record for the rest of the run; `why` goes to the log, the player is
   // told that progress cannot be kept.
   void StopSaves(const std::string& why, const std::string& playerLine = CANNOT_SAVE);
@@ -61,6 +62,8 @@ class Preference {
   static constexpr const char* ANOTHER_TAB_PLAYING = "save.othertab";
   // The line the player sees when progress cannot be kept.
   static constexpr const char* CANNOT_SAVE = "save.cannot";
+  // The line of a copy started while another copy owns the data directory.
+  static constexpr const char* ANOTHER_COPY_PLAYING = "save.othercopy";
 
   // The key backup number `index` (1, 2, …) of the record goes to.
   std::string BackupKey(int index) const;
@@ -73,6 +76,8 @@ class Preference {
   // False when the text could not be kept.
   bool KeepUnreadable(const std::string& text, const std::string& why);
   void Write(const std::string& text);
+  // Tries again to keep aside the unreadable text found at the load; true once it is kept.
+  bool KeepPendingBackup();
 
   struct StopReason {
     std::string why, playerLine;
@@ -85,6 +90,8 @@ class Preference {
   int _failedWrites = 0;  // failed saves in a row
   double _retryAt = 0;
   std::string _saveProblem;
+  // The unreadable text found at the load while it could not be kept aside, with why.
+  std::optional<std::pair<std::string, std::string>> _unkept;
   std::string _savedText, _renderBuffer;  // the text last written; the render compared with it
   // The digest of the record as it was last rendered and found saved; none after any other write.
   std::optional<std::uint64_t> _checkedDigest;

@@ -75,10 +75,22 @@ void LocalNotifications::EnsureLoaded() {
   if (!text) return;
   json doc = json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !IsScheduleJson(doc)) {
-    // Keep the unreadable text aside (once) rather than overwrite it with the next save.
-    if (!store.HasKey(BackupKey)) store.SetString(BackupKey, *text);
-    engine::Debug::LogWarning(std::string("notifications: the stored schedule is unreadable; kept under ") + BackupKey +
-                              " and starting empty");
+    // Keep the unreadable text aside rather than overwrite it with the next save: under the first
+    // backup key that holds it already or is free; while it cannot be kept, nothing is saved.
+    for (int index = 1; index <= MAX_BACKUPS; ++index) {
+      const std::string key = BackupKey + (index > 1 ? std::to_string(index) : std::string());
+      std::optional<std::string> kept = store.GetString(key);
+      if ((kept && *kept == *text) || (!kept && store.SetString(key, *text))) {
+        engine::Debug::LogWarning("notifications: the stored schedule is unreadable; kept under " + key +
+                                  " and starting empty");
+        return;
+      }
+      if (!kept) break;
+    }
+    _holdSaves = true;
+    engine::Debug::LogError(
+        "notifications: the stored schedule is unreadable and could not be kept aside; it is "
+        "not written over in this run");
     return;
   }
   for (auto& c : doc["channels"]) _channels.push_back(ChannelFrom(c));
@@ -93,6 +105,7 @@ void LocalNotifications::EnsureLoaded() {
 }
 
 void LocalNotifications::Save() {
+  if (_holdSaves) return;
   json doc = {{"channels", json::array()}, {"notifications", json::array()}};
   for (auto& c : _channels) doc["channels"].push_back(ChannelJson(c));
   for (auto& s : _scheduled)

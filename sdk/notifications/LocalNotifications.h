@@ -42,7 +42,8 @@ struct ScheduledNotification {
 class LocalNotifications {
  public:
   static constexpr const char* StoreKey = "notifications";
-  static constexpr const char* BackupKey = "notifications_unreadable";
+  static constexpr const char* BackupKey = "notifications_unreadable";  // then …2, …3 up to MAX_BACKUPS
+  static constexpr int MAX_BACKUPS = 5;
 
   static LocalNotifications& Get();
 
@@ -64,6 +65,7 @@ class LocalNotifications {
   void Save();
 
   bool _loaded = false;
+  bool _holdSaves = false;  // an unreadable schedule that could not be kept aside is not written over
   int _nextId = 1;
   std::vector<NotificationChannel> _channels;
   std::vector<ScheduledNotification> _scheduled;

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -61,6 +63,18 @@ class ProgramRobustnessTest : public ::testing::Test {
   std::string Stored(const std::string& key) {
     std::ifstream in(dir / "data" / key);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Every value file of the data directory (service logs and the lock aside): name, inode, text.
+  std::map<std::string, std::pair<ino_t, std::string>> Values() {
+    std::map<std::string, std::pair<ino_t, std::string>> out;
+    for (const auto& entry : fs::directory_iterator(dir / "data")) {
+      const std::string name = entry.path().filename().string();
+      if (name == ".lock" || entry.path().extension() == ".jsonl") continue;
+      struct stat st {};
+      ::lstat(entry.path().c_str(), &st);
+      out[name] = {st.st_ino, Stored(name)};
+    }
+    return out;
   }
   std::string Errors() {
     std::ifstream in(dir / "stderr.txt");
@@ -161,20 +175,25 @@ TEST_F(ProgramRobustnessTest, ASecondCopyOnTheSameDirectoryNeverWritesTheRecord)
   };
   for (int i = 0; i < 500 && answers() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_EQ(answers(), 2) << "the first copy answers";
-  const std::string stored = Stored("tindaloquorvex");
-  struct stat before {};
-  ASSERT_EQ(::stat((dir / "data" / "tindaloquorvex").c_str(), &before), 0);
+  const auto before = Values();
+  ASSERT_TRUE(before.count("tindaloquorvex"));
 
-  Result second = Run("", "wait 1\nstate\ntree SaveNotice\nremote time_watchads 7\nwait 1\npause\nquit\n");
-  ASSERT_EQ(second.replies.size(), 7u) << Errors();
+  // The second copy changes what it can: the record, the progress (a pour, the pause saves it),
+  // the reminders (scheduled at the pause and the quit).
+  Result second = Run("",
+                      "wait 1\nstate\ntree SaveNotice\nremote time_watchads 7\nwait 2\nhint\npause\n"
+                      "resume\nquit\n");
+  ASSERT_EQ(second.replies.size(), 9u) << Errors();
   EXPECT_EQ(WEXITSTATUS(second.status), 0);
   EXPECT_EQ(second.replies[1]["state"]["data"]["CurrentLevel"], 6) << "the second copy reads the record";
   EXPECT_TRUE(second.replies[2]["nodes"][0]["active"]) << "and says on screen that it does not save";
   EXPECT_NE(Errors().find("another copy"), std::string::npos) << Errors();
-  struct stat after {};
-  ASSERT_EQ(::stat((dir / "data" / "tindaloquorvex").c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino) << "the record file was replaced";
-  EXPECT_EQ(Stored("tindaloquorvex"), stored);
+  const auto after = Values();
+  for (const auto& [name, value] : after) {
+    ASSERT_TRUE(before.count(name)) << "the second copy wrote " << name;
+    EXPECT_EQ(value, before.at(name)) << name << " was replaced";
+  }
+  EXPECT_EQ(after.size(), before.size());
 
   std::fputs("quit\n", firstIn);
   EXPECT_EQ(WEXITSTATUS(::pclose(firstIn)), 0);
@@ -219,3 +238,47 @@ TEST_F(ProgramRobustnessTest, AFrameLengthOutOfRangeEndsTheRunWithAReason) {
 }
 
 }  // namespace
+
+// A stop from the system (kill, the terminal gone) ends the headless run as a quit does: its
+// quit handlers run (the reminders are scheduled and stored), and the status is 0.
+TEST_F(ProgramRobustnessTest, SigtermAndSighupEndTheHeadlessRunWithItsQuitSaves) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    int toGame[2], fromGame[2];
+    ASSERT_EQ(::pipe(toGame), 0);
+    ASSERT_EQ(::pipe(fromGame), 0);
+    pid_t game = fork();
+    if (game == 0) {
+      ::dup2(toGame[0], 0);
+      ::dup2(fromGame[1], 1);
+      ::close(toGame[1]);
+      ::close(fromGame[0]);
+      std::freopen("/dev/null", "w", stderr);
+      ::execl(TINDALO_BIN, TINDALO_BIN, "--headless", "--data-dir", (dir / "data").c_str(), nullptr);
+      _exit(127);
+    }
+    ::close(toGame[0]);
+    ::close(fromGame[1]);
+    const std::string lines = "wait 1\nwait 1\n";
+    ASSERT_EQ(::write(toGame[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    char buf[4096];
+    std::string answers;
+    while (std::count(answers.begin(), answers.end(), '\n') < 2) {
+      ssize_t n = ::read(fromGame[0], buf, sizeof buf);
+      ASSERT_GT(n, 0);
+      answers.append(buf, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(Stored("notifications").find("We miss you"), std::string::npos)
+        << "reminders wait for the player to leave";
+    ::kill(game, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    ::close(toGame[1]);
+    ::close(fromGame[0]);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(Stored("notifications").find("We miss you"), std::string::npos) << Stored("notifications");
+  }
+}

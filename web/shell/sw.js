@@ -1,7 +1,7 @@
 // Tindalo's service worker: every file of one version of the site in one cache, filled whole
 // before the version takes over, so the game starts and plays offline after its first visit. A
-// new version installs beside the old one and takes over only when no page of the old one is
-// open (the next visit); then the old cache is deleted. Files of two versions are never mixed:
+// new version installs beside the old one (with the lazy pictures the old one had kept) and takes
+// over only when no page of the old one is open (the next visit); then the old cache is deleted. Files of two versions are never mixed:
 // each is served from the cache of the version that controls the page, and the cache is filled
 // with requests the server must revalidate (an unchanged file costs a 304, a changed one comes new).
 'use strict';
@@ -12,9 +12,18 @@ const LAZY = @LAZY@;
 const CACHE = 'tindalo-' + VERSION;
 const PREFIX = 'tindalo-';
 
+// The lazy pictures an older version had kept: a player's bought theme or skin among them must be
+// there offline after the update too, so this version fetches its own copy of each before it is
+// installed (and so before the old cache goes).
+function lazyKeptBefore() {
+  return caches.keys().then((keys) => Promise.all(keys.filter((k) => k.startsWith(PREFIX) && k !== CACHE)
+    .map((k) => caches.open(k).then((old) => Promise.all(LAZY.map((file) => old.match(file).then((hit) => hit ? file : null)))))))
+    .then((found) => [...new Set(found.flat().filter((file) => file))]);
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((file) => new Request(file, {cache: 'no-cache'})))));
+  event.waitUntil(caches.open(CACHE).then((cache) => lazyKeptBefore().then((lazy) =>
+    cache.addAll(FILES.concat(lazy).map((file) => new Request(file, {cache: 'no-cache'}))))));
 });
 
 self.addEventListener('activate', (event) => {

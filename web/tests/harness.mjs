@@ -158,9 +158,25 @@ export async function touch(page, objectPath) {
   return where;
 }
 
-export async function stored(page) {
-  return page.evaluate(() => window.localStorage.getItem('tindaloquorvex'));
+// What the browser holds on disk under a key: the game's IndexedDB entry (committed transactions
+// only), else what an older version left in localStorage.
+export async function stored(page, key = 'tindaloquorvex') {
+  await page.waitForFunction(() => !window.tindaloStore || window.tindaloStore.settled(), null, { timeout: 5000 });
+  return page.evaluate((k) => new Promise((resolve) => {
+    const legacy = () => { try { return localStorage.getItem(k); } catch (e) { return null; } };
+    const request = indexedDB.open('tindalo');
+    request.onerror = () => resolve(legacy());
+    request.onsuccess = () => {
+      const db = request.result;
+      if (!db.objectStoreNames.contains('settings')) { db.close(); resolve(legacy()); return; }
+      const get = db.transaction('settings', 'readonly').objectStore('settings').get(k);
+      get.onsuccess = () => { db.close(); resolve(get.result === undefined ? legacy() : get.result); };
+      get.onerror = () => { db.close(); resolve(legacy()); };
+    };
+  }), key);
 }
+
+export { chromiumFlags };
 
 // The tab hidden (as when the phone shows another app) or shown again, as the page sees it.
 export async function setHidden(page, hidden) {

@@ -117,7 +117,7 @@ test('the safe-area insets of the page become the engine\'s safe area', async ()
   await context.close();
 });
 
-test('the record lives in localStorage and survives hiding, closing and reopening the tab', async () => {
+test('the record lives in IndexedDB and survives hiding, closing and reopening the tab', async () => {
   const context = await newPhone(browser);
   const page = await context.newPage();
   const consoleLog = watchConsole(page);
@@ -140,12 +140,13 @@ test('the record lives in localStorage and survives hiding, closing and reopenin
 });
 
 for (const [what, script, message] of [
-  ['unavailable', `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });`,
-   'localStorage is unavailable'],
-  ['full', `Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };`,
-   'localStorage is full'],
+  ['unavailable', `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+   Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('denied', 'SecurityError'); } });`,
+   'storage is unavailable'],
+  ['full', `IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };`,
+   'storage is full'],
 ]) {
-  test(`localStorage ${what}: the game plays on and says so once`, async () => {
+  test(`storage ${what}: the game plays on and says so once`, async () => {
     const context = await newPhone(browser);
     await context.addInitScript(script);
     const page = await context.newPage();
@@ -315,7 +316,8 @@ test('an unreadable record is kept aside and the game starts afresh, as on deskt
   await openGame(page, server.address);
   const s = await state(page);
   assert.equal(s.data.CurrentLevel, 0);
-  assert.equal(await page.evaluate(() => localStorage.getItem('tindaloquorvex_backup')), '<DataGame><CurrentLevel>3<');
+  await page.waitForFunction(() => window.tindaloStore.settled());
+  assert.equal(await stored(page, 'tindaloquorvex_backup'), '<DataGame><CurrentLevel>3<');
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });

@@ -10,7 +10,7 @@
 
   function chosen(name, fallback) {
     var text = '';
-    try { text = localStorage.getItem(RECORD_KEY) || ''; } catch (e) {}
+    try { text = (window.tindaloStore ? window.tindaloStore.get(RECORD_KEY) : localStorage.getItem(RECORD_KEY)) || ''; } catch (e) {}
     var m = new RegExp('<' + name + '>\\s*(\\d+)\\s*</' + name + '>').exec(text);
     return m ? Number(m[1]) : fallback;
   }

@@ -1,7 +1,9 @@
 #include "engine/platform/headless/Driver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <csignal>
 #include <istream>
 #include <ostream>
 
@@ -12,6 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+
+#ifndef __EMSCRIPTEN__
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 namespace engine {
 
@@ -259,7 +266,46 @@ std::string Driver::Execute(std::string_view line) {
   return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+namespace {
+
+#ifndef __EMSCRIPTEN__
+volatile std::sig_atomic_t stopSignalled = 0;
+
+// A stop asked by the system (kill, the terminal gone) ends the run as a quit does: the command
+// under way finishes, no more is read (standard input is closed under a read that waits), and the
+// quit handlers save. Installed for the length of one run, the old handlers put back after it.
+class StopSignals {
+ public:
+  StopSignals() {
+    stopSignalled = 0;
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+      stopSignalled = 1;
+      ::close(STDIN_FILENO);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a read that waits returns at once
+    for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &action, &_previous[i]);
+  }
+  ~StopSignals() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &_previous[i], nullptr);
+  }
+  static bool Stopped() { return stopSignalled != 0; }
+
+ private:
+  static constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
+  std::array<struct sigaction, 3> _previous{};
+};
+#else
+struct StopSignals {
+  static bool Stopped() { return false; }
+};
+#endif
+
+}  // namespace
+
 int Driver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
+  [[maybe_unused]] StopSignals signals;
   if (!_optionsError.empty()) {
     err << "tindalo: " << _optionsError << '\n';
     _finished = true;
@@ -267,7 +313,7 @@ int Driver::Run(std::istream& in, std::ostream& out, std::ostream& err) {
   }
   std::string line;
   bool cut = false;
-  while (!_finished && ReadLine(in, line, MAX_LINE_BYTES, cut)) {
+  while (!_finished && !StopSignals::Stopped() && ReadLine(in, line, MAX_LINE_BYTES, cut)) {
     if (cut) line.push_back(' ');  // one byte past the limit: refused as too long
     std::string reply = Execute(line);
     if (reply.empty()) continue;

@@ -144,12 +144,51 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::OpenExisting(const std::st
   return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(directory, FileOps::System()));
 }
 
-std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
-  if (!IsValidKey(key)) return std::nullopt;
+DirectoryLock::Outcome FileSettingsStore::TakeLock(double waitSeconds, std::string& error) {
+  DirectoryLock::Outcome outcome = _lock.Take(_dir, waitSeconds, error);
+  _locks = outcome == DirectoryLock::Outcome::Taken;
+  return outcome;
+}
+
+bool FileSettingsStore::StillOwned(std::string& why) {
+  why = _lost;
+  return _lost.empty();
+}
+
+bool FileSettingsStore::ReadyToWrite() {
+  if (!_lost.empty()) return false;
+  struct stat st {};
+  if (::stat(_dir.c_str(), &st) != 0 && errno == ENOENT) {
+    std::string why;
+    if (!MakeDirectories(_dir, why)) return false;
+    Debug::LogWarning("settings: the data directory " + _dir + " was gone; it is made again");
+  }
+  if (!_locks || _lock.StillHolds(_dir)) return true;
+  // The directory (or its lock file) was removed since the lock was taken: the lock held is no
+  // longer the directory's, and another copy may have started on it meanwhile.
+  _lock.Release();
+  std::string error;
+  DirectoryLock::Outcome outcome = _lock.Take(_dir, 0, error);
+  if (outcome == DirectoryLock::Outcome::Taken) {
+    Debug::LogWarning("settings: the lock of " + _dir + " was gone; it is taken again");
+    return true;
+  }
+  if (outcome == DirectoryLock::Outcome::HeldByAnother) {
+    _lost = error;
+    Debug::LogError("settings: " + error + " since its lock was made again; nothing more is written");
+  }
+  return false;
+}
+
+StoredValue FileSettingsStore::Read(std::string_view key) {
+  if (!IsValidKey(key)) return {};
   std::string path = _dir + "/" + std::string(key);
   // Non-blocking, so that a FIFO in the key's place cannot hold the open.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0 && errno == ENOENT) return std::nullopt;
+  if (fd < 0 && errno == ENOENT) {
+    _unreadable.erase(std::string(key));
+    return {};
+  }
   std::string value, why;
   if (fd < 0) {
     why = std::strerror(errno);
@@ -173,25 +212,38 @@ std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
       why = "larger than the " + std::to_string(MAX_VALUE_BYTES >> 20) + " MiB a value may hold";
   }
   if (fd >= 0) ::close(fd);
-  if (why.empty()) return value;
+  if (why.empty()) {
+    if (_unreadable.erase(std::string(key))) Debug::LogWarning("settings: " + path + " reads again; it may be written");
+    return {ReadStatus::Value, std::move(value)};
+  }
   // The value exists but cannot be read: it must not be mistaken for a missing one and then
-  // overwritten, so saves under this key are refused for the rest of the run.
+  // overwritten, so saves under this key are refused until it reads again.
   if (_unreadable.insert(std::string(key)).second)
     Debug::LogError("settings: cannot read " + path + " (" + why + "); it is kept and not overwritten");
-  return std::nullopt;
+  return {ReadStatus::Unreadable, {}};
+}
+
+std::optional<std::string> FileSettingsStore::GetString(std::string_view key) {
+  StoredValue stored = Read(key);
+  if (stored.status != ReadStatus::Value) return std::nullopt;
+  return std::move(stored.text);
+}
+
+bool FileSettingsStore::Refused(std::string_view key) {
+  return _unreadable.count(std::string(key)) && Read(key).status == ReadStatus::Unreadable;
 }
 
 bool FileSettingsStore::SetString(std::string_view key, std::string_view value) {
-  if (!IsValidKey(key) || _unreadable.count(std::string(key))) return false;
+  if (!IsValidKey(key) || !ReadyToWrite() || Refused(key)) return false;
   std::string target = _dir + "/" + std::string(key);
-  // The temporary name starts with '.', which no key may, so it never shadows a key.
-  std::string temp =
-      _dir + "/." + std::string(key) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(_counter++);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  std::string why;
-  if (fd < 0 && errno == ENOENT && MakeDirectories(_dir, why)) {
-    Debug::LogWarning("settings: the data directory " + _dir + " was gone; it is made again");
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // The temporary name starts with '.', which no key may, so it never shadows a key. It is made
+  // new: a file or a link someone left at that name is never opened or followed.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temp = _dir + "/." + std::string(key) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(_counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return false;
   auto abandon = [&] {
@@ -223,7 +275,7 @@ bool FileSettingsStore::SetString(std::string_view key, std::string_view value) 
 }
 
 bool FileSettingsStore::DeleteKey(std::string_view key) {
-  if (!IsValidKey(key) || _unreadable.count(std::string(key))) return false;
+  if (!IsValidKey(key) || !ReadyToWrite() || Refused(key)) return false;
   return ::unlink((_dir + "/" + std::string(key)).c_str()) == 0;
 }
 

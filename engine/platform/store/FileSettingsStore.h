@@ -1,15 +1,17 @@
 // Desktop settings store: each key is a file of the same name in the data directory. A save
 // writes a temporary file beside it, flushes it to disk, renames it over the old file and flushes
 // the directory; any failure removes the temporary file, keeps the old value and reports false.
-// A value that exists but cannot be read is reported once and never overwritten in that run.
-// Opening the store removes the temporary files that interrupted saves left behind. A data
-// directory removed while the game runs is made again by the next save.
+// The temporary file is made new (never opened through a link or over an existing file). A value
+// that exists but cannot be read is reported and not overwritten until it reads again. Opening the
+// store removes the temporary files that interrupted saves left behind. A data directory removed
+// while the game runs is made again by the next save, and its lock taken again before any write.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <unordered_set>
 
+#include "engine/platform/store/DirectoryLock.h"
 #include "engine/platform/store/SettingsStore.h"
 
 namespace engine {
@@ -38,6 +40,13 @@ class FileSettingsStore final : public SettingsStore {
   // read, saves fail. nullptr when `directory` is not a directory.
   static std::unique_ptr<FileSettingsStore> OpenExisting(const std::string& directory, std::string& error);
 
+  // Takes the directory's lock for this store: from then on every write first checks that the
+  // lock is still the directory's (taking it again when the directory was made again), and a
+  // store whose lock another copy took writes nothing more.
+  DirectoryLock::Outcome TakeLock(double waitSeconds, std::string& error);
+  bool StillOwned(std::string& why) override;
+
+  StoredValue Read(std::string_view key) override;
   std::optional<std::string> GetString(std::string_view key) override;
   bool SetString(std::string_view key, std::string_view value) override;
   bool DeleteKey(std::string_view key) override;
@@ -50,7 +59,14 @@ class FileSettingsStore final : public SettingsStore {
 
  private:
   FileSettingsStore(std::string dir, FileOps ops) : _dir(std::move(dir)), _ops(std::move(ops)) {}
+  // The directory is there (made again if it went) and, when this store locks it, locked by it.
+  bool ReadyToWrite();
+  // A key read as unreadable is refused until it reads again (or is gone).
+  bool Refused(std::string_view key);
   std::string _dir;
+  DirectoryLock _lock;
+  bool _locks = false;
+  std::string _lost;  // why another copy owns the directory now; empty while this one does
   FileOps _ops;
   bool _durable = true;
   unsigned _counter = 0;

@@ -20,6 +20,12 @@ bool SettingsStore::IsValidKey(std::string_view key) {
   return true;
 }
 
+StoredValue SettingsStore::Read(std::string_view key) {
+  std::optional<std::string> text = GetString(key);
+  if (!text) return {};
+  return {ReadStatus::Value, std::move(*text)};
+}
+
 SettingsStore& SettingsStore::Instance() { return *installed(); }
 void SettingsStore::Install(std::unique_ptr<SettingsStore> store) { installed() = std::move(store); }
 

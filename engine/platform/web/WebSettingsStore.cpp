@@ -8,13 +8,16 @@
 namespace engine {
 namespace {
 
-// Each call answers a status: 0 done, 1 no such key (get only), 2 storage unavailable, 3 full.
-// A read's text comes back in a malloc'd buffer the caller frees.
+// The page's store (window.tindaloStore: IndexedDB read whole before main, written at the end of
+// the frame; localStorage where the page has no database). Each call answers a status: 0 done,
+// 1 no such key (get only), 2 storage unavailable, 3 full or failing. A read's text comes back in
+// a malloc'd buffer the caller frees.
 // clang-format off
 EM_JS(int, tindalo_storage_get, (const char* key, char** out), {
   try {
-    var text = window.localStorage.getItem(UTF8ToString(key));
-    if (text === null) return 1;
+    var name = UTF8ToString(key);
+    var text = window.tindaloStore ? window.tindaloStore.get(name) : window.localStorage.getItem(name);
+    if (text === null || text === undefined) return 1;
     var size = lengthBytesUTF8(text) + 1;
     var buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
@@ -28,8 +31,10 @@ EM_JS(int, tindalo_storage_get, (const char* key, char** out), {
 
 // clang-format off
 EM_JS(int, tindalo_storage_set, (const char* key, const char* value, int size), {
+  var name = UTF8ToString(key), text = UTF8ToString(value, size);
+  if (window.tindaloStore) return window.tindaloStore.set(name, text);
   try {
-    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value, size));
+    window.localStorage.setItem(name, text);
     return 0;
   } catch (e) {
     var full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
@@ -41,10 +46,22 @@ EM_JS(int, tindalo_storage_set, (const char* key, const char* value, int size), 
 // clang-format off
 EM_JS(int, tindalo_storage_remove, (const char* key), {
   try {
-    window.localStorage.removeItem(UTF8ToString(key));
+    var name = UTF8ToString(key);
+    if (window.tindaloStore) return window.tindaloStore.remove(name);
+    window.localStorage.removeItem(name);
     return 0;
   } catch (e) {
     return 2;
+  }
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, tindalo_storage_owned, (), {
+  try {
+    return !window.tindaloOwnsRecord || window.tindaloOwnsRecord() ? 1 : 0;
+  } catch (e) {
+    return 1;
   }
 });
 // clang-format on
@@ -80,7 +97,7 @@ std::optional<std::string> WebSettingsStore::GetString(std::string_view key) {
   if (!IsValidKey(key)) return std::nullopt;
   char* text = nullptr;
   int status = tindalo_storage_get(std::string(key).c_str(), &text);
-  if (status == 2) ReportOnce("localStorage is unavailable");
+  if (status == 2) ReportOnce("storage is unavailable");
   if (status != 0) return std::nullopt;
   std::string value(text);
   std::free(text);
@@ -92,7 +109,13 @@ bool WebSettingsStore::SetString(std::string_view key, std::string_view value) {
   std::string text(value);
   int status = tindalo_storage_set(std::string(key).c_str(), text.c_str(), static_cast<int>(text.size()));
   if (status == 0) return true;
-  ReportOnce(status == 3 ? "localStorage is full" : "localStorage is unavailable");
+  ReportOnce(status == 3 ? "storage is full" : "storage is unavailable");
+  return false;
+}
+
+bool WebSettingsStore::StillOwned(std::string& why) {
+  if (tindalo_storage_owned()) return true;
+  why = "another tab of the game took the saved record over";
   return false;
 }
 
@@ -100,7 +123,7 @@ bool WebSettingsStore::DeleteKey(std::string_view key) {
   if (!IsValidKey(key)) return false;
   bool had = GetString(key).has_value();
   int status = tindalo_storage_remove(std::string(key).c_str());
-  if (status != 0) ReportOnce("localStorage is unavailable");
+  if (status != 0) ReportOnce("storage is unavailable");
   return had && status == 0;
 }
 

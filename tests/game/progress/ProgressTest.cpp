@@ -2,6 +2,8 @@
 // wins, and the progress value's text, stored under its own key with unreadable text kept aside.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Resources.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/lang/Language.h"
@@ -97,10 +99,48 @@ TEST(PlayerProgressTest, ConsecutiveDailyWinsMakeAStreakAndAMissedDayEndsIt) {
   p.RecordDailyWin(first.AddDays(4));
   EXPECT_EQ(p.Streak(first.AddDays(4)), 1);
   EXPECT_EQ(p.BestStreak, 3);
-  // A day won late that joins two runs makes the longer one the best.
+  // A day won after a later one (the clock moved back) shows as won but fills no streak in.
   p.RecordDailyWin(first.AddDays(3));
-  EXPECT_EQ(p.Streak(first.AddDays(4)), 5);
-  EXPECT_EQ(p.BestStreak, 5);
+  EXPECT_TRUE(p.DailyWonOn(first.AddDays(3)));
+  EXPECT_EQ(p.Streak(first.AddDays(4)), 1);
+  EXPECT_EQ(p.BestStreak, 3);
+  auto back = PlayerProgress::Read(p.Write());
+  EXPECT_TRUE(back.problems.empty());
+  EXPECT_TRUE(back.progress.DailyWonOn(first.AddDays(3)));
+  EXPECT_EQ(back.progress.Streak(first.AddDays(4)), 1) << "and reads back the same";
+}
+
+// Days are forgotten relative to the latest day kept; one win with the clock far ahead is not
+// that day, so it erases nothing, and the days after the clock comes back count as before.
+TEST(PlayerProgressTest, AWinFarAheadErasesNoDaysAndTheClockBackStillCounts) {
+  PlayerProgress p;
+  const CalendarDate first = Date("2026-06-01");
+  for (int d = 0; d < 5; ++d) p.RecordDailyWin(first.AddDays(d));
+  p.RecordDailyWin(Date("2028-06-01"));
+  EXPECT_EQ(p.DailyWon.size(), 6u);
+  EXPECT_EQ(p.LatestKeptDay(), first.AddDays(4).DayNumber());
+  p.RecordDailyWin(first.AddDays(5));
+  EXPECT_EQ(p.Streak(first.AddDays(5)), 6) << "the day after the last one kept counts";
+  EXPECT_EQ(p.BestStreak, 6);
+  // Playing on far ahead makes those days the latest: the old ones then go.
+  p.RecordDailyWin(Date("2028-06-02"));
+  EXPECT_EQ(p.DailyWon.size(), 2u);
+  EXPECT_EQ(p.BestStreak, 6) << "the best streak stays";
+}
+
+// What a newer version wrote and this one does not know goes back out with the next write.
+TEST(PlayerProgressTest, UnknownFieldsAreCarriedThroughAWrite) {
+  const std::string newer =
+      R"({"stars":{"1":3},"gems":12,"daily":{"won":["2026-12-30"],"best":1,"freeze":2},"stats":{"wins":4,"replays":7}})";
+  auto read = PlayerProgress::Read(newer);
+  EXPECT_TRUE(read.problems.empty());
+  read.progress.RecordWin(2, 2, 10);
+  auto again = nlohmann::json::parse(read.progress.Write());
+  EXPECT_EQ(again["gems"], 12);
+  EXPECT_EQ(again["daily"]["freeze"], 2);
+  EXPECT_EQ(again["stats"]["replays"], 7);
+  EXPECT_EQ(again["stats"]["wins"], 4);
+  EXPECT_EQ(again["stars"]["2"], 2);
 }
 
 TEST(PlayerProgressTest, KeepsTheBestOfEachLevelAndReadsBackWhatItWrites) {
