@@ -3,11 +3,13 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/Font.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace engine {
@@ -30,18 +32,19 @@ void main() {
 }
 )";
 
-// v_params.x: 1 for the grey material; v_params.y: 0 for pictures, else the factor that turns a
-// glyph's distance texel (0.5 on the outline) into coverage in screen pixels.
+// v_params.x: 1 for the grey material; v_params.y: 0 for pictures, below 0 for a mask's shape
+// (texels under half opaque are not part of it; its colour is none, so blending keeps what is
+// drawn and only the stencil changes), else the factor that turns a glyph's distance texel (0.5 on
+// the outline) into coverage in screen pixels.
 const char* const kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
-uniform float u_alphaTest;
 varying vec2 v_uv;
 varying vec4 v_color;
 varying vec2 v_params;
 void main() {
   vec4 texel = texture2D(u_texture, v_uv);
-  if (texel.a < u_alphaTest) discard;
+  if (v_params.y < 0.0 && texel.a < 0.5) discard;
   vec4 color;
   if (v_params.y > 0.0) {
     float coverage = clamp((texel.a - 0.502) * v_params.y + 0.5, 0.0, 1.0);
@@ -54,8 +57,6 @@ void main() {
   gl_FragColor = color;
 }
 )";
-
-constexpr float kMaskAlphaTest = 0.5f;
 
 GLuint Compile(GLenum type, const char* source, std::string& error) {
   GLuint shader = glCreateShader(type);
@@ -71,6 +72,25 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
     return 0;
   }
   return shader;
+}
+
+// The pixels a quad covers inside the view: its area (corners in drawing order, world units) scaled
+// to pixels, times the share of its bounding box that lies inside the view.
+double CoveredPixels(const BatchVertex* q, float halfWidth, float halfHeight, float pixelsPerUnit) {
+  double twice = 0;
+  float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+  for (int i = 0; i < 4; ++i) {
+    const BatchVertex& a = q[i];
+    const BatchVertex& b = q[(i + 1) % 4];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    minX = std::min(minX, a.x), maxX = std::max(maxX, a.x);
+    minY = std::min(minY, a.y), maxY = std::max(maxY, a.y);
+  }
+  const double box = static_cast<double>(maxX - minX) * (maxY - minY);
+  if (box <= 0) return 0;
+  const double inside = std::max(0.0f, std::min(maxX, halfWidth) - std::max(minX, -halfWidth)) *
+                        static_cast<double>(std::max(0.0f, std::min(maxY, halfHeight) - std::max(minY, -halfHeight)));
+  return std::fabs(twice) / 2 * (inside / box) * pixelsPerUnit * pixelsPerUnit;
 }
 
 GLuint NewTexture() {
@@ -130,7 +150,6 @@ bool GlRenderer::Init(std::string& error) {
   aPosition_ = 0, aUv_ = 1, aColor_ = 2, aParams_ = 3;
   uScale_ = glGetUniformLocation(program_, "u_scale");
   uTexture_ = glGetUniformLocation(program_, "u_texture");
-  uAlphaTest_ = glGetUniformLocation(program_, "u_alphaTest");
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
 
   // Every batch is quads, so one index pattern serves them all.
@@ -148,6 +167,9 @@ bool GlRenderer::Init(std::string& error) {
   glGenBuffers(1, &vertexBuffer_);
   atlasTexture_ = NewTexture();
   fontTexture_ = NewTexture();
+  boundTexture_ = fontTexture_;
+  SetFixedState();
+  PointAttributesAt(0);
   GLenum status = glGetError();
   if (status != GL_NO_ERROR) {
     error = "GL error " + std::to_string(status) + " while setting up the renderer";
@@ -157,16 +179,15 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 void GlRenderer::Upload(SpriteAtlas& atlas, Font& font) {
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (atlas.version() != atlasVersion_ && atlas.width() > 0) {
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    BindTexture(atlasTexture_);
     const Bitmap& pixels = atlas.pixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.pixels.data());
     atlasVersion_ = atlas.version();
   }
   if (font.atlasVersion() != fontVersion_) {
-    glBindTexture(GL_TEXTURE_2D, fontTexture_);
+    BindTexture(fontTexture_);
     int size = font.atlasSize();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, size, size, 0, GL_ALPHA, GL_UNSIGNED_BYTE, font.atlasPixels().data());
     fontVersion_ = font.atlasVersion();
@@ -174,35 +195,60 @@ void GlRenderer::Upload(SpriteAtlas& atlas, Font& font) {
   }
 }
 
+// A mask's quads draw no colour (see the fragment shader): only the stencil function and
+// operation change between batches.
 void GlRenderer::ApplyStencil(const Batch& batch) {
-  switch (batch.stencil) {
-    case StencilMode::Test:
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      glUniform1f(uAlphaTest_, -1.0f);
-      break;
-    case StencilMode::Increment:
-    case StencilMode::Decrement:
-      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-      glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
-      glStencilOp(GL_KEEP, GL_KEEP, batch.stencil == StencilMode::Increment ? GL_INCR : GL_DECR);
-      glUniform1f(uAlphaTest_, kMaskAlphaTest);
-      break;
+  if (batch.stencilRef != stencilRef_) {
+    glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
+    stencilRef_ = batch.stencilRef;
+  }
+  if (batch.stencil != stencil_) {
+    const GLenum pass = batch.stencil == StencilMode::Test        ? GL_KEEP
+                        : batch.stencil == StencilMode::Increment ? GL_INCR
+                                                                  : GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, pass);
+    stencil_ = batch.stencil;
   }
 }
 
-void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const Viewport& viewport, int framebufferWidth,
-                      int framebufferHeight, SpriteAtlas& atlas, Font& font) {
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, framebufferWidth, framebufferHeight);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glStencilMask(0xFF);
-  glClearColor(0, 0, 0, 1);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+void GlRenderer::BindTexture(unsigned texture) {
+  if (texture == boundTexture_) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  boundTexture_ = texture;
+}
 
-  Upload(atlas, font);
+void GlRenderer::SetViewport(const Viewport& viewport) {
+  if (viewport.x == viewport_.x && viewport.y == viewport_.y && viewport.width == viewport_.width &&
+      viewport.height == viewport_.height)
+    return;
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  viewport_ = viewport;
+}
+
+void GlRenderer::SetScale(float x, float y) {
+  if (x == scale_[0] && y == scale_[1]) return;
+  glUniform2f(uScale_, x, y);
+  scale_[0] = x;
+  scale_[1] = y;
+}
+
+void GlRenderer::SetClearColor(float r, float g, float b) {
+  if (r == clearColor_[0] && g == clearColor_[1] && b == clearColor_[2]) return;
+  glClearColor(r, g, b, 1);
+  clearColor_[0] = r;
+  clearColor_[1] = g;
+  clearColor_[2] = b;
+}
+
+void GlRenderer::PointAttributesAt(std::size_t offset) {
+  if (offset == attributesAt_) return;
+  PointAttributes(offset);
+  attributesAt_ = offset;
+}
+
+// The state every frame shares, set once for the context: one program, one texture unit,
+// premultiplied blending, the shared buffers and their four attributes.
+void GlRenderer::SetFixedState() {
   glUseProgram(program_);
   glUniform1i(uTexture_, 0);
   glActiveTexture(GL_TEXTURE0);
@@ -210,9 +256,26 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glStencilMask(0xFF);
+  glClearStencil(0);
+  glEnable(GL_STENCIL_TEST);  // ref 0 over a cleared stencil passes everywhere
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+}
+
+void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const Viewport& viewport, int framebufferWidth,
+                      int framebufferHeight, SpriteAtlas& atlas, Font& font) {
+  const bool bars =
+      viewport.x > 0 || viewport.y > 0 || viewport.width < framebufferWidth || viewport.height < framebufferHeight;
+  const Color& c = frame.clearColor;
+  double fragments = 0;
+  Upload(atlas, font);
 
   // The frame's quads, then the backdrop's four corners after them.
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   std::size_t bytes = frame.vertices.size() * sizeof(BatchVertex);
   std::size_t needed = bytes + 4 * sizeof(BatchVertex);
   if (needed > vertexCapacity_) {
@@ -220,34 +283,57 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
   }
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data());
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
 
   lastDrawCalls_ = 0;
-  const bool bars =
-      viewport.x > 0 || viewport.y > 0 || viewport.width < framebufferWidth || viewport.height < framebufferHeight;
-  if (bars && frame.backdrop.shown) DrawBackdrop(frame.backdrop, bytes, framebufferWidth, framebufferHeight);
-
-  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-  glEnable(GL_SCISSOR_TEST);
-  const Color& c = frame.clearColor;
-  glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glUniform2f(uScale_, 2.0f / (view.worldHeight * view.aspect), 2.0f / view.worldHeight);
-  glEnable(GL_STENCIL_TEST);
-
-  for (const Batch& batch : frame.batches) {
-    glBindTexture(GL_TEXTURE_2D, batch.texture == BatchTexture::Font ? fontTexture_ : atlasTexture_);
-    ApplyStencil(batch);
-    PointAttributes(static_cast<std::size_t>(batch.firstVertex) * sizeof(BatchVertex));
-    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
-    ++lastDrawCalls_;
+  if (bars) {
+    // Black around the view, unless the backdrop covers it; then the view's own clear colour.
+    SetViewport({0, 0, framebufferWidth, framebufferHeight});
+    SetClearColor(0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    fragments += static_cast<double>(framebufferWidth) * framebufferHeight;
+    if (frame.backdrop.shown) {
+      DrawBackdrop(frame.backdrop, bytes, framebufferWidth, framebufferHeight);
+      fragments += static_cast<double>(framebufferWidth) * framebufferHeight;
+    }
+    SetViewport(viewport);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    SetClearColor(c.r * c.a, c.g * c.a, c.b * c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);  // the viewport bounds the quads; only clears need the scissor
+  } else {
+    SetViewport(viewport);
+    SetClearColor(c.r * c.a, c.g * c.a, c.b * c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-  for (GLuint a = 0; a < 4; ++a) glDisableVertexAttribArray(a);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDisable(GL_STENCIL_TEST);
-  glDisable(GL_SCISSOR_TEST);
+  const double viewPixels = static_cast<double>(viewport.width) * viewport.height;
+  fragments += viewPixels;
+  SetScale(2.0f / (view.worldHeight * view.aspect), 2.0f / view.worldHeight);
+
+  // The attributes point at the buffer's start; a batch past what 16-bit indices reach from there
+  // moves them to its own first quad.
+  std::size_t baseQuad = attributesAt_ / (4 * sizeof(BatchVertex));
+  const float halfHeight = view.worldHeight / 2, halfWidth = halfHeight * view.aspect;
+  const float pixelsPerUnit = static_cast<float>(viewport.height) / view.worldHeight;
+  constexpr auto kReach = static_cast<std::size_t>(SpriteBatcher::kMaxQuadsPerBatch);
+  for (const Batch& batch : frame.batches) {
+    BindTexture(batch.texture == BatchTexture::Font ? fontTexture_ : atlasTexture_);
+    ApplyStencil(batch);
+    const auto firstQuad = static_cast<std::size_t>(batch.firstVertex / 4);
+    const auto quads = static_cast<std::size_t>(batch.quadCount);
+    if (attributesAt_ % (4 * sizeof(BatchVertex)) != 0 || firstQuad < baseQuad ||
+        firstQuad + quads - baseQuad > kReach) {
+      baseQuad = firstQuad + quads <= kReach ? 0 : firstQuad;
+      PointAttributesAt(baseQuad * 4 * sizeof(BatchVertex));
+    }
+    const std::size_t indexOffset = (firstQuad - baseQuad) * 6 * sizeof(GLushort);
+    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(indexOffset));
+    ++lastDrawCalls_;
+    const BatchVertex* corners = frame.vertices.data() + batch.firstVertex;
+    for (std::size_t q = 0; q < quads; ++q)
+      fragments += CoveredPixels(corners + q * 4, halfWidth, halfHeight, pixelsPerUnit);
+  }
+  FrameStats::Get().Add({static_cast<float>(viewPixels > 0 ? fragments / viewPixels : 0), lastDrawCalls_});
 }
 
 void GlRenderer::PointAttributes(std::size_t offset) {
@@ -277,10 +363,17 @@ void GlRenderer::DrawBackdrop(const BatchBackdrop& backdrop, std::size_t offset,
       {halfWidth, -halfHeight, uv[2], uv[1], c[0], c[1], c[2], c[3], 0, 0},
   };
   glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), sizeof corners, corners);
-  glUniform2f(uScale_, 1.0f, 1.0f);
-  glUniform1f(uAlphaTest_, -1.0f);
-  glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-  PointAttributes(offset);
+  SetScale(1.0f, 1.0f);
+  BindTexture(atlasTexture_);
+  if (stencilRef_ != 0) {
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    stencilRef_ = 0;
+  }
+  if (stencil_ != StencilMode::Test) {
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    stencil_ = StencilMode::Test;
+  }
+  PointAttributesAt(offset);
   glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
   ++lastDrawCalls_;
 }

@@ -1,7 +1,8 @@
 // The OpenGL ES 2 / WebGL 1 backend: one shader (GLSL ES 1.00) for pictures, distance-field
 // glyphs and the grey material, premultiplied-alpha blending, stencil levels for masks, and
 // read-back of the frame for screenshots. Needs a current GL context; draws what the
-// SpriteBatcher built, one draw call per batch.
+// SpriteBatcher built, one draw call per batch, sending the context only the state that changes
+// between batches; counts each drawn frame's cost in FrameStats.
 #pragma once
 
 #include <cstddef>
@@ -41,7 +42,13 @@ class GlRenderer {
 
  private:
   void Upload(SpriteAtlas& atlas, Font& font);
+  void SetFixedState();
   void ApplyStencil(const Batch& batch);
+  void BindTexture(unsigned texture);
+  void SetViewport(const Viewport& viewport);
+  void SetScale(float x, float y);
+  void SetClearColor(float r, float g, float b);
+  void PointAttributesAt(std::size_t offset);
   void PointAttributes(std::size_t offset);
   void DrawBackdrop(const BatchBackdrop& backdrop, std::size_t offset, int framebufferWidth, int framebufferHeight);
   void Release();
@@ -50,11 +57,19 @@ class GlRenderer {
   unsigned atlasTexture_ = 0, fontTexture_ = 0;
   unsigned atlasVersion_ = ~0u, fontVersion_ = ~0u;
   int fontTextureSize_ = 0;
-  int uScale_ = -1, uTexture_ = -1, uAlphaTest_ = -1;
+  int uScale_ = -1, uTexture_ = -1;
   int aPosition_ = -1, aUv_ = -1, aColor_ = -1, aParams_ = -1;
   int maxTextureSize_ = 2048;
   int lastDrawCalls_ = 0;
   std::size_t vertexCapacity_ = 0;
+  // What the context has set now, so a frame sends only the changes.
+  unsigned boundTexture_ = 0;
+  StencilMode stencil_ = StencilMode::Test;
+  int stencilRef_ = 0;
+  Viewport viewport_{-1, -1, -1, -1};
+  float scale_[2] = {0, 0};
+  float clearColor_[3] = {-1, -1, -1};
+  std::size_t attributesAt_ = ~std::size_t{0};
 };
 
 }  // namespace engine

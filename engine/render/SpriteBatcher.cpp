@@ -102,7 +102,7 @@ void SpriteBatcher::AddQuad(const Vector2 p[4], const float uv[4], const std::ui
     quads_.push_back({p[i].x, p[i].y, us[i], vs[i], rgba[0], rgba[1], rgba[2], rgba[3], grey, coverage});
 }
 
-void SpriteBatcher::AddImage(const DrawItem& item, const Color& tint) {
+void SpriteBatcher::AddImage(const DrawItem& item, const Color& tint, bool maskShape) {
   ItemFrame frame(item);
   const Sprite* sprite = item.sprite;
   const float* uv = UvOf(sprite);
@@ -112,9 +112,10 @@ void SpriteBatcher::AddImage(const DrawItem& item, const Color& tint) {
   Stops xs = SliceStops(uv[0], uv[2], border[0], border[2], sw, frame.width, item.borderScale, sliced);
   Stops ys = SliceStops(uv[1], uv[3], border[1], border[3], sh, frame.height, item.borderScale, sliced);
   float fill = Mathf::Clamp01(item.fillAmount);
-  std::uint8_t rgba[4];
-  Premultiplied(tint, rgba);
-  float grey = item.material == DrawMaterial::Grey ? 1.0f : 0.0f;
+  std::uint8_t rgba[4] = {0, 0, 0, 0};  // a mask's shape draws no colour
+  if (!maskShape) Premultiplied(tint, rgba);
+  float grey = item.material == DrawMaterial::Grey && !maskShape ? 1.0f : 0.0f;
+  const float coverage = maskShape ? kMaskShape : 0.0f;
   for (int row = 0; row + 1 < ys.count && ys.pos[row] < fill; ++row) {
     float t0 = ys.pos[row], t1 = std::min(ys.pos[row + 1], fill);
     if (t1 <= t0) continue;
@@ -125,7 +126,7 @@ void SpriteBatcher::AddImage(const DrawItem& item, const Color& tint) {
       if (s1 <= s0) continue;
       const Vector2 p[4] = {frame.At(s0, t0), frame.At(s0, t1), frame.At(s1, t1), frame.At(s1, t0)};
       const float quadUv[4] = {xs.uv[col], v0, xs.uv[col + 1], v1};
-      AddQuad(p, quadUv, rgba, grey, 0);
+      AddQuad(p, quadUv, rgba, grey, coverage);
     }
   }
 }
@@ -331,7 +332,7 @@ void SpriteBatcher::AddItems(const DrawList& list) {
           break;
         }
         std::uint32_t key = MakeKey(BatchTexture::Atlas, StencilMode::Increment, depth);
-        AddImage(item, Color::white());
+        AddImage(item, Color::white(), true);
         maskStack_.push_back({firstQuad, static_cast<int>(quads_.size() / 4) - firstQuad, true});
         FinishPiece(key, firstQuad);
         ++depth;

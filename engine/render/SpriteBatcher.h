@@ -16,12 +16,15 @@ class Font;
 class SpriteAtlas;
 
 // One corner of a quad. Colours are premultiplied; `grey` is 1 for the grey material; `coverage`
-// is 0 for pictures, else the scale that turns a glyph's distance texel into coverage.
+// is 0 for pictures, kMaskShape for the shape of a mask (no colour, texels under half opaque left
+// out), else the scale that turns a glyph's distance texel into coverage.
 struct BatchVertex {
   float x, y, u, v;
   std::uint8_t r, g, b, a;
   float grey, coverage;
 };
+
+constexpr float kMaskShape = -1.0f;
 
 enum class BatchTexture : std::uint8_t { Atlas, Font };
 // Test: draw where the stencil equals `stencilRef`. Increment / Decrement: no colour, the
@@ -89,7 +92,7 @@ class SpriteBatcher {
     bool counted = false;  // whether it took a stencil level
   };
 
-  void AddImage(const DrawItem& item, const Color& tint);
+  void AddImage(const DrawItem& item, const Color& tint, bool maskShape = false);
   void AddText(const DrawItem& item);
   void AddQuad(const Vector2 p[4], const float uv[4], const std::uint8_t rgba[4], float grey, float coverage);
   void FinishPiece(std::uint32_t key, int firstQuad);

@@ -1,9 +1,12 @@
 #include "engine/uidriver/UiDriver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/FloatText.h"
 #include "engine/platform/headless/Driver.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -100,6 +103,23 @@ GameObject* Find(const std::string& path, DriverReply& error, const std::string&
   return object;
 }
 
+// The median and the largest of one figure of the frames drawn.
+template <class F>
+Json MedianAndMax(const std::vector<DrawnFrameCost>& frames, F figure) {
+  if (frames.empty()) return nullptr;
+  std::vector<float> values;
+  for (const DrawnFrameCost& frame : frames) values.push_back(static_cast<float>(figure(frame)));
+  std::sort(values.begin(), values.end());
+  return Json{{"median", Number(values[values.size() / 2])}, {"max", Number(values.back())}};
+}
+
+Json FramesJson() {
+  std::vector<DrawnFrameCost> frames = FrameStats::Get().Take();
+  return Json{{"drawn", frames.size()},
+              {"fragments_per_pixel", MedianAndMax(frames, [](auto& f) { return f.fragmentsPerPixel; })},
+              {"draw_calls", MedianAndMax(frames, [](auto& f) { return f.drawCalls; })}};
+}
+
 }  // namespace
 
 void RegisterDriverCommands(Driver& driver) {
@@ -145,6 +165,8 @@ void RegisterDriverCommands(Driver& driver) {
     Vector2 deltaPixels = LayoutScreen::LayoutToScreen(*delta);
     return commands->Drag(ScreenCentre(object), deltaPixels, static_cast<float>(seconds));
   });
+  // What the frames drawn since the last `frames` cost the GPU (none drawn headless).
+  driver.AddCommand("frames", 0, 0, "frames", [](const Driver::Args&) { return DriverReply::Ok(FramesJson()); });
   driver.AddNodeFields(DescribeNode);
 }
 
