@@ -8,12 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/aids/BoardAnalyst.h"
-#include "game/aids/MotionSetting.h"
 #include "game/app/GameController.h"
 #include "game/core/Bottle.h"
 #include "game/core/PlayController.h"
-#include "game/progress/PlayProgress.h"
+#include "game/core/PlayProgress.h"
 #include "game/services/AnalyticsController.h"
+#include "game/state/MotionSetting.h"
 #include "game/state/Preference.h"
 
 void HintController::Start() {

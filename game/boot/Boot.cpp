@@ -11,10 +11,10 @@
 #include "engine/modules/Modules.h"
 #include "engine/platform/services/OpenLink.h"
 #include "engine/uidriver/UiDriver.h"
+#include "game/app/Scenes.h"
 #include "game/driver/GameDriver.h"
 #include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
-#include "game/scenes/Scenes.h"
 #include "game/services/AnalyticsSetting.h"
 #include "sdk/modules/Services.h"
 

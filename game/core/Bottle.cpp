@@ -10,13 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/app/DATA_RESOURCES.h"
 #include "game/app/GameController.h"
 #include "game/core/GlassShape.h"
 #include "game/core/PlayController.h"
 #include "game/core/WaterEffect.h"
 #include "game/services/AudioController.h"
 #include "game/state/Preference.h"
+#include "game/ui/DATA_RESOURCES.h"
 #include "game/ui/PrefabController.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
-#include "game/app/StageController.h"
 #include "game/core/GameAction.h"
+#include "game/ui/StageController.h"
 
 namespace engine::ui {
 class HorizontalLayoutGroup;

@@ -10,10 +10,10 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/CanvasHelper.h"
 #include "game/app/GameController.h"
 #include "game/scenes/MenuDialogs.h"
 #include "game/scenes/MenuFrame.h"
+#include "game/ui/CanvasHelper.h"
 #include "game/ui/MyShaker.h"
 #include "game/ui/MySnapScroll.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "game/app/DATA_RESOURCES.h"
 #include "game/app/GameController.h"
 #include "game/services/AudioController.h"
+#include "game/ui/DATA_RESOURCES.h"
 
 void AdditionButton::Awake() {
   if (auto* button = gameObject()->GetComponent<engine::ui::Button>())

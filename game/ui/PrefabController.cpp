@@ -6,9 +6,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/app/DATA_RESOURCES.h"
 #include "game/app/GameController.h"
 #include "game/services/AudioController.h"
+#include "game/ui/DATA_RESOURCES.h"
 
 const engine::Sprite* PrefabController::At(const std::vector<const engine::Sprite*>& sprites, int index) {
   if (index < 0 || index >= static_cast<int>(sprites.size()) || !sprites[static_cast<std::size_t>(index)])

@@ -7,7 +7,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
-#include "game/app/BaseController.h"
+#include "game/ui/BaseController.h"
 
 namespace engine {
 struct Sprite;

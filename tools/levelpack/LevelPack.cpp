@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/LevelFile.h"
-#include "game/progress/PaletteChoice.h"
+#include "game/core/PaletteChoice.h"
+#include "game/levels/LevelFile.h"
 #include "solver/Deal.h"
 #include "solver/Solver.h"
 

@@ -1,0 +1,109 @@
+#include "game/core/UIPlay.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/GameController.h"
+#include "game/core/PlayController.h"
+#include "game/dialogs/DialogManager.h"
+#include "game/dialogs/DialogOption.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/state/Preference.h"
+
+namespace {
+
+DataGame& Data() { return Preference::Instance()->DataGame; }
+
+void Log(const char* name) {
+  if (GameController::AnalyticsController) GameController::AnalyticsController->LogEvent(name);
+}
+
+void Listen(engine::ui::Button* button, UIPlay* self, void (UIPlay::*handler)()) {
+  if (!button) return;
+  engine::Ref<UIPlay> ref(self);
+  button->onClick().AddListener([ref, handler] {
+    if (ref) (ref.get()->*handler)();
+  });
+}
+
+}  // namespace
+
+void UIPlay::Start() {
+  Listen(ButtonMenu, this, &UIPlay::OnMenu);
+  Listen(ButtonReplay, this, &UIPlay::OnReplay);
+  Listen(ButtonMoreBotte, this, &UIPlay::OnMoreBottle);
+  Listen(ButtonUndo, this, &UIPlay::OnUndo);
+  Reset();
+}
+
+void UIPlay::Update() {
+  if (ImageWarning && ImageWarning->gameObject()->activeSelf() != GameController::WarningAds)
+    ImageWarning->gameObject()->SetActive(GameController::WarningAds);
+}
+
+void UIPlay::ShowUndoCount() {
+  if (TextUndo) TextUndo->SetText(std::to_string(Data().NumUndo));
+  if (AdsUndo) AdsUndo->SetActive(Data().NumUndo == 0);
+}
+
+void UIPlay::Reset() {
+  ShowUndoCount();
+  if (!ButtonMoreBotte) return;
+  ButtonMoreBotte->gameObject()->SetActive(true);
+  if (TextTut)
+    TextTut->gameObject()->SetActive(Data().CurrentLevel == 1 && !(PlayController && PlayController->IsDaily()));
+  if (auto* image = ButtonMoreBotte->image()) image->SetColor({1, 1, 1, 1});
+  ButtonMoreBotte->SetInteractable(true);
+}
+
+void UIPlay::OnMenu() {
+  if (GameController::DialogManager)
+    if (::DialogOption* options = GameController::DialogManager->DialogOption()) options->Show();
+  Log("click_button_menu");
+}
+
+void UIPlay::OnReplay() {
+  if (!PlayController || PlayController->IsPour) return;
+  PlayController->StartGame();
+  if (Data().CurrentLevel > 1 && !PlayController->IsDaily() && GameController::AdsController)
+    GameController::AdsController->ShowInterstitial();
+}
+
+void UIPlay::OnMoreBottle() {
+  if (!PlayController || PlayController->IsPour || !GameController::AdsController) return;
+  engine::Ref<UIPlay> self(this);
+  GameController::AdsController->ShowRewarded([self] {
+    if (!self) return;
+    if (auto* image = self->ButtonMoreBotte->image()) image->SetColor({1, 1, 1, 0.3f});
+    self->ButtonMoreBotte->SetInteractable(false);
+    if (self->PlayController) self->PlayController->AddMoreBottle();
+    Log("watchads_morebottle");
+  });
+}
+
+// Undo acts only on a board at rest: while a pour animates, its source still holds the units it
+// is pouring, so taking one back could not be placed. The press is then ignored, nothing charged.
+void UIPlay::OnUndo() {
+  if (!PlayController) return;
+  DataGame& data = Data();
+  const bool atRest = !PlayController->IsPour && !PlayController->HasRunningPours();
+  if (atRest && data.NumUndo >= 1 && !PlayController->GameActions.empty()) {
+    if (!PlayController->UndoPoured()) return;
+    data.NumUndo -= 1;
+    ShowUndoCount();
+    Log("undo");
+  } else if (data.NumUndo == 0 && GameController::AdsController) {
+    engine::Ref<UIPlay> self(this);
+    GameController::AdsController->ShowRewarded([self] {
+      Preference::Instance()->DataGame.NumUndo = 5;
+      if (!self) return;
+      if (self->TextUndo) self->TextUndo->SetText("5");
+      if (self->AdsUndo) self->AdsUndo->SetActive(false);
+      Log("watchads_undo");
+    });
+  }
+}
