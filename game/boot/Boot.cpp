@@ -15,7 +15,7 @@
 #include "game/driver/GameDriver.h"
 #include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
-#include "game/services/AnalyticsSetting.h"
+#include "game/state/AnalyticsSetting.h"
 #include "sdk/modules/Services.h"
 
 namespace {

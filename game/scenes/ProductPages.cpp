@@ -8,7 +8,7 @@
 #include "game/dialogs/SettingSwitch.h"
 #include "game/lang/LocalizedText.h"
 #include "game/scenes/MenuFrame.h"
-#include "game/services/AnalyticsSetting.h"
+#include "game/state/AnalyticsSetting.h"
 #include "game/ui/AdditionButton.h"
 
 using engine::Vector2;

@@ -10,7 +10,7 @@
 #include "game/core/UIPlay.h"
 #include "game/core/WinPopup.h"
 #include "game/dialogs/Credits.h"
-#include "game/services/AnalyticsSetting.h"
+#include "game/state/AnalyticsSetting.h"
 #include "game/state/MotionSetting.h"
 #include "game/ui/ConfettiBurst.h"
 #include "game/ui/FlashEfffect.h"

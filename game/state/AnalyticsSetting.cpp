@@ -1,4 +1,4 @@
-#include "game/services/AnalyticsSetting.h"
+#include "game/state/AnalyticsSetting.h"
 
 #include "engine/platform/store/SettingsStore.h"
 #include "sdk/analytics/AnalyticsBackend.h"
