@@ -29,9 +29,13 @@
 #include "game/ui/CanvasHelper.h"
 #include "game/ui/PrefabController.h"
 #include "game/ui/SaveNotice.h"
+#include "sdk/ads/AdCards.h"
 
 using engine::GameObject;
 using engine::ui::SceneNode;
+
+// The play layout leaves the banner's strip free; the view knows its height without the ads.
+static_assert(layout::kBannerHeight == sdk::AdCards::BannerHeight, "the layout's banner strip is the banner's height");
 
 namespace {
 

@@ -10,13 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/app/GameController.h"
 #include "game/core/GlassShape.h"
 #include "game/core/PlayController.h"
 #include "game/core/WaterEffect.h"
-#include "game/services/AudioController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/state/Preference.h"
-#include "game/ui/DATA_RESOURCES.h"
 #include "game/ui/PrefabController.h"
 
 namespace {
@@ -40,8 +39,6 @@ float FlowShare(float elapsed, float total, float begin, float end) {
   if (total - begin - end <= 0.05f) return std::clamp(elapsed / std::max(total, 1e-6f), 0.0f, 1.0f);
   return std::clamp((elapsed - begin) / (total - begin - end), 0.0f, 1.0f);
 }
-
-::AudioController* Audio() { return GameController::AudioController; }
 
 }  // namespace
 
@@ -297,7 +294,7 @@ void Bottle::PourBack(std::shared_ptr<Pour> pour) {
 }
 
 void Bottle::OnPour(float time, int num) {
-  if (Audio()) Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_WATER);
+  GameEvents::Raise(PourStarted{});
   const float total = time;
   if (num > 0) time /= static_cast<float>(num);
   const int size = GetCurrentSize();
@@ -321,7 +318,7 @@ void Bottle::OnPour(float time, int num) {
         })
         .OnComplete([self, last] {
           if (!self || !last) return;
-          if (Audio()) Audio()->StopSound();
+          GameEvents::Raise(PourEnded{});
           if (self->WaterEffect) self->WaterEffect->Hide();
         });
   }
@@ -606,7 +603,7 @@ engine::Tween Bottle::Tilt(float degrees, float duration) {
 }
 
 void Bottle::CheckDone() {
-  ::PrefabController* prefabs = GameController::PrefabController;
+  ::PrefabController* prefabs = PrefabController::Current();
   const int tube = Preference::Instance()->DataGame.DefaultTube;
   if (!IsDone()) {
     if (ImageOutFit && prefabs) ImageOutFit->SetSprite(PrefabController::At(prefabs->BottleSpritesNormal, tube));
@@ -614,14 +611,11 @@ void Bottle::CheckDone() {
   }
   if (ImageOutFit && prefabs) ImageOutFit->SetSprite(PrefabController::At(prefabs->BottleSpritesFull, tube));
   if (PlayController) PlayController->ShowCompleteEffect(transform()->position());
-  if (Audio()) {
-    Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_TING);
-    Audio()->PlayVibrate();
-  }
+  GameEvents::Raise(BottleCompleted{});
 }
 
 void Bottle::RefreshOutFit() {
-  ::PrefabController* prefabs = GameController::PrefabController;
+  ::PrefabController* prefabs = PrefabController::Current();
   if (!prefabs) return;
   const int tube = Preference::Instance()->DataGame.DefaultTube;
   if (ImageMask) ImageMask->SetSprite(PrefabController::At(prefabs->BottleSpritesMask, tube));

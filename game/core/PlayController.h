@@ -63,7 +63,6 @@ class PlayController : public StageController {
   // Runs when a pour that completed its target has ended.
   virtual void CheckGameWin();
   engine::Routine _Victory();
-  engine::Routine _ShowAds();
 
   // True while any pour of the board is still animating.
   bool HasRunningPours() const;

@@ -6,21 +6,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameController.h"
 #include "game/core/PlayController.h"
-#include "game/dialogs/DialogManager.h"
-#include "game/dialogs/DialogOption.h"
-#include "game/services/AdsController.h"
-#include "game/services/AnalyticsController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/state/Preference.h"
+#include "game/ui/AdReminder.h"
 
 namespace {
 
 DataGame& Data() { return Preference::Instance()->DataGame; }
 
-void Log(const char* name) {
-  if (GameController::AnalyticsController) GameController::AnalyticsController->LogEvent(name);
-}
+void Log(const char* name) { GameEvents::Raise(PlayerAction{name}); }
 
 void Listen(engine::ui::Button* button, UIPlay* self, void (UIPlay::*handler)()) {
   if (!button) return;
@@ -41,8 +37,8 @@ void UIPlay::Start() {
 }
 
 void UIPlay::Update() {
-  if (ImageWarning && ImageWarning->gameObject()->activeSelf() != GameController::WarningAds)
-    ImageWarning->gameObject()->SetActive(GameController::WarningAds);
+  if (ImageWarning && ImageWarning->gameObject()->activeSelf() != AdReminder::WarningAds)
+    ImageWarning->gameObject()->SetActive(AdReminder::WarningAds);
 }
 
 void UIPlay::ShowUndoCount() {
@@ -61,28 +57,26 @@ void UIPlay::Reset() {
 }
 
 void UIPlay::OnMenu() {
-  if (GameController::DialogManager)
-    if (::DialogOption* options = GameController::DialogManager->DialogOption()) options->Show();
+  GameEvents::Raise(DialogRequested{DialogId::Option});
   Log("click_button_menu");
 }
 
 void UIPlay::OnReplay() {
   if (!PlayController || PlayController->IsPour) return;
   PlayController->StartGame();
-  if (Data().CurrentLevel > 1 && !PlayController->IsDaily() && GameController::AdsController)
-    GameController::AdsController->ShowInterstitial();
+  if (Data().CurrentLevel > 1 && !PlayController->IsDaily()) GameEvents::Raise(AdBreak{});
 }
 
 void UIPlay::OnMoreBottle() {
-  if (!PlayController || PlayController->IsPour || !GameController::AdsController) return;
+  if (!PlayController || PlayController->IsPour) return;
   engine::Ref<UIPlay> self(this);
-  GameController::AdsController->ShowRewarded([self] {
+  GameEvents::Raise(RewardAsked{[self] {
     if (!self) return;
     if (auto* image = self->ButtonMoreBotte->image()) image->SetColor({1, 1, 1, 0.3f});
     self->ButtonMoreBotte->SetInteractable(false);
     if (self->PlayController) self->PlayController->AddMoreBottle();
     Log("watchads_morebottle");
-  });
+  }});
 }
 
 // Undo acts only on a board at rest: while a pour animates, its source still holds the units it
@@ -96,14 +90,14 @@ void UIPlay::OnUndo() {
     data.NumUndo -= 1;
     ShowUndoCount();
     Log("undo");
-  } else if (data.NumUndo == 0 && GameController::AdsController) {
+  } else if (data.NumUndo == 0) {
     engine::Ref<UIPlay> self(this);
-    GameController::AdsController->ShowRewarded([self] {
+    GameEvents::Raise(RewardAsked{[self] {
       Preference::Instance()->DataGame.NumUndo = 5;
       if (!self) return;
       if (self->TextUndo) self->TextUndo->SetText("5");
       if (self->AdsUndo) self->AdsUndo->SetActive(false);
       Log("watchads_undo");
-    });
+    }});
   }
 }

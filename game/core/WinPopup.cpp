@@ -9,14 +9,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/app/GameController.h"
 #include "game/core/PlayController.h"
 #include "game/core/PlayProgress.h"
 #include "game/core/WinStars.h"
-#include "game/dialogs/DialogDaily.h"
-#include "game/dialogs/DialogManager.h"
-#include "game/services/AdsController.h"
-#include "game/services/AnalyticsController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/state/MotionSetting.h"
 #include "game/state/Preference.h"
 #include "game/ui/PrefabController.h"
@@ -97,8 +94,7 @@ void WinPopup::Show() {
   }
   SetShown(TextPercent, true);
   SetShown(ImageBox, true);
-  if (data.CurrentLevel == 5)
-    if (::GameController* controller = GameController::Instance()) controller->ReviewGame();
+  if (data.CurrentLevel == 5) GameEvents::Raise(ReviewAsked{});
 }
 
 void WinPopup::ShowProgress() {
@@ -156,28 +152,26 @@ void WinPopup::OnNext() {
   if (PlayController && PlayController->IsDaily()) {
     Hide();
     PlayController->PlayProgress->EndDaily();
-    if (GameController::DialogManager)
-      if (::DialogDaily* calendar = GameController::DialogManager->DialogDaily()) calendar->Show();
+    GameEvents::Raise(DialogRequested{DialogId::Daily});
     return;
   }
-  if (data.CurrentLevel > 1 && GameController::AdsController) GameController::AdsController->ShowInterstitial();
+  if (data.CurrentLevel > 1) GameEvents::Raise(AdBreak{});
   Hide();
   DataGame::AddCapped(data.CurrentLevel, 1, DataGame::MAX_LEVEL);
   if (PlayController) PlayController->StartGame();
 }
 
 void WinPopup::OnClaim() {
-  if (!GameController::AdsController) return;
   engine::Ref<WinPopup> self(this);
-  GameController::AdsController->ShowRewarded([self] {
+  GameEvents::Raise(RewardAsked{[self] {
     if (!self) return;
     DataGame& data = Data();
     const int before = data.Coin;
-    if (GameController::PrefabController) {
+    if (PrefabController* prefabs = PrefabController::Current()) {
       engine::ui::Image* from = self->ImageCoin ? self->ImageCoin : self->ImageCoinTotal;
       const engine::Vector3 at = from ? from->transform()->position() : self->transform()->position();
       engine::ui::Image* into = self->ImageCoinTotal ? self->ImageCoinTotal : self->ImageCoin;
-      GameController::PrefabController->StartMoneyEffect(
+      prefabs->StartMoneyEffect(
           {at.x, at.y}, into, GIFT_FLYING_COINS,
           [self, before] {
             if (self && self->TextCoinTotal) TweenNumber(before, Data().Coin, self->TextCoinTotal, 0.4f, "", 0);
@@ -187,8 +181,8 @@ void WinPopup::OnClaim() {
     data.WinCount = 0;
     DataGame::AddCapped(data.CurrentLevel, 1, DataGame::MAX_LEVEL);
     DataGame::AddCapped(data.Coin, GIFT_COINS);
-    if (GameController::AnalyticsController) GameController::AnalyticsController->LogEvent("watchads_gift");
+    GameEvents::Raise(PlayerAction{"watchads_gift"});
     SetShown(self->ButtonClaim, false);
     self->StopHop();
-  });
+  }});
 }

@@ -4,11 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameController.h"
-#include "game/app/ScreenManager.h"
 #include "game/core/PlayController.h"
 #include "game/core/PlayProgress.h"
 #include "game/core/WinStars.h"
@@ -20,9 +19,8 @@ namespace {
 constexpr engine::Color kWon{0.36f, 0.78f, 0.45f, 1}, kOpen{0.92f, 0.93f, 0.97f, 1};
 constexpr engine::Color kInkDay{0.24f, 0.27f, 0.40f, 1}, kFuture{0.24f, 0.27f, 0.40f, 0.35f};
 
-PlayController* Play() {
-  return GameController::ScreenManager ? GameController::ScreenManager->PlayController.get() : nullptr;
-}
+// The play stage's controller, when the play stage is loaded.
+PlayController* Play() { return engine::FindObjectOfType<PlayController>(); }
 }  // namespace
 
 void DialogDaily::Start() {

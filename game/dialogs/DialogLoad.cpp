@@ -1,7 +1,6 @@
 #include "game/dialogs/DialogLoad.h"
 
 #include "engine/ui/Image.h"
-#include "game/app/GameController.h"
 #include "game/state/Preference.h"
 #include "game/ui/PrefabController.h"
 
@@ -9,9 +8,8 @@ void DialogLoad::Show(engine::Action action) {
   gameObject()->SetAsLastSibling();
   gameObject()->SetActive(true);
   StartCoroutine(_OnLoadComplete(std::move(action)));
-  if (ImageBackground && GameController::PrefabController)
-    ImageBackground->SetSprite(
-        GameController::PrefabController->Background(Preference::Instance()->DataGame.DefaultTheme));
+  if (ImageBackground && PrefabController::Current())
+    ImageBackground->SetSprite(PrefabController::Current()->Background(Preference::Instance()->DataGame.DefaultTheme));
 }
 
 engine::Routine DialogLoad::_OnLoadComplete(engine::Action action) {

@@ -4,12 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneBuilder.h"
-#include "game/dialogs/DialogDaily.h"
-#include "game/dialogs/DialogLoad.h"
-#include "game/dialogs/DialogOption.h"
-#include "game/dialogs/DialogSetting.h"
-#include "game/dialogs/DialogShop.h"
-#include "game/dialogs/DialogStats.h"
+#include "game/dialogs/DialogTable.h"
 #include "game/ui/Popup.h"
 
 // A dialog whose template is missing: a small placeholder square that catches no taps, so the
@@ -24,25 +19,61 @@ T* Placeholder(engine::ui::RectTransform* parent, const std::string& path) {
   return dialog;
 }
 
+// One line of the table for every id.
+constexpr int CountDialogs() {
+  int lines = 0;
+  VisitDialogs([&](DialogId, const char*, auto, auto) { ++lines; });
+  return lines;
+}
+static_assert(CountDialogs() == static_cast<int>(DialogId::Count), "every dialog id has one line in DialogTable.h");
+
+void DialogManager::Awake() {
+  _current = this;
+  engine::Ref<DialogManager> self(this);
+  _requests = GameEvents::Listen<DialogRequested>([self](const DialogRequested& request) {
+    if (!self) return;
+    if (Popup* dialog = self->Dialog(request.dialog)) dialog->Show();
+  });
+}
+
+void DialogManager::OnDestroy() {
+  if (_current == this) _current = nullptr;
+  _requests.reset();
+}
+
 template <class T>
-T* DialogManager::Get(engine::Ref<T>& cache, const engine::PrefabRef& prefab) {
-  if (cache) return cache.get();
-  Popup* dialog = createDialog(prefab);
+T* DialogManager::Get(DialogId id) {
+  engine::Ref<Popup>& cache = _dialogs[static_cast<std::size_t>(id)];
+  if (cache) return static_cast<T*>(cache.get());
+  const engine::PrefabRef* prefab = nullptr;
+  VisitDialogs([&](DialogId listed, const char*, engine::PrefabRef DialogManager::*field, auto) {
+    if (listed == id) prefab = &(this->*field);
+  });
+  if (!prefab) return nullptr;
+  Popup* dialog = createDialog(*prefab);
   T* typed = dynamic_cast<T*>(dialog);
   if (!typed) {
-    typed = Placeholder<T>(ParentDialog, prefab.path);
+    typed = Placeholder<T>(ParentDialog, prefab->path);
     ListDialogs.emplace_back(typed);
   }
   cache = typed;
   return typed;
 }
 
-::DialogLoad* DialogManager::DialogLoad() { return Get(_dialogLoad, LoadPrefab); }
-::DialogSetting* DialogManager::DialogSetting() { return Get(_dialogSetting, SettingPrefab); }
-::DialogShop* DialogManager::DialogShop() { return Get(_dialogShop, ShopPrefab); }
-::DialogOption* DialogManager::DialogOption() { return Get(_dialogOption, OptionPrefab); }
-::DialogDaily* DialogManager::DialogDaily() { return Get(_dialogDaily, DailyPrefab); }
-::DialogStats* DialogManager::DialogStats() { return Get(_dialogStats, StatsPrefab); }
+Popup* DialogManager::Dialog(DialogId id) {
+  Popup* dialog = nullptr;
+  VisitDialogs([&](DialogId listed, const char*, auto, auto kind) {
+    if (listed == id) dialog = Get<typename decltype(kind)::type>(id);
+  });
+  return dialog;
+}
+
+::DialogLoad* DialogManager::DialogLoad() { return Get<::DialogLoad>(DialogId::Load); }
+::DialogSetting* DialogManager::DialogSetting() { return Get<::DialogSetting>(DialogId::Setting); }
+::DialogShop* DialogManager::DialogShop() { return Get<::DialogShop>(DialogId::Shop); }
+::DialogOption* DialogManager::DialogOption() { return Get<::DialogOption>(DialogId::Option); }
+::DialogDaily* DialogManager::DialogDaily() { return Get<::DialogDaily>(DialogId::Daily); }
+::DialogStats* DialogManager::DialogStats() { return Get<::DialogStats>(DialogId::Stats); }
 
 Popup* DialogManager::createDialog(const engine::PrefabRef& prefab) {
   // Built straight under its parent, so a template whose root has a canvas is never laid out as

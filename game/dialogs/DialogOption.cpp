@@ -1,18 +1,13 @@
 #include "game/dialogs/DialogOption.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/services/OpenLink.h"
 #include "engine/ui/Image.h"
-#include "game/app/GameController.h"
-#include "game/dialogs/DialogManager.h"
-#include "game/dialogs/DialogSetting.h"
-#include "game/dialogs/DialogShop.h"
-#include "game/services/AnalyticsController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
+#include "game/ui/AdReminder.h"
 
 namespace {
-void LogEvent(const std::string& name) {
-  if (GameController::AnalyticsController) GameController::AnalyticsController->LogEvent(name);
-}
+void LogEvent(const std::string& name) { GameEvents::Raise(PlayerAction{name}); }
 }  // namespace
 
 void DialogOption::Start() {
@@ -23,28 +18,26 @@ void DialogOption::Start() {
 }
 
 void DialogOption::Update() {
-  if (ImageWarning && ImageWarning->gameObject()->activeSelf() != GameController::WarningAds)
-    ImageWarning->gameObject()->SetActive(GameController::WarningAds);
+  if (ImageWarning && ImageWarning->gameObject()->activeSelf() != AdReminder::WarningAds)
+    ImageWarning->gameObject()->SetActive(AdReminder::WarningAds);
 }
 
 void DialogOption::OnClickSetting() {
   Hide();
-  if (GameController::DialogManager)
-    if (::DialogSetting* setting = GameController::DialogManager->DialogSetting()) setting->Show();
+  GameEvents::Raise(DialogRequested{DialogId::Setting});
   LogEvent("click_button_setting");
 }
 
 void DialogOption::OnClickRate() {
   Hide();
-  if (::GameController* game = GameController()) engine::OpenLink::Open(game->LinkGame());
+  GameEvents::Raise(RateAsked{});
   LogEvent("click_button_rate");
 }
 
 void DialogOption::OnClickShop() {
   Hide();
-  GameController::TimeWarning = 0;
-  GameController::WarningAds = false;
-  if (GameController::DialogManager)
-    if (::DialogShop* shop = GameController::DialogManager->DialogShop()) shop->Show();
+  AdReminder::TimeWarning = 0;
+  AdReminder::WarningAds = false;
+  GameEvents::Raise(DialogRequested{DialogId::Shop});
   LogEvent("click_button_shop");
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -17,15 +18,12 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameController.h"
-#include "game/app/ScreenManager.h"
 #include "game/core/PlayController.h"
 #include "game/dialogs/ThemeItem.h"
-#include "game/services/AdsController.h"
-#include "game/services/AnalyticsController.h"
-#include "game/services/AudioController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/state/Preference.h"
-#include "game/ui/DATA_RESOURCES.h"
+#include "game/ui/AdReminder.h"
 #include "game/ui/PrefabController.h"
 #include "game/util/FormatUtil.h"
 
@@ -42,23 +40,17 @@ DataGame& Data() { return Preference::Instance()->DataGame; }
 
 std::vector<bool>& StatusOf(bool tubePage) { return tubePage ? Data().TubeStatus : Data().ThemeStatus; }
 
-void LogEvent(const std::string& name) {
-  if (GameController::AnalyticsController) GameController::AnalyticsController->LogEvent(name);
-}
-
-void PlayOneShot(const char* path) {
-  if (GameController::AudioController) GameController::AudioController->PlayOneShot(path);
-}
+void LogEvent(const std::string& name) { GameEvents::Raise(PlayerAction{name}); }
 
 const engine::ui::Material* GreyMaterial() {
-  if (GameController::PrefabController && GameController::PrefabController->GrayScaleMaterial)
-    return GameController::PrefabController->GrayScaleMaterial;
+  if (PrefabController::Current() && PrefabController::Current()->GrayScaleMaterial)
+    return PrefabController::Current()->GrayScaleMaterial;
   return engine::ui::Material::Grey();
 }
 
 const engine::Sprite* BackgroundOf(int theme) {
-  return GameController::PrefabController ? GameController::PrefabController->Background(theme)
-                                          : engine::SpriteRegistry::Placeholder();
+  return PrefabController::Current() ? PrefabController::Current()->Background(theme)
+                                     : engine::SpriteRegistry::Placeholder();
 }
 
 template <class T>
@@ -110,8 +102,7 @@ void DialogShop::Show() {
 
 void DialogShop::Hide() {
   Popup::Hide();
-  ScreenManager* screens = GameController::ScreenManager;
-  if (screens && screens->PlayController) screens->PlayController->RefreshThemes();
+  if (PlayController* play = engine::FindObjectOfType<PlayController>()) play->RefreshThemes();
 }
 
 void DialogShop::OnDisable() { SettleSpin(); }
@@ -143,7 +134,7 @@ void DialogShop::RefrestInfo() {
 }
 
 void DialogShop::RefreshTime() {
-  const float left = GameController::TimeRWAds;
+  const float left = AdReminder::TimeRWAds;
   const bool coolingDown = left > 0;
   if (TextTime) {
     if (engine::Transform* badge = TextTime->transform()->parent()) badge->gameObject()->SetActive(coolingDown);
@@ -211,7 +202,7 @@ engine::Routine DialogShop::_Spin(bool tubePage) {
     _spinCandidate = candidate;
     if (ThemeItem* cell = Cell(tubePage, candidate)) cell->SetHighlight(true);
     co_await engine::WaitForSeconds{SPIN_STEP_SECONDS};
-    PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_COIN_BONUS);
+    GameEvents::Raise(SpinStepped{});
     if (ThemeItem* cell = Cell(tubePage, candidate)) cell->SetHighlight(false);
   }
   const int prize = GrantPrize(tubePage, candidate);
@@ -224,8 +215,7 @@ engine::Routine DialogShop::_Spin(bool tubePage) {
     if (!MotionSetting::Reduced())
       engine::tween::Scale(cell->transform(), PRIZE_PULSE_SCALE, PRIZE_PULSE_SECONDS).Loops(2, engine::LoopType::Yoyo);
   }
-  PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_TING);
-  if (GameController::AudioController) GameController::AudioController->PlayVibrate();
+  GameEvents::Raise(PrizeGranted{});
 }
 
 int DialogShop::GrantPrize(bool tubePage, int candidate) {
@@ -259,20 +249,20 @@ ThemeItem* DialogShop::Cell(bool tubePage, int id) const {
 }
 
 void DialogShop::OnClickAds() {
-  if (GameController::TimeRWAds > 0 || !GameController::AdsController) return;
+  if (AdReminder::TimeRWAds > 0) return;
   engine::Ref<DialogShop> self(this);
-  GameController::AdsController->ShowRewarded([self] { OnReward(self.get()); });
+  GameEvents::Raise(RewardAsked{[self] { OnReward(self.get()); }});
 }
 
 // The coins and the cool-down do not depend on the dialog still being there; the flight does.
 void DialogShop::OnReward(DialogShop* shop) {
   DataGame::AddCapped(Data().Coin, REWARD_COINS);
-  if (shop && shop->ButtonAds && GameController::PrefabController) {
+  if (shop && shop->ButtonAds && PrefabController::Current()) {
     const engine::Vector3 from = shop->ButtonAds->transform()->position();
-    GameController::PrefabController->StartMoneyEffect({from.x, from.y}, shop->ImageCoin, REWARD_COIN_IMAGES, {},
-                                                       shop->transform()->parent());
+    PrefabController::Current()->StartMoneyEffect({from.x, from.y}, shop->ImageCoin, REWARD_COIN_IMAGES, {},
+                                                  shop->transform()->parent());
   }
   LogEvent("watchads_coin");
-  GameController::TimeRWAds = REWARD_COOLDOWN;
+  AdReminder::TimeRWAds = REWARD_COOLDOWN;
   if (shop) shop->RefreshTime();
 }

@@ -4,9 +4,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameController.h"
 #include "game/dialogs/DialogDaily.h"
 #include "game/dialogs/DialogManager.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/progress/CalendarDate.h"
 #include "game/progress/ProgressStore.h"
 
@@ -26,8 +27,7 @@ void DialogStats::Start() {
     ButtonCalendar->onClick().AddListener([self] {
       if (!self) return;
       self->Hide();
-      if (GameController::DialogManager)
-        if (::DialogDaily* calendar = GameController::DialogManager->DialogDaily()) calendar->Show();
+      GameEvents::Raise(DialogRequested{DialogId::Daily});
     });
 }
 

@@ -1,9 +1,9 @@
 #include "game/dialogs/StatsButton.h"
 
 #include "engine/ui/Button.h"
-#include "game/app/GameController.h"
-#include "game/dialogs/DialogManager.h"
-#include "game/dialogs/DialogStats.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
+#include "game/ui/Popup.h"
 
 void StatsButton::Start() {
   if (!ButtonStats) return;
@@ -11,7 +11,6 @@ void StatsButton::Start() {
   ButtonStats->onClick().AddListener([self] {
     if (!self) return;
     if (self->Owner) self->Owner->Hide();
-    if (GameController::DialogManager)
-      if (::DialogStats* stats = GameController::DialogManager->DialogStats()) stats->Show();
+    GameEvents::Raise(DialogRequested{DialogId::Stats});
   });
 }

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/app/GameController.h"
 #include "game/core/PlayController.h"
 #include "game/dialogs/DialogManager.h"
 #include "game/dialogs/DialogShop.h"
@@ -71,6 +70,6 @@ void ThemeItem::OnClick() {
     data.DefaultTheme = Id;
   else
     data.DefaultTube = Id;
-  if (GameController::DialogManager)
-    if (::DialogShop* shop = GameController::DialogManager->DialogShop()) shop->RefrestInfo();
+  if (DialogManager* dialogs = DialogManager::Current())
+    if (::DialogShop* shop = dialogs->DialogShop()) shop->RefrestInfo();
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/GameController.h"
 #include "game/scenes/MenuDialogs.h"
 #include "game/scenes/MenuFrame.h"
 #include "game/ui/CanvasHelper.h"
@@ -52,7 +51,7 @@ void BuildPages(const SceneNode& safeArea) {
     snap->Tabs.push_back(tab.rect());
   }
   // The content spans all five tabs, so the scroll view lets it travel from the first to the last.
-  const float side = (TAB_COUNT - 1) / 2 * GameController::TrulySizeScreen().x;
+  const float side = (TAB_COUNT - 1) / 2 * CanvasHelper::TrulySizeScreen().x;
   content.Stretch(-side, 0, -side, 0);
   auto* trigger = view.Add<engine::ui::EventTrigger>();
   engine::Ref<MySnapScroll> ref(snap);

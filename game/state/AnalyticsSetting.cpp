@@ -1,15 +1,8 @@
 #include "game/state/AnalyticsSetting.h"
 
 #include "engine/platform/store/SettingsStore.h"
-#include "sdk/analytics/AnalyticsBackend.h"
-#include "sdk/social/SocialAppEvents.h"
-
-namespace {
-void Collect(bool on) {
-  sdk::AnalyticsBackend::Get().SetCollecting(on);
-  sdk::SocialAppEvents::Get().SetCollecting(on);
-}
-}  // namespace
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 
 bool AnalyticsSetting::On() {
   std::optional<std::string> text = engine::SettingsStore::Instance().GetString(KEY);
@@ -17,8 +10,8 @@ bool AnalyticsSetting::On() {
 }
 
 bool AnalyticsSetting::Set(bool on) {
-  Collect(on);
+  GameEvents::Raise(AnalyticsSwitched{on});
   return engine::SettingsStore::Instance().SetString(KEY, on ? "1" : "0");
 }
 
-void AnalyticsSetting::Apply() { Collect(On()); }
+void AnalyticsSetting::Apply() { GameEvents::Raise(AnalyticsSwitched{On()}); }

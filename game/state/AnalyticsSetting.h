@@ -1,6 +1,7 @@
 // The player's analytics switch, kept under a settings-store key of its own (outside the saved
 // record): "0" off, anything else or nothing on. While off, the analytics and social app-event
-// stand-ins drop every event: none is kept, none is written to their logs.
+// stand-ins drop every event: none is kept, none is written to their logs. The switch is reported
+// as an AnalyticsSwitched event; the services' listeners (game/app/ServiceListeners) apply it.
 #pragma once
 
 class AnalyticsSetting {

@@ -12,10 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameController.h"
 #include "game/util/FormatUtil.h"
-
-engine::Ref<::GameController> BaseController::_gameController;
 
 namespace {
 
@@ -37,11 +34,6 @@ void CountOnLabel(int from, int to, engine::ui::Text* text, float time, float ti
 }
 
 }  // namespace
-
-::GameController* BaseController::GameController() {
-  if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
-  return _gameController.get();
-}
 
 engine::GameObject* BaseController::InstantiatePrefab(std::string_view path) {
   return engine::Prefab::Instantiate(path, nullptr);

@@ -25,7 +25,8 @@ class Text;
 class BaseController : public engine::Behaviour {
  public:
   // The application controller, looked up in the loaded scenes when the cache is empty or its
-  // object has been destroyed; null when none is loaded.
+  // object has been destroyed; null when none is loaded. The application layer defines it
+  // (game/app/GameController.cpp): nothing of the view calls it, and only that layer knows the type.
   static ::GameController* GameController();
 
   // A new copy of the object template at `path`, with no parent; null for an unknown template.

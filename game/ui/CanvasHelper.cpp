@@ -9,7 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/app/GameController.h"
 
 namespace {
 
@@ -45,13 +44,24 @@ void CanvasHelper::TakeScreenValues() {
   s.screenChangeVarsInitialized = true;
 }
 
+bool CanvasHelper::WidePhone() {
+  return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) > 0.56f;
+}
+
+engine::Vector2 CanvasHelper::TrulySizeScreen() {
+  float w = static_cast<float>(engine::Screen::width());
+  float h = static_cast<float>(engine::Screen::height());
+  if (WidePhone()) return {SCREEN_GRAPHIC_HEIGHT * w / h, SCREEN_GRAPHIC_HEIGHT};
+  return {SCREEN_GRAPHIC_WIDTH, SCREEN_GRAPHIC_WIDTH * h / w};
+}
+
 void CanvasHelper::Awake() {
   std::vector<CanvasHelper*>& helpers = shared().helpers;
   if (std::find(helpers.begin(), helpers.end(), this) == helpers.end()) helpers.push_back(this);
   canvas = GetComponent<engine::ui::Canvas>();
   rectTransform = engine::ui::RectTransform::Of(transform());
   if (!shared().screenChangeVarsInitialized) TakeScreenValues();
-  if (GameController::WidePhone())
+  if (WidePhone())
     if (auto* scaler = GetComponent<engine::ui::CanvasScaler>()) scaler->SetMatchWidthOrHeight(1);
 }
 

@@ -18,6 +18,15 @@ class RectTransform;
 
 class CanvasHelper : public engine::Behaviour {
  public:
+  // The layout's size in layout units, as authored.
+  static constexpr float SCREEN_GRAPHIC_WIDTH = 1080;
+  static constexpr float SCREEN_GRAPHIC_HEIGHT = 1920;
+
+  // True when the screen's width over its height, both in pixels, is more than 0.56.
+  static bool WidePhone();
+  // The screen's size in layout units: the layout's height kept on a wide screen, its width otherwise.
+  static engine::Vector2 TrulySizeScreen();
+
   static inline engine::ui::Event<> onOrientationChange;
   static inline engine::ui::Event<> onResolutionChange;
   // Whether the screen was landscape at the last orientation or resolution change.
