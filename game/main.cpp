@@ -33,13 +33,13 @@
 #include "engine/core/Worker.h"
 #include "engine/render/Font.h"
 #include "game/app/DataDirectory.h"
-#include "game/app/InstallLayout.h"
 #include "game/app/PhoneSimulation.h"
 #include "game/boot/Boot.h"
 #include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
 #include "game/scenes/FirstScreens.h"
 #include "game/state/Preference.h"
+#include "game/util/InstallLayout.h"
 
 #ifdef TINDALO_WINDOW
 #include "engine/platform/glfw/GameWindow.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/core/LevelController.h"
-#include "game/core/LevelFile.h"
+#include "game/levels/LevelFile.h"
 #include "game/state/Preference.h"
 #include "solver/Solver.h"
 

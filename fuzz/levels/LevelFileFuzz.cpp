@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/core/LevelFile.h"
+#include "game/levels/LevelFile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/core/Behaviour.h"
-#include "game/aids/BoardView.h"
-#include "game/aids/SearchRunner.h"
+#include "game/core/BoardView.h"
+#include "game/core/SearchRunner.h"
 
 class PlayController;
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "game/aids/BoardView.h"
+#include "game/core/BoardView.h"
 
 class BoardMoment {
  public:

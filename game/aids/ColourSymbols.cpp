@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/aids/SymbolsSetting.h"
+#include "game/state/SymbolsSetting.h"
 
 void ColourSymbols::OnEnable() {
   for (int i = 0; i < SHAPES; ++i)

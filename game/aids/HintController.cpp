@@ -8,12 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/aids/BoardAnalyst.h"
-#include "game/aids/MotionSetting.h"
-#include "game/app/GameController.h"
 #include "game/core/Bottle.h"
 #include "game/core/PlayController.h"
-#include "game/progress/PlayProgress.h"
-#include "game/services/AnalyticsController.h"
+#include "game/core/PlayProgress.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
+#include "game/state/MotionSetting.h"
 #include "game/state/Preference.h"
 
 void HintController::Start() {
@@ -67,8 +67,7 @@ void HintController::Show(const AidPour& pour) {
                .Loops(-1, engine::LoopType::Yoyo);
   if (PlayController->PlayProgress) PlayController->PlayProgress->Helped(true);
   const int level = Preference::Instance()->DataGame.CurrentLevel + 1;
-  if (GameController::AnalyticsController)
-    GameController::AnalyticsController->LogEvent("hint_used", "level", static_cast<float>(level));
+  GameEvents::Raise(PlayerAction{"hint_used", "level", static_cast<float>(level)});
 }
 
 // The glow goes behind the bottle's body, so it bobs and tilts with it.

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/aids/BoardAnalyst.h"
-#include "game/aids/MotionSetting.h"
 #include "game/core/PlayController.h"
+#include "game/state/MotionSetting.h"
 
 void MovesWatcher::Start() { Hide(); }
 

@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "game/app/ScreenManager.h"
+#include "game/dialogs/DialogManager.h"
 #include "game/progress/ProgressStore.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
@@ -19,7 +20,7 @@
 #include "game/services/FacebookHelper.h"
 #include "game/services/FireBaseRemoteController.h"
 #include "game/state/Preference.h"
-#include "game/ui/DialogManager.h"
+#include "game/ui/Popup.h"
 #include "game/ui/PrefabController.h"
 #include "sdk/config/ServicesConfig.h"
 #include "sdk/review/ReviewFlow.h"
@@ -43,21 +44,21 @@ void ShowThemeAroundView(const PrefabController* prefabs) {
 
 }  // namespace
 
+engine::Ref<::GameController> BaseController::_gameController;
+
+::GameController* BaseController::GameController() {
+  if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
+  return _gameController.get();
+}
+
 GameController* GameController::Instance() {
   if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
   return _gameController.get();
 }
 
-bool GameController::WidePhone() {
-  return static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) > 0.56f;
-}
+bool GameController::WidePhone() { return CanvasHelper::WidePhone(); }
 
-engine::Vector2 GameController::TrulySizeScreen() {
-  float w = static_cast<float>(engine::Screen::width());
-  float h = static_cast<float>(engine::Screen::height());
-  if (WidePhone()) return {SCREEN_GRAPHIC_HEIGHT * w / h, SCREEN_GRAPHIC_HEIGHT};
-  return {SCREEN_GRAPHIC_WIDTH, SCREEN_GRAPHIC_WIDTH * h / w};
-}
+engine::Vector2 GameController::TrulySizeScreen() { return CanvasHelper::TrulySizeScreen(); }
 
 std::string GameController::LinkGame() const {
   const sdk::StoreSettings& store = sdk::ServicesConfig::Current().store;
@@ -98,9 +99,7 @@ engine::Routine GameController::_SaveChanges() {
 
 void GameController::Update() {
   ShowThemeAroundView(PrefabController);
-  TimeRWAds -= engine::Time::deltaTime();
-  TimeWarning += engine::Time::deltaTime();
-  if (TimeRWAds <= 0 && TimeWarning >= WARNING_AFTER) WarningAds = true;
+  AdReminder::Tick(engine::Time::deltaTime());
 }
 
 // Everything a player owns, at the end of every frame that changed it: the record, the progress

@@ -10,8 +10,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/core/RunValue.h"
-#include "game/app/BaseController.h"
+#include "game/ui/AdReminder.h"
+#include "game/ui/BaseController.h"
+#include "game/ui/CanvasHelper.h"
 
 class DialogManager;
 class ScreenManager;
@@ -24,8 +25,8 @@ class AdsController;
 
 class GameController : public BaseController {
  public:
-  static constexpr float SCREEN_GRAPHIC_WIDTH = 1080;
-  static constexpr float SCREEN_GRAPHIC_HEIGHT = 1920;
+  static constexpr float SCREEN_GRAPHIC_WIDTH = CanvasHelper::SCREEN_GRAPHIC_WIDTH;
+  static constexpr float SCREEN_GRAPHIC_HEIGHT = CanvasHelper::SCREEN_GRAPHIC_HEIGHT;
 
   static inline ::DialogManager* DialogManager = nullptr;
   static inline ::ScreenManager* ScreenManager = nullptr;
@@ -36,15 +37,11 @@ class GameController : public BaseController {
   static inline ::FacebookHelper* FacebookHelper = nullptr;
   static inline ::AdsController* AdsController = nullptr;
 
-  // The run's ad timers: the options dialog's warning, the seconds since the shop was opened
-  // from it, the coin ad's cool-down. Each run starts them at false and 0.
-  static inline engine::RunValue<bool, struct WarningAdsTag> WarningAds;
-  static inline engine::RunValue<float, struct TimeWarningTag> TimeWarning;
-  static inline engine::RunValue<float, struct TimeRWAdsTag> TimeRWAds;
-
-  // Seconds of the reminder rule: the coin ad's cool-down must be over and this long must have
-  // passed since the shop was last opened from the options dialog.
-  static constexpr float WARNING_AFTER = 90;
+  // The run's ad timers, kept by the view's AdReminder (game/ui/AdReminder.h) under these names.
+  static inline auto& WarningAds = AdReminder::WarningAds;
+  static inline auto& TimeWarning = AdReminder::TimeWarning;
+  static inline auto& TimeRWAds = AdReminder::TimeRWAds;
+  static constexpr float WARNING_AFTER = AdReminder::WARNING_AFTER;
 
   static ::GameController* Instance();
   static bool WidePhone();

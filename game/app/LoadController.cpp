@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "game/app/DATA_RESOURCES.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
+#include "game/dialogs/DialogLoad.h"
+#include "game/dialogs/DialogManager.h"
 #include "game/services/AudioController.h"
-#include "game/ui/DialogLoad.h"
-#include "game/ui/DialogManager.h"
+#include "game/ui/DATA_RESOURCES.h"
 
 void LoadController::Start() {
   if (GameController::DialogManager)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "game/app/StageController.h"
+#include "game/ui/StageController.h"
 
 class LoadController : public StageController {
  public:

@@ -6,8 +6,8 @@
 #include "game/app/GameController.h"
 #include "game/app/MainController.h"
 #include "game/core/PlayController.h"
-#include "game/ui/DialogLoad.h"
-#include "game/ui/DialogManager.h"
+#include "game/dialogs/DialogLoad.h"
+#include "game/dialogs/DialogManager.h"
 
 const char* ScreenManager::SceneName(GAME_SCENE stage) {
   switch (stage) {

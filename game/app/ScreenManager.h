@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RunValue.h"
-#include "game/app/BaseController.h"
+#include "game/ui/BaseController.h"
 
 class LoadController;
 class MainController;

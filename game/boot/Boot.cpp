@@ -11,11 +11,12 @@
 #include "engine/modules/Modules.h"
 #include "engine/platform/services/OpenLink.h"
 #include "engine/uidriver/UiDriver.h"
+#include "game/app/Scenes.h"
+#include "game/app/ServiceListeners.h"
 #include "game/driver/GameDriver.h"
 #include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
-#include "game/scenes/Scenes.h"
-#include "game/services/AnalyticsSetting.h"
+#include "game/state/AnalyticsSetting.h"
 #include "sdk/modules/Services.h"
 
 namespace {
@@ -49,7 +50,9 @@ void Boot(AppDesc desc) {
   // The one order in which everything joins the frame: engine, services, game.
   engine::InstallModules();
   sdk::InstallServices();
-  // The player's analytics choice holds from the run's first event (the logs start collecting).
+  // The services listen to the game's events from the start; the player's analytics choice holds
+  // from the run's first event (the logs start collecting).
+  ServiceListeners::Install();
   AnalyticsSetting::Apply();
   // The game's own state (the record, the progress, the ad timers, the canvases' shared screen
   // values) lives in the run's context: made on first use, it ends with the run.

@@ -10,12 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/app/DATA_RESOURCES.h"
-#include "game/app/GameController.h"
 #include "game/core/GlassShape.h"
 #include "game/core/PlayController.h"
 #include "game/core/WaterEffect.h"
-#include "game/services/AudioController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/state/Preference.h"
 #include "game/ui/PrefabController.h"
 
@@ -40,8 +39,6 @@ constexpr float kLeastDrawnFill = 0.05f;
 
 // What a bottle that was never loaded holds.
 const board::Units kNewBottle(board::Slots{0, 1, 2, 3});
-
-::AudioController* Audio() { return GameController::AudioController; }
 
 }  // namespace
 
@@ -328,7 +325,7 @@ void Bottle::PourBack(std::shared_ptr<Pour> pour) {
 }
 
 void Bottle::OnPour(float time, int num) {
-  if (Audio()) Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_WATER);
+  GameEvents::Raise(PourStarted{});
   if (num > 0) time /= static_cast<float>(num);
   const int size = GetCurrentSize();
   if (size == 0) return;
@@ -349,7 +346,7 @@ void Bottle::OnPour(float time, int num) {
         })
         .OnComplete([self, last] {
           if (!self || !last) return;
-          if (Audio()) Audio()->StopSound();
+          GameEvents::Raise(PourEnded{});
           if (self->WaterEffect) self->WaterEffect->Hide();
         });
   }
@@ -634,7 +631,7 @@ engine::Tween Bottle::Tilt(float degrees, float duration) {
 }
 
 void Bottle::CheckDone() {
-  ::PrefabController* prefabs = GameController::PrefabController;
+  ::PrefabController* prefabs = PrefabController::Current();
   const int tube = Preference::Instance()->DataGame.DefaultTube;
   if (!IsDone()) {
     if (ImageOutFit && prefabs) ImageOutFit->SetSprite(PrefabController::At(prefabs->BottleSpritesNormal, tube));
@@ -642,14 +639,11 @@ void Bottle::CheckDone() {
   }
   if (ImageOutFit && prefabs) ImageOutFit->SetSprite(PrefabController::At(prefabs->BottleSpritesFull, tube));
   if (PlayController) PlayController->ShowCompleteEffect(transform()->position());
-  if (Audio()) {
-    Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_TING);
-    Audio()->PlayVibrate();
-  }
+  GameEvents::Raise(BottleCompleted{});
 }
 
 void Bottle::RefreshOutFit() {
-  ::PrefabController* prefabs = GameController::PrefabController;
+  ::PrefabController* prefabs = PrefabController::Current();
   if (!prefabs) return;
   const int tube = Preference::Instance()->DataGame.DefaultTube;
   if (ImageMask) ImageMask->SetSprite(PrefabController::At(prefabs->BottleSpritesMask, tube));

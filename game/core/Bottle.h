@@ -12,9 +12,9 @@
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
-#include "game/app/BaseController.h"
 #include "game/board/Board.h"
 #include "game/core/LiquidShape.h"
+#include "game/ui/BaseController.h"
 
 namespace engine {
 class Transform;

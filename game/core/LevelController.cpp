@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "game/core/BoardScramble.h"
-#include "game/core/LevelFile.h"
+#include "game/levels/BoardScramble.h"
+#include "game/levels/LevelFile.h"
 #include "game/state/Preference.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/core/LevelInfo.h"
+#include "game/levels/LevelInfo.h"
 
 class LevelController : public engine::Behaviour {
  public:

@@ -12,20 +12,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
-#include "game/app/DATA_RESOURCES.h"
-#include "game/app/GameController.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
-#include "game/progress/PlayProgress.h"
-#include "game/services/AdsController.h"
-#include "game/services/AnalyticsController.h"
-#include "game/services/AudioController.h"
-#include "game/services/MaxModule.h"
+#include "game/core/PlayProgress.h"
+#include "game/core/UIPlay.h"
+#include "game/core/WinPopup.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/state/Preference.h"
 #include "game/ui/AutoDestroy.h"
 #include "game/ui/PrefabController.h"
-#include "game/ui/UIPlay.h"
-#include "game/ui/WinPopup.h"
 
 namespace {
 
@@ -47,16 +43,7 @@ constexpr std::array<engine::Color, PlayController::COLOR_COUNT> ParsePalette() 
 
 DataGame& Data() { return Preference::Instance()->DataGame; }
 
-void Play(const char* path) {
-  if (GameController::AudioController) GameController::AudioController->PlayOneShot(path);
-}
-
-void Log(const std::string& name) {
-  if (GameController::AnalyticsController) GameController::AnalyticsController->LogEvent(name);
-}
-
-// Start and win events are logged for the first ten levels, then every fifth.
-bool LogsLevel(int level) { return level < 10 || level % 5 == 0; }
+void Tapped(BottleTapped::Result result) { GameEvents::Raise(BottleTapped{result}); }
 
 void SetShown(engine::Component* component, bool shown) {
   if (component) component->gameObject()->SetActive(shown);
@@ -141,22 +128,18 @@ void PlayController::HookBottles() {
 void PlayController::RefreshThemes() {
   for (Bottle* bottle : Bottles)
     if (bottle) bottle->RefreshOutFit();
-  if (UiPlay && UiPlay->ImageBackground && GameController::PrefabController)
-    UiPlay->ImageBackground->SetSprite(GameController::PrefabController->Background(Data().DefaultTheme));
+  if (UiPlay && UiPlay->ImageBackground && PrefabController::Current())
+    UiPlay->ImageBackground->SetSprite(PrefabController::Current()->Background(Data().DefaultTheme));
 }
 
 void PlayController::OnStageOpen() {
   HookBottles();
-  if (GameController::AdsController && GameController::AdsController->MaxModule)
-    GameController::AdsController->MaxModule->ShowBanner();
   StartGame();
 }
 
 // A new layout abandons every pour still animating: KillAllTween makes their late steps inert,
 // and SetInfo below reloads every slot, so no unit of the old board reaches the new one.
 void PlayController::StartGame() {
-  if (GameController::AdsController && GameController::AdsController->MaxModule)
-    GameController::AdsController->MaxModule->ShowBanner();
   const bool poursCut = HasRunningPours();
   StopCoroutine(_victory);
   ClearEffects();
@@ -190,9 +173,8 @@ void PlayController::StartGame() {
     SetShown(HorizontalLayoutGroups[1], Bottles[5]->gameObject()->activeSelf());
   if (HorizontalLayoutGroups.size() > 2 && Bottles.size() > 10)
     SetShown(HorizontalLayoutGroups[2], Bottles[10]->gameObject()->activeSelf());
-  if (poursCut && GameController::AudioController) GameController::AudioController->StopSound();
   if (PlayProgress) PlayProgress->LevelLaidOut(level, info);
-  if (LogsLevel(level) && !daily) Log("start_game_" + std::to_string(level + 1));
+  GameEvents::Raise(LevelStarted{level, daily != nullptr, poursCut});
 }
 
 bool PlayController::IsDaily() const { return PlayProgress && PlayProgress->DailyActive(); }
@@ -201,7 +183,7 @@ void PlayController::OnClickBottle(Bottle* bottle) {
   if (!bottle || bottle->IsDone() || bottle->IsMove) return;
   if (bottle->IsFocus) {
     bottle->SetFocus(false, {});
-    Play(DATA_RESOURCES::AUDIO::EFFECT_INCORRECT);
+    Tapped(BottleTapped::Result::PutBack);
     CurrentBottle = nullptr;
     return;
   }
@@ -209,7 +191,7 @@ void PlayController::OnClickBottle(Bottle* bottle) {
     if (bottle->IsPour) return;
     CurrentBottle = bottle;
     bottle->SetFocus(true, [] {});
-    Play(DATA_RESOURCES::AUDIO::EFFECT_CORRECT);
+    Tapped(BottleTapped::Result::Lifted);
     return;
   }
   const int n = bottle->GetNumCanPour(CurrentBottle->WaterIds());
@@ -220,12 +202,12 @@ void PlayController::OnClickBottle(Bottle* bottle) {
     if (PlayProgress) PlayProgress->Poured();
     CurrentBottle = nullptr;
     CurrentBottlePour = nullptr;
-    Play(DATA_RESOURCES::AUDIO::EFFECT_CORRECT);
+    Tapped(BottleTapped::Result::Poured);
   } else if (!bottle->IsPour) {
     CurrentBottle->SetFocus(false, {});
     CurrentBottle = bottle;
     bottle->SetFocus(true, [] {});
-    Play(DATA_RESOURCES::AUDIO::EFFECT_CORRECT);
+    Tapped(BottleTapped::Result::Switched);
   }
 }
 
@@ -273,9 +255,9 @@ void PlayController::CheckGameWin() {
 engine::Routine PlayController::_Victory() {
   if (UiPlay && UiPlay->TextTut) UiPlay->TextTut->gameObject()->SetActive(false);
   const int level = Data().CurrentLevel;
-  if (LogsLevel(level) && !IsDaily()) Log("win_game_" + std::to_string(level + 1));
+  GameEvents::Raise(LevelWon{level, IsDaily()});
   co_await engine::WaitForSeconds{0.8f};
-  Play(DATA_RESOURCES::AUDIO::EFFECT_TADA);
+  GameEvents::Raise(WinCelebrated{});
   Spawn(WinEffect, {0, 5, 0});
   co_await engine::WaitForSeconds{0.1f};
   Spawn(WinEffect, {-2, 4, 0});
@@ -307,26 +289,9 @@ void PlayController::ClearEffects() {
   for (const auto& effect : _effects)
     if (effect) engine::Object::Destroy(effect.get());
   _effects.clear();
-  if (GameController::PrefabController) GameController::PrefabController->StopMoneyEffect();
+  if (PrefabController::Current()) PrefabController::Current()->StopMoneyEffect();
 }
 
 void PlayController::OnApplicationPause(bool pauseStatus) {
-  ::AdsController* ads = GameController::AdsController;
-  if (!ads || pauseStatus) return;
-  // No interstitial interrupts the daily board.
-  if (IsDaily()) {
-    ads->IsShowInter = false;
-    return;
-  }
-  if (!ads->IsShowInter) {
-    if (Data().CurrentLevel >= 8) StartCoroutine(_ShowAds());
-  } else {
-    ads->IsShowInter = false;
-  }
-}
-
-engine::Routine PlayController::_ShowAds() {
-  co_await engine::WaitForSeconds{0.05f};
-  if (Data().GameConfig.ShowAdResumeGame && GameController::AdsController)
-    GameController::AdsController->ShowInterstitial();
+  GameEvents::Raise(PlayPaused{pauseStatus, IsDaily(), Data().CurrentLevel});
 }

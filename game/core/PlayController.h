@@ -10,8 +10,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
-#include "game/app/StageController.h"
 #include "game/board/Board.h"
+#include "game/ui/StageController.h"
 
 namespace engine::ui {
 class HorizontalLayoutGroup;
@@ -75,7 +75,6 @@ class PlayController : public StageController {
   // Runs when a pour that completed its target has ended.
   virtual void CheckGameWin();
   engine::Routine _Victory();
-  engine::Routine _ShowAds();
 
   // True while any pour of the board is still animating.
   bool HasRunningPours() const;

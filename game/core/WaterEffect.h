@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/app/BaseController.h"
+#include "game/ui/BaseController.h"
 
 namespace engine::ui {
 class Image;

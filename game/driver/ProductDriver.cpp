@@ -2,7 +2,7 @@
 
 #include "engine/platform/headless/Driver.h"
 #include "game/lang/Language.h"
-#include "game/services/AnalyticsSetting.h"
+#include "game/state/AnalyticsSetting.h"
 
 void RegisterProductDriver(engine::Driver& driver) {
   driver.AddStateField("language", [] { return engine::Json(Language::Current()); });

@@ -4,12 +4,12 @@
 
 #include "engine/core/Math.h"
 #include "game/core/GlassShape.h"
-#include "sdk/ads/AdCards.h"
 
 namespace layout {
 
-// The bottom strip kept free for the banner.
-inline constexpr float kBannerHeight = sdk::AdCards::BannerHeight;
+// The bottom strip kept free for the banner: the ad stand-in's banner height (the service tree
+// checks the two agree).
+inline constexpr float kBannerHeight = 150;
 
 // A bottle slot and its body: the tube's picture size; the pivot is the top of the picture.
 inline constexpr float kBottleWidth = glass::kPictureWidth, kBottleHeight = glass::kPictureHeight;

@@ -2,11 +2,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/DialogLoad.h"
 #include "game/lang/LocalizedText.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/CoverImage.h"
-#include "game/ui/DialogLoad.h"
 
 using engine::ui::SceneNode;
 

@@ -5,11 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/CanvasHelper.h"
+#include "game/dialogs/SettingSwitch.h"
 #include "game/lang/LocalizedText.h"
 #include "game/ui/AdditionButton.h"
+#include "game/ui/CanvasHelper.h"
 #include "game/ui/Popup.h"
-#include "game/ui/SettingSwitch.h"
 
 using engine::Vector2;
 using engine::ui::SceneNode;

@@ -10,10 +10,9 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/CanvasHelper.h"
-#include "game/app/GameController.h"
 #include "game/scenes/MenuDialogs.h"
 #include "game/scenes/MenuFrame.h"
+#include "game/ui/CanvasHelper.h"
 #include "game/ui/MyShaker.h"
 #include "game/ui/MySnapScroll.h"
 
@@ -53,7 +52,7 @@ void BuildPages(const SceneNode& safeArea) {
   }
   // The content spans all five tabs, so the scroll view lets it travel from the first to the last.
   const int tabsBeside = (TAB_COUNT - 1) / 2;
-  const float side = static_cast<float>(tabsBeside) * GameController::TrulySizeScreen().x;
+  const float side = static_cast<float>(tabsBeside) * CanvasHelper::TrulySizeScreen().x;
   content.Stretch(-side, 0, -side, 0);
   auto* trigger = view.Add<engine::ui::EventTrigger>();
   engine::Ref<MySnapScroll> ref(snap);

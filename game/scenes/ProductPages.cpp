@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/DialogCredits.h"
+#include "game/dialogs/DialogPrivacy.h"
+#include "game/dialogs/SettingSwitch.h"
 #include "game/lang/LocalizedText.h"
 #include "game/scenes/MenuFrame.h"
-#include "game/services/AnalyticsSetting.h"
+#include "game/state/AnalyticsSetting.h"
 #include "game/ui/AdditionButton.h"
-#include "game/ui/DialogCredits.h"
-#include "game/ui/DialogPrivacy.h"
-#include "game/ui/SettingSwitch.h"
 
 using engine::Vector2;
 using engine::ui::SceneNode;

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/DialogDaily.h"
+#include "game/dialogs/DialogStats.h"
+#include "game/dialogs/StatsButton.h"
 #include "game/lang/LocalizedText.h"
-#include "game/progress/DialogDaily.h"
-#include "game/progress/DialogStats.h"
-#include "game/progress/StatsButton.h"
 #include "game/scenes/MenuFrame.h"
 #include "game/scenes/Templates.h"
 

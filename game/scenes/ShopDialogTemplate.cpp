@@ -11,11 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/DialogShop.h"
+#include "game/dialogs/ThemeItem.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/MenuFrame.h"
 #include "game/state/DataGame.h"
-#include "game/ui/DialogShop.h"
-#include "game/ui/ThemeItem.h"
 
 using engine::Color;
 using engine::Vector2;

@@ -7,13 +7,13 @@
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/WinPopup.h"
+#include "game/core/WinStars.h"
 #include "game/lang/LocalizedText.h"
-#include "game/progress/WinStars.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
 #include "game/ui/FlashEfffect.h"
-#include "game/ui/WinPopup.h"
 
 using engine::ui::SceneNode;
 

@@ -1,7 +1,7 @@
 #include "game/services/AnalyticsController.h"
 
 #include "engine/core/Log.h"
-#include "game/services/AnalyticsSetting.h"
+#include "game/state/AnalyticsSetting.h"
 #include "sdk/analytics/AnalyticsBackend.h"
 #include "sdk/social/SocialAppEvents.h"
 #include "sdk/social/SocialNetwork.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/BaseController.h"
 #include "game/services/EventParam.h"
+#include "game/ui/BaseController.h"
 
 class AnalyticsController : public BaseController {
  public:

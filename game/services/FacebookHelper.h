@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
-#include "game/app/BaseController.h"
+#include "game/ui/BaseController.h"
 #include "sdk/social/SocialNetwork.h"
 
 class FacebookHelper : public BaseController {

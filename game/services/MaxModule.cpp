@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "game/app/GameController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/services/AnalyticsController.h"
 #include "sdk/config/ServicesConfig.h"
 
@@ -84,14 +85,14 @@ void MaxModule::ShowInterstitial(engine::Action action) {
   if (!IsInterReady()) return;
   _adCallBackInters = std::move(action);
   Sdk().ShowInterstitial(interAdUnitId);
-  if (::GameController::AnalyticsController) ::GameController::AnalyticsController->LogInterEvent();
+  GameEvents::Raise(AdShown{false});
 }
 
 void MaxModule::ShowRewarded(engine::Action action) {
   if (!IsRewardReady()) return;
   _adCallBackRewarded = std::move(action);
   Sdk().ShowRewardedAd(rewardAdUnitId);
-  if (::GameController::AnalyticsController) ::GameController::AnalyticsController->LogRewardEvent();
+  GameEvents::Raise(AdShown{true});
 }
 
 void MaxModule::ShowBanner() { Sdk().ShowBanner(bannerAdUnitId); }

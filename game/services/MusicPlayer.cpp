@@ -1,8 +1,8 @@
 #include "game/services/MusicPlayer.h"
 
-#include "game/app/DATA_RESOURCES.h"
 #include "game/services/AudioController.h"
 #include "game/state/Preference.h"
+#include "game/ui/DATA_RESOURCES.h"
 
 void MusicPlayer::Update() {
   if (!Music) return;

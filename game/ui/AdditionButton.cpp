@@ -2,16 +2,12 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "game/app/DATA_RESOURCES.h"
-#include "game/app/GameController.h"
-#include "game/services/AudioController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 
 void AdditionButton::Awake() {
   if (auto* button = gameObject()->GetComponent<engine::ui::Button>())
-    button->onClick().AddListener([] {
-      if (GameController::AudioController)
-        GameController::AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
-    });
+    button->onClick().AddListener([] { GameEvents::Raise(ButtonPressed{}); });
 }
 
 void AdditionButton::OnPointerDown(engine::ui::PointerEventData&) {

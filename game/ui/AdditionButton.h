@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ui/EventHandlers.h"
-#include "game/app/BaseController.h"
+#include "game/ui/BaseController.h"
 
 class AdditionButton : public BaseController,
                        public engine::ui::IPointerDownHandler,

@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "game/aids/MotionSetting.h"
+#include "game/state/MotionSetting.h"
 
 // Under reduced motion the pieces are not thrown and the glow only fades where it stands.
 void ConfettiBurst::Start() {

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/aids/MotionSetting.h"
+#include "game/state/MotionSetting.h"
 
 void FlashEfffect::Start() { StartFlashEffect(Flash); }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/aids/MotionSetting.h"
+#include "game/state/MotionSetting.h"
 
 void HighLightButton::Start() {
   _begun = true;

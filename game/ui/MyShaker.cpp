@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/aids/MotionSetting.h"
+#include "game/state/MotionSetting.h"
 
 void MyShaker::Start() { _startPosition = transform()->localPosition(); }
 

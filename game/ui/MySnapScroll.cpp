@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "game/app/GameController.h"
+#include "game/ui/CanvasHelper.h"
 
 void MySnapScroll::Start() {
-  const float width = GameController::TrulySizeScreen().x;
+  const float width = CanvasHelper::TrulySizeScreen().x;
   for (engine::ui::RectTransform* tab : Tabs)
     if (tab) tab->SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, width);
   Init();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/app/BaseController.h"
+#include "game/ui/BaseController.h"
 
 namespace engine::ui {
 class Image;

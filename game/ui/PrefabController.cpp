@@ -6,9 +6,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/app/DATA_RESOURCES.h"
-#include "game/app/GameController.h"
-#include "game/services/AudioController.h"
+#include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 
 const engine::Sprite* PrefabController::At(const std::vector<const engine::Sprite*>& sprites, int index) {
   if (index < 0 || index >= static_cast<int>(sprites.size()) || !sprites[static_cast<std::size_t>(index)])
@@ -16,10 +15,15 @@ const engine::Sprite* PrefabController::At(const std::vector<const engine::Sprit
   return sprites[static_cast<std::size_t>(index)];
 }
 
+void PrefabController::Awake() { _current = this; }
+
+void PrefabController::OnDestroy() {
+  if (_current == this) _current = nullptr;
+}
+
 void PrefabController::StartMoneyEffect(engine::Vector2 beginPos, engine::ui::Image* imageMoney, int num,
                                         engine::Action callback, engine::Transform* parent) {
-  if (GameController::AudioController)
-    GameController::AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_COIN_FLY);
+  GameEvents::Raise(CoinsFlew{});
   if (!imageMoney || num <= 0) return;
   const engine::Vector3 target = imageMoney->transform()->position();
   const float targetScale = imageMoney->transform()->localScale().x;

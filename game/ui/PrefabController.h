@@ -7,7 +7,8 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Math.h"
-#include "game/app/BaseController.h"
+#include "engine/core/RunValue.h"
+#include "game/ui/BaseController.h"
 
 namespace engine {
 struct Sprite;
@@ -29,6 +30,11 @@ class PrefabController : public BaseController {
   std::vector<const engine::Sprite*> SpritesBackground;
   ::DialogManager* DialogManager = nullptr;
 
+  // The run's holder of the shared art (the one on the service tree); null when none is awake.
+  static PrefabController* Current() { return _current; }
+  void Awake() override;
+  void OnDestroy() override;
+
   // The sprite of item `index` of one of the arrays above; the placeholder when out of range.
   static const engine::Sprite* At(const std::vector<const engine::Sprite*>& sprites, int index);
   const engine::Sprite* Background(int theme) const { return At(SpritesBackground, theme); }
@@ -42,6 +48,7 @@ class PrefabController : public BaseController {
   void StopMoneyEffect();
 
  private:
+  static inline engine::RunValue<PrefabController*, struct CurrentPrefabControllerTag> _current;
   std::vector<engine::Ref<engine::GameObject>> _coins;
   void FlyCoin(engine::ui::Image* coin, engine::Vector3 target, float targetScale, bool last,
                const engine::Action& callback);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "game/app/BaseController.h"
+#include "game/ui/BaseController.h"
 
 class SaveNotice : public BaseController {
  public:

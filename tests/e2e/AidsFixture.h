@@ -8,7 +8,7 @@
 #include "game/aids/BoardAnalyst.h"
 #include "game/aids/HintController.h"
 #include "game/aids/MovesWatcher.h"
-#include "game/ui/UIPlay.h"
+#include "game/core/UIPlay.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/aids/ColourSymbols.h"
-#include "game/aids/SymbolsSetting.h"
+#include "game/state/SymbolsSetting.h"
 #include "tests/e2e/AidsFixture.h"
 
 namespace e2e {

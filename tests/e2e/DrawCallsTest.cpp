@@ -2,8 +2,8 @@
 // popup open over them stay within thirty draw calls.
 #include "engine/render/SpriteBatcher.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ui/UIPlay.h"
-#include "game/ui/WinPopup.h"
+#include "game/core/UIPlay.h"
+#include "game/core/WinPopup.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {

@@ -12,12 +12,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Bottle.h"
-#include "game/ui/DialogManager.h"
-#include "game/ui/DialogOption.h"
-#include "game/ui/DialogSetting.h"
-#include "game/ui/DialogShop.h"
-#include "game/ui/ThemeItem.h"
-#include "game/ui/UIPlay.h"
+#include "game/core/UIPlay.h"
+#include "game/dialogs/DialogManager.h"
+#include "game/dialogs/DialogOption.h"
+#include "game/dialogs/DialogSetting.h"
+#include "game/dialogs/DialogShop.h"
+#include "game/dialogs/ThemeItem.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {

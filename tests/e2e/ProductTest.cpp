@@ -7,13 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/aids/MotionSetting.h"
-#include "game/services/AnalyticsSetting.h"
+#include "game/core/UIPlay.h"
+#include "game/core/WinPopup.h"
+#include "game/dialogs/Credits.h"
+#include "game/state/AnalyticsSetting.h"
+#include "game/state/MotionSetting.h"
 #include "game/ui/ConfettiBurst.h"
-#include "game/ui/Credits.h"
 #include "game/ui/FlashEfffect.h"
-#include "game/ui/UIPlay.h"
-#include "game/ui/WinPopup.h"
 #include "tests/e2e/ProductFixture.h"
 
 namespace e2e {

@@ -1,10 +1,10 @@
 // Stars and the daily board through the driver: wins played pour by pour as the solver plans them,
 // with pours wasted on purpose or the hint pressed, and daily boards won on consecutive dates.
+#include "game/core/PlayProgress.h"
+#include "game/core/UIPlay.h"
+#include "game/core/WinPopup.h"
 #include "game/progress/CalendarDate.h"
-#include "game/progress/PlayProgress.h"
 #include "game/progress/ProgressStore.h"
-#include "game/ui/UIPlay.h"
-#include "game/ui/WinPopup.h"
 #include "solver/Solver.h"
 #include "tests/e2e/GameFixture.h"
 

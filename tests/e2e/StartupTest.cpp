@@ -1,6 +1,6 @@
 // From the first scene to the board, as a player starts the game.
+#include "game/dialogs/DialogManager.h"
 #include "game/services/AudioController.h"
-#include "game/ui/DialogManager.h"
 #include "game/ui/PrefabController.h"
 #include "tests/e2e/GameFixture.h"
 

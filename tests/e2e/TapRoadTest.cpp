@@ -3,9 +3,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/DialogManager.h"
-#include "game/ui/DialogOption.h"
-#include "game/ui/UIPlay.h"
+#include "game/core/UIPlay.h"
+#include "game/dialogs/DialogManager.h"
+#include "game/dialogs/DialogOption.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {

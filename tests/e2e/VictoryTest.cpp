@@ -1,7 +1,7 @@
 // Winning: the win counted once, the popup 1.8 s after the last pour, the gift bar and its gift,
 // the way on to the next level, the review request, the events and the interstitials.
-#include "game/ui/UIPlay.h"
-#include "game/ui/WinPopup.h"
+#include "game/core/UIPlay.h"
+#include "game/core/WinPopup.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {

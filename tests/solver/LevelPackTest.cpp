@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/LevelFile.h"
-#include "game/progress/PaletteChoice.h"
+#include "game/core/PaletteChoice.h"
+#include "game/levels/LevelFile.h"
 #include "solver/Solver.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/board/PourRule.h"
-#include "game/core/LevelFile.h"
-#include "game/progress/PaletteChoice.h"
+#include "game/core/PaletteChoice.h"
+#include "game/levels/LevelFile.h"
 #include "solver/Deal.h"
 #include "solver/Solver.h"
 

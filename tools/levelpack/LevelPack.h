@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LevelInfo.h"
+#include "game/levels/LevelInfo.h"
 
 struct PackedLevel {
   LevelInfo level;

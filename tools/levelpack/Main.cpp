@@ -9,7 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/progress/PaletteChoice.h"
+#include "game/core/PaletteChoice.h"
 #include "tools/levelpack/CurvePlot.h"
 #include "tools/levelpack/LevelPack.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/LevelController.h"
-#include "game/core/LevelFile.h"
+#include "game/levels/LevelFile.h"
 #include "solver/Solver.h"
 
 namespace {

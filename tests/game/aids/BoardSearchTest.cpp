@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "game/aids/BoardSearch.h"
+#include "game/core/BoardSearch.h"
 #include "tests/game/aids/PackBoards.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/aids/BoardView.h"
-#include "game/core/LevelFile.h"
+#include "game/core/BoardView.h"
+#include "game/levels/LevelFile.h"
 #include "solver/Solver.h"
 
 namespace aids_test {

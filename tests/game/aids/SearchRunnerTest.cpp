@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/core/SystemMemory.h"
-#include "game/aids/SearchRunner.h"
+#include "game/core/SearchRunner.h"
 #include "tests/game/aids/PackBoards.h"
 
 namespace {

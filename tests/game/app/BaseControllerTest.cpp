@@ -1,5 +1,5 @@
-#include "game/app/BaseController.h"
 #include "game/boot/Boot.h"
+#include "game/ui/BaseController.h"
 
 #include <gtest/gtest.h>
 

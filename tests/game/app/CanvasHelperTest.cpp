@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SceneBuilder.h"
-#include "game/app/CanvasHelper.h"
 #include "game/boot/Boot.h"
+#include "game/ui/CanvasHelper.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/core/LevelFile.h"
+#include "game/levels/LevelFile.h"
 #include "solver/Deal.h"
 #include "solver/PackedBottle.h"
 #include "solver/Solver.h"

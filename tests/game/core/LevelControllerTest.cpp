@@ -13,7 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/store/SettingsStore.h"
-#include "game/core/LevelFile.h"
+#include "game/levels/LevelFile.h"
 #include "game/state/Preference.h"
 
 namespace {

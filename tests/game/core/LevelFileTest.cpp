@@ -1,4 +1,4 @@
-#include "game/core/LevelFile.h"
+#include "game/levels/LevelFile.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "game/progress/DailyBoard.h"
+#include "game/core/DailyBoard.h"
 #include "solver/Solver.h"
 
 namespace {

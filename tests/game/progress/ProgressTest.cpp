@@ -6,12 +6,12 @@
 
 #include "engine/core/Resources.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/core/WinStars.h"
 #include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProgressStore.h"
 #include "game/progress/Stars.h"
-#include "game/progress/WinStars.h"
 #include "game/state/Preference.h"
 
 namespace {

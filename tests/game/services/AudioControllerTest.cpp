@@ -6,7 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/platform/services/Haptics.h"
-#include "game/app/DATA_RESOURCES.h"
+#include "game/ui/DATA_RESOURCES.h"
 #include "tests/game/services/ServiceTreeFixture.h"
 
 namespace {

@@ -1,0 +1,156 @@
+#include "game/app/ServiceListeners.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Context.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/services/OpenLink.h"
+#include "game/app/GameController.h"
+#include "game/events/Events.h"
+#include "game/services/AdsController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/AudioController.h"
+#include "game/services/MaxModule.h"
+#include "game/state/Preference.h"
+#include "game/ui/DATA_RESOURCES.h"
+#include "sdk/analytics/AnalyticsBackend.h"
+#include "sdk/social/SocialAppEvents.h"
+
+namespace {
+
+using Sounds = DATA_RESOURCES::AUDIO;
+
+template <class Event, class Handler>
+GameEvents::Subscription On(Handler handler) {
+  return GameEvents::Listen<Event>([handler](const Event& event) { handler(event); });
+}
+
+void Play(const char* path) {
+  if (::AudioController* audio = GameController::AudioController) audio->PlayOneShot(path);
+}
+
+void Vibrate() {
+  if (::AudioController* audio = GameController::AudioController) audio->PlayVibrate();
+}
+
+void Log(const std::string& name) {
+  if (::AnalyticsController* analytics = GameController::AnalyticsController) analytics->LogEvent(name);
+}
+
+// Start and win events are logged for the first ten levels, then every fifth.
+bool LogsLevel(int level) { return level < 10 || level % 5 == 0; }
+
+// Back in play after a pause: an interstitial, unless one has just been shown (its own pause) or
+// the daily board is on; from level 8 on and while the remote settings allow it.
+engine::Routine ShowAdOnResume() {
+  co_await engine::WaitForSeconds{0.05f};
+  if (Preference::Instance()->DataGame.GameConfig.ShowAdResumeGame && GameController::AdsController)
+    GameController::AdsController->ShowInterstitial();
+}
+
+void ResumePlay(const PlayPaused& pause) {
+  ::AdsController* ads = GameController::AdsController;
+  if (!ads || pause.paused) return;
+  if (pause.daily) {
+    ads->IsShowInter = false;
+    return;
+  }
+  if (!ads->IsShowInter) {
+    if (pause.level >= 8) ads->StartCoroutine(ShowAdOnResume());
+  } else {
+    ads->IsShowInter = false;
+  }
+}
+
+}  // namespace
+
+void ServiceListeners::Install() {
+  ServiceListeners& listeners = engine::Context::Get<ServiceListeners>();
+  listeners._subscriptions.clear();
+  listeners.ListenSounds();
+  listeners.ListenAnalytics();
+  listeners.ListenAds();
+  listeners.ListenApplication();
+}
+
+// What is heard and felt.
+void ServiceListeners::ListenSounds() {
+  _subscriptions.push_back(On<ButtonPressed>([](const ButtonPressed&) { Play(Sounds::EFFECT_CLICK); }));
+  _subscriptions.push_back(On<BottleTapped>([](const BottleTapped& tap) {
+    Play(tap.result == BottleTapped::Result::PutBack ? Sounds::EFFECT_INCORRECT : Sounds::EFFECT_CORRECT);
+  }));
+  _subscriptions.push_back(On<PourStarted>([](const PourStarted&) { Play(Sounds::EFFECT_WATER); }));
+  _subscriptions.push_back(On<PourEnded>([](const PourEnded&) {
+    if (GameController::AudioController) GameController::AudioController->StopSound();
+  }));
+  _subscriptions.push_back(On<BottleCompleted>([](const BottleCompleted&) {
+    Play(Sounds::EFFECT_TING);
+    Vibrate();
+  }));
+  _subscriptions.push_back(On<LevelStarted>([](const LevelStarted& start) {
+    if (start.poursCut && GameController::AudioController) GameController::AudioController->StopSound();
+  }));
+  _subscriptions.push_back(On<WinCelebrated>([](const WinCelebrated&) { Play(Sounds::EFFECT_TADA); }));
+  _subscriptions.push_back(On<CoinsFlew>([](const CoinsFlew&) { Play(Sounds::EFFECT_COIN_FLY); }));
+  _subscriptions.push_back(On<SpinStepped>([](const SpinStepped&) { Play(Sounds::EFFECT_COIN_BONUS); }));
+  _subscriptions.push_back(On<PrizeGranted>([](const PrizeGranted&) {
+    Play(Sounds::EFFECT_TING);
+    Vibrate();
+  }));
+}
+
+// What is counted.
+void ServiceListeners::ListenAnalytics() {
+  _subscriptions.push_back(On<PlayerAction>([](const PlayerAction& action) {
+    ::AnalyticsController* analytics = GameController::AnalyticsController;
+    if (!analytics) return;
+    if (action.param.empty())
+      analytics->LogEvent(action.name);
+    else
+      analytics->LogEvent(action.name, action.param, action.value);
+  }));
+  _subscriptions.push_back(On<LevelStarted>([](const LevelStarted& start) {
+    if (LogsLevel(start.level) && !start.daily) Log("start_game_" + std::to_string(start.level + 1));
+  }));
+  _subscriptions.push_back(On<LevelWon>([](const LevelWon& win) {
+    if (LogsLevel(win.level) && !win.daily) Log("win_game_" + std::to_string(win.level + 1));
+  }));
+  _subscriptions.push_back(On<AdShown>([](const AdShown& ad) {
+    ::AnalyticsController* analytics = GameController::AnalyticsController;
+    if (!analytics) return;
+    if (ad.rewarded)
+      analytics->LogRewardEvent();
+    else
+      analytics->LogInterEvent();
+  }));
+  _subscriptions.push_back(On<AnalyticsSwitched>([](const AnalyticsSwitched& choice) {
+    sdk::AnalyticsBackend::Get().SetCollecting(choice.on);
+    sdk::SocialAppEvents::Get().SetCollecting(choice.on);
+  }));
+}
+
+// What is shown between and around the boards.
+void ServiceListeners::ListenAds() {
+  _subscriptions.push_back(On<LevelStarted>([](const LevelStarted&) {
+    if (GameController::AdsController && GameController::AdsController->MaxModule)
+      GameController::AdsController->MaxModule->ShowBanner();
+  }));
+  _subscriptions.push_back(On<AdBreak>([](const AdBreak&) {
+    if (GameController::AdsController) GameController::AdsController->ShowInterstitial();
+  }));
+  _subscriptions.push_back(On<RewardAsked>([](const RewardAsked& ask) {
+    if (GameController::AdsController) GameController::AdsController->ShowRewarded(ask.onReward);
+  }));
+  _subscriptions.push_back(On<PlayPaused>(ResumePlay));
+}
+
+// What the application itself answers: the store page and the in-app review.
+void ServiceListeners::ListenApplication() {
+  _subscriptions.push_back(On<RateAsked>([](const RateAsked&) {
+    if (::GameController* game = GameController::Instance()) engine::OpenLink::Open(game->LinkGame());
+  }));
+  _subscriptions.push_back(On<ReviewAsked>([](const ReviewAsked&) {
+    if (::GameController* game = GameController::Instance()) game->ReviewGame();
+  }));
+}

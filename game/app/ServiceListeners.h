@@ -1,0 +1,23 @@
+// The services' side of the game's events: what the sound, the haptics, the analytics and the ads
+// do when the rules and the view report something (game/events/Events.h). Installed by Boot for
+// the run, they reach each service through the application controller's references, so a run
+// without its service tree hears nothing and fails nothing.
+#pragma once
+
+#include <vector>
+
+#include "game/events/GameEvents.h"
+
+class ServiceListeners {
+ public:
+  // Subscribes every listener below for the current run; the run's end drops them.
+  static void Install();
+
+ private:
+  void ListenSounds();
+  void ListenAnalytics();
+  void ListenAds();
+  void ListenApplication();
+
+  std::vector<GameEvents::Subscription> _subscriptions;
+};

@@ -1,0 +1,89 @@
+// The play stage's scorekeeper: when a level is laid out it has the fewest pours of its start
+// found away from the frame, counts the pours made and whether the hint or the extra bottle
+// helped, and at a win judges the stars and keeps the best. It also runs the daily board: opened
+// from the "DAILY" button on the same stage, labelled with its date, won once a day for the streak.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "game/core/SearchRunner.h"
+#include "game/levels/LevelInfo.h"
+#include "game/progress/CalendarDate.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+class PlayController;
+
+class PlayProgress : public engine::Behaviour {
+ public:
+  // How long a win waits for a search still under way before it judges without it.
+  static constexpr double WIN_WAIT_SECONDS = 2;
+
+  ::PlayController* PlayController = nullptr;
+  engine::ui::Text* TextCaption = nullptr;  // "LEVEL" over the number
+  engine::ui::Text* TextLevel = nullptr;
+  engine::ui::Text* TextTag = nullptr;     // the level's difficulty tag
+  engine::GameObject* TagBadge = nullptr;  // its badge, shown for hard levels
+  engine::ui::Button* ButtonDaily = nullptr;
+  engine::ui::Text* TextDaily = nullptr;  // the daily button's caption
+
+  struct Win {
+    int stars = 0;
+    int pours = 0;
+    std::optional<int> fewest;
+    bool daily = false;
+  };
+
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool pauseStatus) override;
+  void OnApplicationQuit() override;
+
+  // The daily board while it is being played, else null.
+  const LevelInfo* DailyLevel() const { return _daily ? &_dailyLevel : nullptr; }
+  bool DailyActive() const { return _daily; }
+  const CalendarDate& DailyDate() const { return _dailyDate; }
+  // Lays out today's board on the stage / goes back to the current level.
+  void StartDaily();
+  void EndDaily();
+
+  // From the play controller: a board laid out (a level, a replay or the daily board).
+  void LevelLaidOut(int level, const LevelInfo& info);
+  void Poured();
+  // The hint shown (counted) or the extra bottle added: the win earns at most two stars.
+  void Helped(bool hint);
+  // The board is won: stars judged, best results and counters kept and stored.
+  const Win& Won();
+  const std::optional<Win>& LastWin() const { return _lastWin; }
+  // The fewest pours of the board laid out, once found.
+  std::optional<int> Fewest() const { return _fewest; }
+  // Blocks until the search for the fewest pours answers, at most `seconds` (driver and tests).
+  void Await(double seconds);
+
+  // The "difficulty" tag of a packaged level ("hard", "very hard", …), empty when it has none.
+  static std::string LevelTag(int level);
+
+ private:
+  SearchRunner& Runner();
+  void TakeAnswer();
+  void ShowLabel(int level);
+  void ShowDailyLabel(int level);
+  void ShowDailyButton();
+
+  std::unique_ptr<SearchRunner> _runner;
+  std::optional<int> _fewest;
+  bool _helped = false;
+  bool _daily = false;
+  CalendarDate _dailyDate;
+  LevelInfo _dailyLevel;
+  std::optional<Win> _lastWin;
+};

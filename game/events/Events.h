@@ -1,0 +1,95 @@
+// What the rules and the view report, one plain struct per kind of event, raised through
+// GameEvents (game/events/GameEvents.h). The reporter says what happened; the listeners (sound,
+// haptics, analytics, ads, the dialog manager) decide what follows. A new event is one struct
+// here, raised where it happens and listened to where it matters (ARCHITECTURE.md).
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Action.h"
+
+// Every dialog the dialog manager makes; game/dialogs/DialogTable.h lists them, one line each.
+enum class DialogId { Load, Setting, Shop, Option, Daily, Stats, Count };
+
+// Any of the game's buttons was pressed.
+struct ButtonPressed {};
+
+// The player asked for a dialog (a button, the end of a daily board).
+struct DialogRequested {
+  DialogId dialog;
+};
+
+// Something the player did that the product counts, under the name it is counted by
+// ("click_button_shop"); `param` and `value` add one figure when `param` is not empty.
+struct PlayerAction {
+  explicit PlayerAction(std::string name, std::string param = {}, float value = 0)
+      : name(std::move(name)), param(std::move(param)), value(value) {}
+  std::string name;
+  std::string param;
+  float value;
+};
+
+// A board was laid out: level `level` (0 for the first), a daily board or not; `poursCut` when
+// pours of the board before were still animating and were cut off.
+struct LevelStarted {
+  int level = 0;
+  bool daily = false;
+  bool poursCut = false;
+};
+
+// A tap on a bottle: lifted it, put it back down, poured from the lifted one into it, or lifted
+// it in place of another that could not pour into it.
+struct BottleTapped {
+  enum class Result { Lifted, PutBack, Poured, Switched };
+  Result result = Result::Lifted;
+};
+
+// A bottle's stream began (the liquid leaves its lip) or the last of it arrived.
+struct PourStarted {};
+struct PourEnded {};
+
+// A bottle became complete: one colour, full.
+struct BottleCompleted {};
+
+// The board was won; the celebration follows 0.8 s later.
+struct LevelWon {
+  int level = 0;
+  bool daily = false;
+};
+struct WinCelebrated {};
+
+// A coin flight began (coins spring out and fly to the counter) or a prize was granted.
+struct CoinsFlew {};
+struct PrizeGranted {};
+// The shop's prize draw stepped to its next candidate.
+struct SpinStepped {};
+
+// A pause in play where an interstitial ad may show (a replay, the next level).
+struct AdBreak {};
+
+// The player asked to watch a rewarded ad; `onReward` runs when the ad has been watched to the end.
+struct RewardAsked {
+  engine::Action onReward;
+};
+
+// The play stage paused or resumed with the application.
+struct PlayPaused {
+  bool paused = false;
+  bool daily = false;
+  int level = 0;
+};
+
+// The player asked to rate the game on its store page, or the game asks for an in-app review.
+struct RateAsked {};
+struct ReviewAsked {};
+
+// The ad service began to show an interstitial or a rewarded ad.
+struct AdShown {
+  bool rewarded = false;
+};
+
+// The player switched analytics on or off (the privacy page's switch).
+struct AnalyticsSwitched {
+  bool on = true;
+};
