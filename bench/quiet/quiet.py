@@ -38,6 +38,20 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS
 
 
+def wakeups(pid):
+    """Voluntary context switches of every thread of a process so far: each is a thread going to
+    sleep, so their rate at rest is how often the program wakes (being put off a busy core is not
+    counted)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                total += sum(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches:"))
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total
+
+
 def peak_mib(pid):
     with open(f"/proc/{pid}/status") as f:
         for line in f:
@@ -76,16 +90,18 @@ class Window:
 
 
 def idle(command, settle, seconds):
-    """(CPU % of one core over `seconds` after `settle` seconds, first frame s, peak MiB)."""
+    """(CPU % of one core over `seconds` after `settle` seconds, first frame s, peak MiB, wake-ups
+    a second over the same `seconds`)."""
     window = Window(command)
     try:
         if window.first_frame is None:
             raise RuntimeError(f"{command[0]} showed no first frame")
         time.sleep(settle)
-        before = cpu_seconds(window.proc.pid)
+        before, woken = cpu_seconds(window.proc.pid), wakeups(window.proc.pid)
         time.sleep(seconds)
         percent = 100 * (cpu_seconds(window.proc.pid) - before) / seconds
-        return percent, window.first_frame, peak_mib(window.proc.pid)
+        rate = (wakeups(window.proc.pid) - woken) / seconds
+        return percent, window.first_frame, peak_mib(window.proc.pid), rate
     finally:
         window.close()
 
@@ -189,9 +205,9 @@ def print_table(rows, pours, web):
     floor_swap = median([r[0] for r in rows["bare window, 60 fps swaps"]])
     for name, results in rows.items():
         cpu = median([r[0] for r in results])
-        line = f"window CPU, {name:<27} {cpu:7.2f} %"
+        line = f"window CPU, {name:<27} {cpu:7.2f} %, {median([r[3] for r in results]):5.1f} wake-ups/s"
         if name.startswith("game"):
-            line += f"   floor {floor_wait:.2f} % waiting, {floor_swap:.2f} % swapping; target <= 5 %"
+            line += f"   floor {floor_wait:.2f} % waiting, {floor_swap:.2f} % swapping; target <= 0.2 %, <= 1 wake-up/s"
         print(line)
     for name, results in rows.items():
         if name.startswith("game"):
@@ -238,7 +254,7 @@ def benchmark_report(rows, pours, web):
     for name, results in rows.items():
         key = "Quiet/" + name.replace(",", "").replace(" ", "_")
         out.append(entry(key, 1000 * median([r[1] for r in results]), cpu_percent=median([r[0] for r in results]),
-                         peak_mib=median([r[2] for r in results])))
+                         peak_mib=median([r[2] for r in results]), wakeups_per_s=median([r[3] for r in results])))
     out.append(entry("Quiet/driver_pour_frames", drawn_of_60=median([p[0] for p in pours]),
                      drawn_at_rest=median([p[1] for p in pours])))
     if web:

@@ -36,6 +36,16 @@ std::vector<AudioPlayer*>& players() {
 // (a loop sounds until it is stopped, by a frame that then finds the silence).
 constexpr double kSilenceCheckSeconds = 0.25;
 
+// The output rests (the browser's audio context suspended, its mixing stopped) once nothing has
+// sounded for this long of real time: not at the end of every sound, so pours a few seconds apart
+// with the music off do not suspend and resume it each time.
+constexpr double kQuietSpellSeconds = 4.0;
+
+// When the current silence began (real time), or below 0 while something sounds.
+struct QuietSpell {
+  double since = -1;
+};
+
 // Clamps to 0..1; NaN becomes 0.
 float Unit(float value) { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; }
 
@@ -67,11 +77,23 @@ void Silence(unsigned source) {
 void audio::Install() {
   Engine::InstallModule("audio", [] {
     Engine::AddPhase(Phase::Tweens, [] {
-      if (!AudioDevice::active() || AudioDevice::resting()) return;
-      if (!AudioPlayer::AnySounding())
+      QuietSpell& quiet = Context::Get<QuietSpell>();
+      if (!AudioDevice::active() || AudioDevice::resting()) {
+        quiet.since = -1;
+        return;
+      }
+      if (AudioPlayer::AnySounding()) {
+        quiet.since = -1;
+        if (AudioPlayer::AnyEnding()) Application::WakeWithin(kSilenceCheckSeconds);
+        return;
+      }
+      const double now = Time::unscaledTimeAsDouble();
+      if (quiet.since < 0) quiet.since = now;
+      const double left = quiet.since + kQuietSpellSeconds - now;
+      if (left <= 0)
         AudioDevice::Rest();
-      else if (AudioPlayer::AnyEnding())
-        Application::WakeWithin(kSilenceCheckSeconds);
+      else
+        Application::WakeWithin(left);
     });
   });
 }
@@ -153,6 +175,7 @@ void AudioPlayer::Play() {
   alSourcei(_music, AL_LOOPING, _loop ? AL_TRUE : AL_FALSE);
   alSourcef(_music, AL_GAIN, _volume);
   AudioDevice::Wake();
+  Context::Get<QuietSpell>().since = -1;  // a sound over before the next frame sounded all the same
   alSourcePlay(_music);
 }
 
@@ -183,6 +206,7 @@ void AudioPlayer::PlayOneShot(const AudioClip& clip, float volumeScale) {
   voice->order = ++_oneShotCount;
   alSourcef(voice->source, AL_GAIN, _volume * voice->scale);
   AudioDevice::Wake();
+  Context::Get<QuietSpell>().since = -1;  // a sound over before the next frame sounded all the same
   alSourcePlay(voice->source);
 }
 

@@ -2,6 +2,8 @@
 // Only the frame loop advances it; headless runs move it by whatever step the driver asks for.
 #pragma once
 
+#include <atomic>
+
 namespace engine {
 
 struct TimeState {
@@ -52,6 +54,12 @@ class Application {
   // never sleeps past the earliest of them.
   static void WakeWithin(double seconds) { _wakeWithin = seconds < _wakeWithin ? seconds : _wakeWithin; }
   static double wakeWithin() { return _wakeWithin; }
+  // Safe from any thread: a loop asleep between frames takes a frame now (a worker's answer is
+  // ready, a job was posted to the main thread). The platform's loop sets what wakes it.
+  static void WakeFromAnyThread() {
+    if (void (*wake)() = _wakeHandler.load(std::memory_order_acquire)) wake();
+  }
+  static void SetWakeHandler(void (*wake)()) { _wakeHandler.store(wake, std::memory_order_release); }
 
  private:
   friend class Engine;
@@ -62,6 +70,7 @@ class Application {
   static inline bool _mobilePlatform = false;
   static inline long long _framesDrawn = 0;
   static inline double _wakeWithin = 1e300;
+  static inline std::atomic<void (*)()> _wakeHandler{nullptr};
 };
 
 }  // namespace engine

@@ -126,6 +126,7 @@ void Worker::Run(std::shared_ptr<Shared> shared, double sliceSeconds) {
     if (finished && shared->asked == ticket) {
       shared->finished = ticket;
       shared->answered.notify_all();
+      Application::WakeFromAnyThread();  // the frames poll for the answer
     }
   }
   shared->ended = true;

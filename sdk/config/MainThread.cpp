@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 namespace sdk {
 namespace {
@@ -23,8 +24,11 @@ Queue& TheQueue() {
 
 void MainThread::Post(std::function<void()> job) {
   Queue& q = TheQueue();
-  std::lock_guard lock(q.mutex);
-  q.jobs.push_back(std::move(job));
+  {
+    std::lock_guard lock(q.mutex);
+    q.jobs.push_back(std::move(job));
+  }
+  engine::Application::WakeFromAnyThread();
 }
 
 void MainThread::AddBeforeDrain(std::function<void()> step) { TheQueue().beforeDrain.push_back(std::move(step)); }

@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,12 +30,12 @@ namespace {
 
 constexpr float kLongestFrame = 1.0f / 3.0f;  // a stall (dragging the window, a debugger) counts as this
 constexpr float kBaseDpi = 96.0f;
-#ifdef __EMSCRIPTEN__
-// After this many frames in a row drew nothing, the browser's loop sleeps until the engine's next
-// due work (a timed routine, a delayed call, a tween, a slice of work), a touch or a redraw; at
-// most this long, so what a behaviour's Update reads off the clock is never later than that.
+// After this many frames in a row drew nothing, the loop (the window's and the browser's) sleeps until the engine's
+// next due work (a timed routine, a delayed call, a tween, a slice of work), a touch or a redraw; at most this long, so
+// what a behaviour's Update reads off the clock is never later than that.
 constexpr int kUndrawnFramesBeforeSlow = 30;
 constexpr double kLongestSleep = 1.0;
+#ifdef __EMSCRIPTEN__
 // Work due sooner than this waits for the animation frame instead.
 constexpr double kShortestSleep = 0.05;
 #endif
@@ -52,6 +53,14 @@ bool glfwReady = false;
 #ifndef __EMSCRIPTEN__
 volatile std::sig_atomic_t stopSignalled = 0;
 void OnStopSignal(int) { stopSignalled = 1; }
+
+// Set by whatever ends the loop's sleep early: the window's input and exposure, another thread's
+// wake-up (glfwPostEmptyEvent may be called from any thread).
+std::atomic<bool> wakeAsked{false};
+void WakeFromAnyThread() {
+  wakeAsked.store(true, std::memory_order_release);
+  glfwPostEmptyEvent();
+}
 #endif
 
 // The latest GLFW error text (the browser's GLFW has no error query).
@@ -181,7 +190,20 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     PlatformOf(w)->OnLifecycle();
   });
   // An exposed window may have lost its pixels: the next frame draws whatever it shows.
-  glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) { PlatformOf(w)->mustDraw_ = true; });
+  glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) {
+    PlatformOf(w)->mustDraw_ = true;
+    PlatformOf(w)->WakeLoop();
+  });
+  // The window's size is asked of the display server only when it says it changed (each question
+  // is a round trip that wakes the loop).
+  glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int, int) {
+    PlatformOf(w)->screenChanged_ = true;
+    PlatformOf(w)->WakeLoop();
+  });
+  glfwSetWindowContentScaleCallback(window_, [](GLFWwindow* w, float, float) {
+    PlatformOf(w)->screenChanged_ = true;
+    PlatformOf(w)->WakeLoop();
+  });
   glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
     PlatformOf(w)->focused_ = focused == GLFW_TRUE;
     PlatformOf(w)->OnLifecycle();
@@ -262,6 +284,7 @@ Vector2 GlfwPlatform::ToScreen(double x, double y) const {
 }
 
 void GlfwPlatform::OnMouseButton(int button, int action) {
+  WakeLoop();
   if (button != GLFW_MOUSE_BUTTON_LEFT) return;
   double x = 0, y = 0;
   glfwGetCursorPos(window_, &x, &y);
@@ -278,10 +301,12 @@ void GlfwPlatform::OnMouseButton(int button, int action) {
 }
 
 void GlfwPlatform::OnCursor(double x, double y) {
+  WakeLoop();
   if (options_.pointer) options_.pointer({PointerAction::Move, ToScreen(x, y), buttonDown_});
 }
 
 void GlfwPlatform::OnLifecycle() {
+  WakeLoop();
   if (!options_.windowPausesApplication) return;
   bool paused = iconified_ || !focused_;
   if (paused == paused_) return;
@@ -290,6 +315,7 @@ void GlfwPlatform::OnLifecycle() {
 }
 
 void GlfwPlatform::UpdateScreen() {
+  screenChanged_ = false;
   glfwGetFramebufferSize(window_, &framebufferWidth_, &framebufferHeight_);
   viewport_ = Letterbox::Fit(framebufferWidth_, framebufferHeight_);
   Screen::SetSize(viewport_.width, viewport_.height);
@@ -305,7 +331,7 @@ void GlfwPlatform::PollEvents() {
   UpdateScreen();
   WebPage::ApplyScreen(viewport_, framebufferWidth_, framebufferHeight_);
 #else
-  UpdateScreen();
+  if (screenChanged_) UpdateScreen();
 #endif
 }
 
@@ -387,15 +413,38 @@ bool GlfwPlatform::RunOneLoopStep() {
 }
 
 #ifndef __EMSCRIPTEN__
-// Sleeps until `due`, waking only to take the window's events (a tap is queued for the frame).
+// Sleeps until `due`, or until input, an exposed window or another thread asks for a frame sooner
+// (events that ask for nothing, such as a moved window, are taken and the sleep goes on).
 void GlfwPlatform::WaitForEventsUntil(std::chrono::steady_clock::time_point due) {
   for (;;) {
     double left = std::chrono::duration<double>(due - std::chrono::steady_clock::now()).count();
     if (left <= 0 || glfwWindowShouldClose(window_) || stopSignalled) return;
+    if (wakeAsked.exchange(false, std::memory_order_acq_rel)) return;
     glfwWaitEventsTimeout(left);
   }
 }
+
+// When the frame after one that drew nothing is due: at the target rate while things draw, and
+// after a stretch of undrawn frames not before the engine's next due work (a timed routine, a
+// delayed call, a tween, a sound to watch), at most kLongestSleep away.
+std::chrono::steady_clock::time_point GlfwPlatform::NextFrameDue(std::chrono::steady_clock::time_point start,
+                                                                 int target) {
+  const double interval = 1.0 / target;
+  framesUndrawn_ = lastFrameDrawn_ ? 0 : framesUndrawn_ + 1;
+  double wait = interval;
+  if (framesUndrawn_ >= kUndrawnFramesBeforeSlow)
+    wait = std::clamp(Engine::SecondsToNextDue(), interval, kLongestSleep);
+  plannedSleep_ = wait > interval ? wait : 0;
+  return start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(wait));
+}
 #endif
+
+void GlfwPlatform::WakeLoop() {
+#ifndef __EMSCRIPTEN__
+  framesUndrawn_ = 0;
+  wakeAsked.store(true, std::memory_order_release);
+#endif
+}
 
 void GlfwPlatform::PaceBrowserLoop(bool drew) {
 #ifdef __EMSCRIPTEN__
@@ -449,6 +498,7 @@ void GlfwPlatform::Run() {
 #else
   int swapInterval = -2;
   stopSignalled = 0;
+  Application::SetWakeHandler(&WakeFromAnyThread);
   auto previousInt = std::signal(SIGINT, OnStopSignal);
   auto previousTerm = std::signal(SIGTERM, OnStopSignal);
   auto previousHup = std::signal(SIGHUP, OnStopSignal);  // the terminal or the session went away
@@ -464,15 +514,15 @@ void GlfwPlatform::Run() {
     auto start = std::chrono::steady_clock::now();
     RunLoopStep(this);
     if (target <= 0) continue;
-    auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                           std::chrono::duration<double>(1.0 / target));
     // A frame that drew nothing leaves the loop waiting on the window's events until the next
     // frame is due, so a board at rest sleeps in the kernel instead of in the renderer.
+    auto due = NextFrameDue(start, target);
     if (lastFrameDrawn_)
       std::this_thread::sleep_until(due);
     else
       WaitForEventsUntil(due);
   }
+  Application::SetWakeHandler(nullptr);
   std::signal(SIGINT, previousInt);
   std::signal(SIGTERM, previousTerm);
   std::signal(SIGHUP, previousHup);

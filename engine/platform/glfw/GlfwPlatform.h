@@ -100,6 +100,9 @@ class GlfwPlatform {
   bool DrawFrame(bool always);
   FrameKey KeyOf(const DrawList& list) const;
   void WaitForEventsUntil(std::chrono::steady_clock::time_point due);
+  std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point start, int target);
+  // Input or an exposed window: the desktop loop's sleep ends and its frames come at the target rate.
+  void WakeLoop();
   bool RunOneLoopStep();
   // The browser's loop: after a stretch of frames that drew nothing it leaves the animation frame
   // and sleeps until the engine's next due work (the page then costs what a still page costs); a
@@ -127,6 +130,7 @@ class GlfwPlatform {
   bool firstFrameShown_ = false;
   // Set by what the draw list cannot tell: an exposed window, a restored context.
   bool mustDraw_ = true;
+  bool screenChanged_ = true;  // the framebuffer's size or scale changed since last read
   bool lastFrameDrawn_ = true;
   int framesUndrawn_ = 0;
   int sleepMilliseconds_ = 0;  // the browser loop's sleep between frames; 0: the animation frame

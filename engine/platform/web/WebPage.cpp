@@ -130,8 +130,11 @@ EM_JS(void, tindalo_page_install, (), {
   Module['tindaloSafeAreaProbe'] = probe;
   function screenChanged() {
     Module['tindaloScreen'] = null;
+    Module['tindaloCanvasCss'] = null;
     _tindalo_page_redraw();
   }
+  // The canvas's size can change without the window's (the page's style): watched as well.
+  if (typeof ResizeObserver !== 'undefined') new ResizeObserver(screenChanged).observe(canvas);
   window.addEventListener('resize', screenChanged);
   window.addEventListener('orientationchange', screenChanged);
   if (screen.orientation) screen.orientation.addEventListener('change', screenChanged);
@@ -158,6 +161,20 @@ EM_JS(void, tindalo_page_screen, (double* out), {
       .concat([['portrait-primary', 'portrait-secondary', 'landscape-primary', 'landscape-secondary'].indexOf(type)]);
   }
   for (var i = 0; i < 5; i++) HEAPF64[(out >> 3) + i] = Module['tindaloScreen'][i];
+});
+// clang-format on
+
+// The canvas's size in CSS pixels, read off the page only after a resize (a frame asks twice and
+// would otherwise make the browser look the element up and lay the page out each time).
+// clang-format off
+EM_JS(void, tindalo_page_css_size, (double* out), {
+  var size = Module['tindaloCanvasCss'];
+  if (!size) {
+    var rect = Module['canvas'].getBoundingClientRect();
+    size = Module['tindaloCanvasCss'] = [rect.width, rect.height];
+  }
+  HEAPF64[out >> 3] = size[0];
+  HEAPF64[(out >> 3) + 1] = size[1];
 });
 // clang-format on
 
@@ -248,8 +265,9 @@ float WebPage::PixelRatio() {
 }
 
 void WebPage::FitCanvas(GLFWwindow*) {
-  double cssWidth = 0, cssHeight = 0;
-  if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return;
+  double css[2] = {0, 0};
+  tindalo_page_css_size(css);
+  const double cssWidth = css[0], cssHeight = css[1];
   float ratio = PixelRatio();
   int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
   int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
@@ -270,8 +288,9 @@ void WebPage::ApplyScreen(const Viewport& viewport, int framebufferWidth, int fr
   }
   int orientation = static_cast<int>(insets[4]);
   if (orientation >= 0 && orientation < 4) Screen::SetOrientation(kOrientations[orientation]);
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+  double css[2] = {0, 0};
+  tindalo_page_css_size(css);
+  const double cssWidth = css[0], cssHeight = css[1];
   double sx = cssWidth > 0 ? framebufferWidth / cssWidth : 1.0,
          sy = cssHeight > 0 ? framebufferHeight / cssHeight : 1.0;
   // The unobstructed part of the canvas, in pixels from its lower-left corner…

@@ -129,8 +129,9 @@ TEST_F(Loopback, MusicChannelLoopsOrEndsAndVolumeScalesEverything) {
   EXPECT_LT(At(mix, 600), 0.005);
 }
 
-// A frame must come to see a sound end by itself (and rest the output then); a loop alone never
-// ends, so it keeps no frame coming, and once it is stopped the next frame rests the output.
+// A frame must come to see a sound end by itself; a loop alone never ends, so it keeps no frame
+// coming. Once nothing sounds the output rests after a quiet spell of a few seconds (a frame is
+// asked for at its end), and a sound within the spell keeps it awake.
 TEST_F(Loopback, OnlyASoundThatEndsByItselfKeepsFramesComing) {
   auto frame = [] {
     Engine::Frame(0.016f);
@@ -148,8 +149,18 @@ TEST_F(Loopback, OnlyASoundThatEndsByItselfKeepsFramesComing) {
   player->SetLoop(false);
   EXPECT_LE(frame(), 0.25) << "the track now ends by itself";
   player->Stop();
+  double spell = frame();
+  EXPECT_FALSE(AudioDevice::resting()) << "just stopped";
+  EXPECT_GT(spell, 1.0);
+  EXPECT_LE(spell, 5.0) << "a frame is asked for at the spell's end";
+  Engine::Frame(static_cast<float>(spell) / 2);
+  player->PlayOneShot(Sine(900, 0.05f, 0.3f, kRate));
+  Render();
   frame();
-  EXPECT_TRUE(AudioDevice::resting()) << "nothing sounds";
+  Engine::Frame(static_cast<float>(spell) * 0.75f);
+  EXPECT_FALSE(AudioDevice::resting()) << "a sound within the spell starts it again";
+  for (int i = 0; i < 40 && !AudioDevice::resting(); ++i) Engine::Frame(0.25f);
+  EXPECT_TRUE(AudioDevice::resting()) << "nothing has sounded for the spell";
 }
 
 TEST_F(Loopback, RecordsOneShotPathsAndAnEmptyClipIsSilence) {
