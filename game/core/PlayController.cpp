@@ -124,8 +124,8 @@ void PlayController::StartGame() {
     UiPlay->Reset();
   }
   if (!LevelController) return;
-  const LevelInfo* daily = PlayProgress ? PlayProgress->DailyLevel() : nullptr;
-  const LevelInfo& info = daily ? (LevelController->CurrentLevel = *daily) : LevelController->GetLevelInfo(level);
+  const LevelInfo* side = PlayProgress ? PlayProgress->SideLevel() : nullptr;
+  const LevelInfo& info = side ? (LevelController->CurrentLevel = *side) : LevelController->GetLevelInfo(level);
   for (Bottle* bottle : Bottles) {
     SetShown(bottle, false);
     SetShown(bottle->RectContent, true);
@@ -145,10 +145,11 @@ void PlayController::StartGame() {
     SetShown(HorizontalLayoutGroups[2], Bottles[10]->gameObject()->activeSelf());
   if (poursCut && GameController::AudioController) GameController::AudioController->StopSound();
   if (PlayProgress) PlayProgress->LevelLaidOut(level, info);
-  if (LogsLevel(level) && !daily) Log("start_game_" + std::to_string(level + 1));
+  if (LogsLevel(level) && !side) Log("start_game_" + std::to_string(level + 1));
 }
 
 bool PlayController::IsDaily() const { return PlayProgress && PlayProgress->DailyActive(); }
+bool PlayController::IsSideBoard() const { return PlayProgress && PlayProgress->SideActive(); }
 
 void PlayController::OnClickBottle(Bottle* bottle) {
   if (!bottle || bottle->IsDone() || bottle->IsMove) return;
@@ -234,7 +235,7 @@ void PlayController::CheckGameWin() {
   for (const Bottle* bottle : Bottles)
     if (IsShownOnScreen(bottle) && bottle->IsDone()) ++complete;
   if (complete != LevelController->CurrentLevel.NumColor) return;
-  if (!IsDaily()) DataGame::AddCapped(Data().WinCount, 1);
+  if (!IsSideBoard()) DataGame::AddCapped(Data().WinCount, 1);
   engine::SettingsStore::Instance().AskToKeep();  // a first win is progress worth keeping
   if (PlayProgress) PlayProgress->Won();
   _isGameOver = true;
@@ -244,7 +245,7 @@ void PlayController::CheckGameWin() {
 engine::Routine PlayController::_Victory() {
   if (UiPlay && UiPlay->TextTut) UiPlay->TextTut->gameObject()->SetActive(false);
   const int level = Data().CurrentLevel;
-  if (LogsLevel(level) && !IsDaily()) Log("win_game_" + std::to_string(level + 1));
+  if (LogsLevel(level) && !IsSideBoard()) Log("win_game_" + std::to_string(level + 1));
   co_await engine::WaitForSeconds{0.8f};
   Play(DATA_RESOURCES::AUDIO::EFFECT_TADA);
   Spawn(WinEffect, {0, 5, 0});
@@ -284,8 +285,8 @@ void PlayController::ClearEffects() {
 void PlayController::OnApplicationPause(bool pauseStatus) {
   ::AdsController* ads = GameController::AdsController;
   if (!ads || pauseStatus) return;
-  // No interstitial interrupts the daily board.
-  if (IsDaily()) {
+  // No interstitial interrupts the daily board, a replay or a shared board.
+  if (IsSideBoard()) {
     ads->IsShowInter = false;
     return;
   }

@@ -34,6 +34,7 @@
 #include "game/state/Preference.h"
 #include "game/ui/DialogLoad.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/DialogMap.h"
 #include "game/ui/DialogOption.h"
 #include "game/ui/DialogSetting.h"
 #include "game/ui/DialogShop.h"
@@ -117,7 +118,7 @@ bool Shown(const engine::Ref<T>& dialog) {
 
 // Whether each dialog is shown; asking never creates one.
 engine::Json DialogsJson() {
-  bool load = false, option = false, setting = false, shop = false, daily = false, stats = false;
+  bool load = false, option = false, setting = false, shop = false, daily = false, stats = false, map = false;
   if (::DialogManager* dialogs = GameController::DialogManager) {
     for (const auto& dialog : dialogs->ListDialogs) {
       if (!dialog || !dialog->gameObject()->activeInHierarchy()) continue;
@@ -127,13 +128,14 @@ engine::Json DialogsJson() {
       shop |= dynamic_cast<const DialogShop*>(dialog.get()) != nullptr;
       daily |= dynamic_cast<const DialogDaily*>(dialog.get()) != nullptr;
       stats |= dynamic_cast<const DialogStats*>(dialog.get()) != nullptr;
+      map |= dynamic_cast<const DialogMap*>(dialog.get()) != nullptr;
     }
   }
   PlayController* play = Play();
   const bool win =
       play && play->UiPlay && play->UiPlay->WinPopup && play->UiPlay->WinPopup->gameObject()->activeInHierarchy();
   return {{"DialogLoad", load}, {"DialogOption", option}, {"DialogSetting", setting}, {"DialogShop", shop},
-          {"WinPopup", win},    {"DialogDaily", daily},   {"DialogStats", stats}};
+          {"WinPopup", win},    {"DialogDaily", daily},   {"DialogStats", stats},     {"DialogMap", map}};
 }
 
 // The music channel: whether it is asked to play and at what volume (the fade shows here).
@@ -204,6 +206,11 @@ engine::Json DailyJson() {
 void AddPlayState(engine::Driver& driver) {
   driver.AddStateField("progress", [] { return ProgressJson(); });
   driver.AddStateField("daily", [] { return DailyJson(); });
+  driver.AddStateField("replay", [] {
+    PlayController* play = Play();
+    std::optional<int> level = play && play->PlayProgress ? play->PlayProgress->ReplayLevel() : std::nullopt;
+    return level ? engine::Json{{"level", *level + 1}} : engine::Json(nullptr);
+  });
   driver.AddStateField("level", [] {
     PlayController* play = Play();
     if (!play || !play->LevelController) return engine::Json(nullptr);

@@ -27,6 +27,7 @@
 #include "game/ui/BoardFit.h"
 #include "game/ui/CoverImage.h"
 #include "game/ui/HighLightButton.h"
+#include "game/ui/MapButton.h"
 #include "game/ui/TutorialPointer.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/WinPopup.h"
@@ -99,6 +100,10 @@ engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name,
   return button;
 }
 
+// The map button under the menu; the tap area of the level's label.
+constexpr float kMapButtonSize = 128, kMapButtonY = kTopButtonY - 170, kLevelLabelY = -125;
+constexpr engine::Vector2 kLevelLabelTap{420, 190};
+
 // The controls: menu with its warning mark and replay at the top, the level between them, undo
 // with its counter and ad mark and the extra bottle above the banner, the tutorial hint.
 UIPlay* Hud(const SceneNode& canvas) {
@@ -109,6 +114,13 @@ UIPlay* Hud(const SceneNode& canvas) {
   ui->ImageWarning = menu.Child("ImageWarning").Anchor({1, 1}).Pos(-18, -18).Size(56, 56).Picture("Icon/warning");
   ui->ButtonReplay =
       IconButton(hud, "ButtonReplay", "Icon/replay", {1, 1}, -kTopButtonInset, kTopButtonY, kTopButtonSize);
+  auto* map = hud.Add<MapButton>();
+  map->ButtonMap = IconButton(hud, "ButtonMap", "Icon/map", {0, 1}, kTopButtonInset, kMapButtonY, kMapButtonSize);
+  // The level's caption and number are a way to the map too.
+  SceneNode label =
+      hud.Child("ButtonLevel").Anchor({0.5f, 1}).Pos(0, kLevelLabelY).Size(kLevelLabelTap.x, kLevelLabelTap.y);
+  label.Fill(engine::Color::clear(), true);
+  map->ButtonLevel = label.Tappable();
 
   LocalizedText::Label(hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60), "play.level", 48,
                        {1, 1, 1, 0.85f});

@@ -82,6 +82,7 @@ DialogManager* Dialogs(GameObject* root) {
   dialogs->OptionPrefab = {templates::DIALOG_OPTION};
   dialogs->DailyPrefab = {templates::DIALOG_DAILY};
   dialogs->StatsPrefab = {templates::DIALOG_STATS};
+  dialogs->MapPrefab = {templates::DIALOG_MAP};
   return dialogs;
 }
 

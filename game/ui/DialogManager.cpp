@@ -7,6 +7,7 @@
 #include "game/progress/DialogDaily.h"
 #include "game/progress/DialogStats.h"
 #include "game/ui/DialogLoad.h"
+#include "game/ui/DialogMap.h"
 #include "game/ui/DialogOption.h"
 #include "game/ui/DialogSetting.h"
 #include "game/ui/DialogShop.h"
@@ -43,6 +44,7 @@ T* DialogManager::Get(engine::Ref<T>& cache, const engine::PrefabRef& prefab) {
 ::DialogOption* DialogManager::DialogOption() { return Get(_dialogOption, OptionPrefab); }
 ::DialogDaily* DialogManager::DialogDaily() { return Get(_dialogDaily, DailyPrefab); }
 ::DialogStats* DialogManager::DialogStats() { return Get(_dialogStats, StatsPrefab); }
+::DialogMap* DialogManager::DialogMap() { return Get(_dialogMap, MapPrefab); }
 
 Popup* DialogManager::createDialog(const engine::PrefabRef& prefab) {
   // Built straight under its parent, so a template whose root has a canvas is never laid out as

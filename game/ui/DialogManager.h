@@ -20,6 +20,7 @@ class DialogShop;
 class DialogOption;
 class DialogDaily;
 class DialogStats;
+class DialogMap;
 
 class DialogManager : public BaseController {
  public:
@@ -31,6 +32,7 @@ class DialogManager : public BaseController {
   engine::PrefabRef OptionPrefab;
   engine::PrefabRef DailyPrefab;
   engine::PrefabRef StatsPrefab;
+  engine::PrefabRef MapPrefab;
 
   // The dialog, created hidden from its template on first request.
   ::DialogLoad* DialogLoad();
@@ -39,6 +41,7 @@ class DialogManager : public BaseController {
   ::DialogOption* DialogOption();
   ::DialogDaily* DialogDaily();
   ::DialogStats* DialogStats();
+  ::DialogMap* DialogMap();
 
   void HideAllDialog();
   int GetNumberActiveDialog() const;
@@ -54,4 +57,5 @@ class DialogManager : public BaseController {
   engine::Ref<::DialogOption> _dialogOption;
   engine::Ref<::DialogDaily> _dialogDaily;
   engine::Ref<::DialogStats> _dialogStats;
+  engine::Ref<::DialogMap> _dialogMap;
 };
