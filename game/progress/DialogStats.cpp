@@ -20,14 +20,12 @@ void DialogStats::Start() {
   engine::Ref<DialogStats> self(this);
   if (ButtonClose)
     ButtonClose->onClick().AddListener([self] {
-      if (self) self->Hide();
+      if (self) self->Close();
     });
   if (ButtonCalendar)
     ButtonCalendar->onClick().AddListener([self] {
-      if (!self) return;
-      self->Hide();
-      if (GameController::DialogManager)
-        if (::DialogDaily* calendar = GameController::DialogManager->DialogDaily()) calendar->Show();
+      if (!self || !GameController::DialogManager) return;
+      if (::DialogDaily* calendar = GameController::DialogManager->DialogDaily()) calendar->ShowFrom(self.get());
     });
 }
 

@@ -10,8 +10,7 @@ void StatsButton::Start() {
   engine::Ref<StatsButton> self(this);
   ButtonStats->onClick().AddListener([self] {
     if (!self) return;
-    if (self->Owner) self->Owner->Hide();
     if (GameController::DialogManager)
-      if (::DialogStats* stats = GameController::DialogManager->DialogStats()) stats->Show();
+      if (::DialogStats* stats = GameController::DialogManager->DialogStats()) stats->ShowFrom(self->Owner);
   });
 }

@@ -126,5 +126,70 @@ TEST_F(JourneyTest, TheMapOpensAtTheCurrentLevelAndReachesTheLastChapter) {
   EXPECT_TRUE(Do("tree DialogMap/Chapter50/Level999")["nodes"][0]["active"]);
 }
 
+// DAILY opens the calendar first; PLAY TODAY lays out a board of the player's band.
+TEST_F(JourneyTest, DailyShowsTheCalendarFirstAndABoardOfThePlayersBand) {
+  CalendarDate::FixToday(CalendarDate::Parse("2026-12-30"));
+  // {level index, fewest bottles, most bottles}: level 3 and level 500.
+  const std::array<std::array<int, 3>, 2> cases = {{{2, 4, 9}, {499, 12, 14}}};
+  for (auto [level, fewest, most] : cases) {
+    Start();
+    Data().CurrentLevel = level;
+    StartToBoard();
+    Do("tap ButtonDaily");
+    Json state = State();
+    EXPECT_TRUE(state["dialogs"]["DialogDaily"]);
+    EXPECT_FALSE(state["daily"]["active"]) << "the calendar comes before the board";
+    EXPECT_EQ(Text("DialogDaily/ButtonPlay/Label"), "PLAY TODAY");
+    Do("tap DialogDaily/ButtonPlay");
+    state = State();
+    ASSERT_TRUE(state["daily"]["active"]);
+    EXPECT_FALSE(state["dialogs"]["DialogDaily"]);
+    EXPECT_GE(state["level"]["NumBottle"], fewest) << "level " << level + 1;
+    EXPECT_LE(state["level"]["NumBottle"], most) << "level " << level + 1;
+    solver::Solver solver;
+    solver::SolveResult proof = solver.Solve(ShownBoard(state));
+    ASSERT_EQ(proof.verdict, solver::Verdict::Solved) << "solvable without the extra bottle";
+    if (level < 29) EXPECT_LE(proof.pours.size(), 25u);
+    Do("tap ButtonDaily");
+    EXPECT_FALSE(State()["daily"]["active"]) << "LEVELS goes back to the current level";
+  }
+}
+
+// Settings → statistics → calendar: each close goes one step back.
+TEST_F(JourneyTest, AClosedDialogReturnsToTheOneThatOpenedIt) {
+  StartToBoard();
+  Do("tap ButtonMenu");
+  Wait(0.4f);
+  Do("tap DialogOption/ButtonSetting");
+  Wait(0.4f);
+  Do("tap DialogSetting/ButtonStats");
+  Wait(0.4f);
+  Do("tap DialogStats/ButtonCalendar");
+  Wait(0.4f);
+  Json dialogs = State()["dialogs"];
+  EXPECT_TRUE(dialogs["DialogDaily"]);
+  EXPECT_FALSE(dialogs["DialogStats"]);
+  Do("tap DialogDaily/ButtonClose");
+  Wait(0.4f);
+  dialogs = State()["dialogs"];
+  EXPECT_FALSE(dialogs["DialogDaily"]);
+  EXPECT_TRUE(dialogs["DialogStats"]) << "closing the calendar returns to the statistics";
+  Do("tap DialogStats/ButtonClose");
+  Wait(0.4f);
+  dialogs = State()["dialogs"];
+  EXPECT_FALSE(dialogs["DialogStats"]);
+  EXPECT_TRUE(dialogs["DialogSetting"]) << "closing the statistics returns to the settings";
+  Do("tap DialogSetting/ButtonClose");
+  EXPECT_FALSE(State()["dialogs"]["DialogSetting"]);
+
+  // The calendar opened from DAILY closes to the board.
+  Do("tap ButtonDaily");
+  Wait(0.4f);
+  Do("tap DialogDaily/ButtonClose");
+  dialogs = State()["dialogs"];
+  for (const char* name : {"DialogDaily", "DialogStats", "DialogSetting", "DialogOption"})
+    EXPECT_FALSE(dialogs[name]) << name;
+}
+
 }  // namespace
 }  // namespace e2e
