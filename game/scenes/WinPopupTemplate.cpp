@@ -20,8 +20,12 @@ using engine::ui::SceneNode;
 namespace {
 
 constexpr float kPanelWidth = 900, kPanelHeight = 1260, kPanelY = -60;
-// The score under the title: three stars and the pours line; the streak of a daily board.
-constexpr float kStarsY = 360, kStarSize = 150, kStarStep = 170, kPoursY = 262, kStreakY = -40;
+// The score under the title: three stars, the pours line and what three stars need; the large
+// figure (a daily streak, a replayed chapter's stars) where the gift stands after a level.
+constexpr float kStarsY = 372, kStarSize = 150, kStarStep = 170, kPoursY = 272, kThreeStarsY = 212;
+constexpr float kFigureY = 40, kFigureCaptionY = -75, kStreakY = -160;
+constexpr int kFigureFont = 170;
+constexpr engine::Color kFigureInk{0.98f, 0.56f, 0.16f, 1};
 constexpr engine::Color kPanelInk{0.28f, 0.22f, 0.45f, 1};
 
 engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const char* sprite, const char* caption,
@@ -55,12 +59,12 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   panel.Sliced("UI/panel");
   SceneNode top = panel.Child("ImageTop").Anchor({0.5f, 1}).Pos(0, -10).Size(820, 190);
   popup->ImageTop = top.Sliced("UI/panel_header");
-  LocalizedText::Label(top.Child("Title").Pos(0, 10).Size(700, 120), "win.title", 70);
+  engine::ui::Text* title = LocalizedText::Label(top.Child("Title").Pos(0, 10).Size(700, 120), "win.title", 70);
 
   // The box rests at its holder's origin; it hops from there.
-  SceneNode gift = panel.Child("Gift").Pos(0, 80).Size(300, 300);
+  SceneNode gift = panel.Child("Gift").Pos(0, 50).Size(300, 300);
   popup->ImageRotate = gift.Child("ImageRotate").Size(620, 620).Picture("Icon/rays", {1, 0.93f, 0.6f, 0.9f});
-  popup->ImageBox = gift.Child("ImageBox").Size(300, 300).Picture("Icon/gift");
+  popup->ImageBox = gift.Child("ImageBox").Size(260, 260).Picture("Icon/gift");
 
   SceneNode slider = panel.Child("SliderPercent").Pos(0, -120).Size(680, 64);
   slider.Sliced("UI/bar_bg");
@@ -86,14 +90,22 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   Shine(SceneNode(popup->ButtonNext->gameObject()));
 
   auto* stars = root.Add<WinStars>();
+  stars->TextTitle = title;
   for (int i = 0; i < 3; ++i)
     stars->ImageStars[static_cast<std::size_t>(i)] = panel.Child("ImageStars" + std::to_string(i))
                                                          .Pos(kStarStep * static_cast<float>(i - 1), kStarsY)
                                                          .Size(kStarSize, kStarSize)
                                                          .Picture("Icon/star");
   stars->TextPours = LocalizedText::Label(panel.Child("TextPours").Pos(0, kPoursY).Size(760, 70), "", 50, kPanelInk);
+  stars->TextThreeStars =
+      LocalizedText::Label(panel.Child("TextThreeStars").Pos(0, kThreeStarsY).Size(760, 60), "", 42, kPanelInk);
+  SceneNode figure = panel.Child("Figure").Size(0, 0).Active(false);
+  stars->Figure = figure.object();
+  stars->TextFigure = figure.Child("TextFigure").Pos(0, kFigureY).Size(700, 190).Label("0", kFigureFont, kFigureInk);
+  stars->TextFigureCaption =
+      LocalizedText::Label(figure.Child("TextFigureCaption").Pos(0, kFigureCaptionY).Size(760, 80), "", 56, kPanelInk);
   stars->TextStreak =
-      LocalizedText::Label(panel.Child("TextStreak").Pos(0, kStreakY).Size(800, 100).Active(false), "", 62, kPanelInk);
+      LocalizedText::Label(panel.Child("TextStreak").Pos(0, kStreakY).Size(760, 70).Active(false), "", 46, kPanelInk);
   return root;
 }
 

@@ -56,6 +56,7 @@ class ProgressPlayTest : public GameTest {
     Do("tap DialogDaily/ButtonPlay");
   }
   std::string PoursLine() { return Do("tree WinPopup/TextPours")["nodes"][0]["text"]; }
+  std::string ThreeStarsLine() { return Do("tree WinPopup/TextThreeStars")["nodes"][0]["text"]; }
   // Lays out the level of index `level` again, as the replay button does.
   void Replay(int level) {
     if (State()["dialogs"]["WinPopup"]) Play()->UiPlay->WinPopup->Hide();
@@ -72,7 +73,8 @@ TEST_F(ProgressPlayTest, AnOptimalWinEarnsThreeStarsAWastefulOneFewerAHintedOneA
   Json progress = State()["progress"];
   EXPECT_EQ(progress["stars"]["7"], 1) << "4 wasted pours on " << fewest;
   EXPECT_EQ(progress["best"]["7"], fewest + 4);
-  EXPECT_EQ(PoursLine(), std::to_string(fewest + 4) + " pours · best " + std::to_string(fewest));
+  EXPECT_EQ(PoursLine(), std::to_string(fewest + 4) + " pours") << "a first win has no best before it";
+  EXPECT_EQ(ThreeStarsLine(), "3 stars: " + std::to_string(fewest) + " pours or fewer");
 
   Replay(7);
   WinBoard(/*wasted=*/1);
@@ -85,7 +87,7 @@ TEST_F(ProgressPlayTest, AnOptimalWinEarnsThreeStarsAWastefulOneFewerAHintedOneA
   EXPECT_EQ(progress["stars"]["7"], 3);
   EXPECT_EQ(progress["best"]["7"], fewest);
   EXPECT_EQ(progress["stats"]["threeStars"], 1);
-  EXPECT_EQ(PoursLine(), std::to_string(fewest) + " pours · best " + std::to_string(fewest));
+  EXPECT_EQ(PoursLine(), std::to_string(fewest) + " pours · new best!");
 
   Replay(7);
   WinBoard(0, /*hinted=*/true);
