@@ -18,6 +18,7 @@
 #include "game/aids/SymbolsSetting.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
+#include "game/boardcode/BoardCode.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
@@ -206,6 +207,11 @@ engine::Json DailyJson() {
 void AddPlayState(engine::Driver& driver) {
   driver.AddStateField("progress", [] { return ProgressJson(); });
   driver.AddStateField("daily", [] { return DailyJson(); });
+  driver.AddStateField("boardCode", [] {
+    PlayController* play = Play();
+    return play && play->PlayProgress ? engine::Json(BoardCode::Write(play->PlayProgress->LaidOut()))
+                                      : engine::Json(nullptr);
+  });
   driver.AddStateField("replay", [] {
     PlayController* play = Play();
     std::optional<int> level = play && play->PlayProgress ? play->PlayProgress->ReplayLevel() : std::nullopt;
@@ -251,6 +257,11 @@ void RegisterGameDriver(engine::Driver& driver) {
     return engine::DriverReply::Ok({{"hit", answer["hit"]}});
   });
   AddPlayState(driver);
+  driver.AddCommand("boardcode", 0, 0, "boardcode", [](const engine::Driver::Args&) {
+    PlayController* play = Play();
+    if (!play || !play->PlayProgress) return engine::DriverReply::Error("boardcode: the play screen is not shown");
+    return engine::DriverReply::Ok({{"code", BoardCode::Write(play->PlayProgress->LaidOut())}});
+  });
   driver.AddCommand("hint", 0, 0, "hint", [&driver](const engine::Driver::Args&) { return HintCommand(driver); });
   driver.AddStateField("aids", [] { return AidsJson(); });
   driver.AddCommand("store", 0, 0, "store", [](const engine::Driver::Args&) {

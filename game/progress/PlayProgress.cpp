@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameController.h"
+#include "game/boardcode/BoardCode.h"
+#include "game/boardcode/SharedBoard.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
 #include "game/lang/Language.h"
@@ -16,6 +19,7 @@
 #include "game/progress/ProgressStore.h"
 #include "game/progress/Stars.h"
 #include "game/state/Preference.h"
+#include "game/ui/BoardNotice.h"
 #include "game/ui/DialogManager.h"
 
 namespace {
@@ -117,11 +121,33 @@ void PlayProgress::LayOut() {
   ShowDailyButton();
 }
 
-const LevelInfo* PlayProgress::SideLevel() const {
+const LevelInfo* PlayProgress::SideLevel() {
+  if (std::optional<std::string> code = SharedBoard::Take()) {
+    BoardCode::Result opened = BoardCode::Open(*code);
+    if (opened.level)
+      _shared = std::move(opened.level);
+    else
+      ShowProblem(opened.problem);
+  }
   if (_daily) return &_dailyLevel;
   if (_replay) return &_replayLevel;
   if (_shared) return &*_shared;
   return nullptr;
+}
+
+bool PlayProgress::OpenCode(const std::string& code) {
+  BoardCode::Result opened = BoardCode::Open(code);
+  if (!opened.level) {
+    ShowProblem(opened.problem);
+    return false;
+  }
+  StartShared(*opened.level);
+  return true;
+}
+
+void PlayProgress::ShowProblem(BoardCode::Problem problem) {
+  engine::Debug::LogWarning(std::string("board code not opened: ") + BoardCode::ProblemKey(problem));
+  if (BoardNotice) BoardNotice->Show(BoardCode::ProblemKey(problem));
 }
 
 int PlayProgress::ShownLevel() const { return _replay ? *_replay : Data().CurrentLevel; }

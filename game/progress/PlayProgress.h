@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/aids/SearchRunner.h"
+#include "game/boardcode/BoardCode.h"
 #include "game/core/LevelInfo.h"
 #include "game/progress/CalendarDate.h"
 
@@ -22,6 +23,7 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
+class BoardNotice;
 class PlayController;
 
 class PlayProgress : public engine::Behaviour {
@@ -36,6 +38,7 @@ class PlayProgress : public engine::Behaviour {
   engine::GameObject* TagBadge = nullptr;  // its badge, shown for hard levels
   engine::ui::Button* ButtonDaily = nullptr;
   engine::ui::Text* TextDaily = nullptr;  // the daily button's caption
+  ::BoardNotice* BoardNotice = nullptr;   // why a shared board did not open
 
   struct Win {
     int stars = 0;
@@ -66,9 +69,13 @@ class PlayProgress : public engine::Behaviour {
   std::optional<int> ReplayLevel() const { return _replay; }
   // A board read from a code (already proven winnable), played without keeping any record.
   void StartShared(const LevelInfo& level);
+  // Opens a board code: its board laid out, or the reason it was not shown on the board. False
+  // when it did not open.
+  bool OpenCode(const std::string& code);
   bool SharedActive() const { return _shared.has_value(); }
-  // The board laid out in place of the current level (daily, replay or shared), else null.
-  const LevelInfo* SideLevel() const;
+  // The board laid out in place of the current level (daily, replay or shared), else null. The
+  // first call opens the board code the run was started with, if any.
+  const LevelInfo* SideLevel();
   bool SideActive() const { return _daily || _replay || _shared; }
   // Back to the current level from whichever board is out.
   void EndSide();
@@ -99,6 +106,7 @@ class PlayProgress : public engine::Behaviour {
   void ShowLabel(int level);
   void ShowWordedLabel(int level);
   void ShowDailyButton();
+  void ShowProblem(BoardCode::Problem problem);
   void OnDailyButton();
   void LayOut();
 

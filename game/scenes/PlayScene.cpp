@@ -25,6 +25,7 @@
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
 #include "game/ui/BoardFit.h"
+#include "game/ui/BoardNotice.h"
 #include "game/ui/CoverImage.h"
 #include "game/ui/HighLightButton.h"
 #include "game/ui/MapButton.h"
@@ -212,6 +213,8 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
 // bottle, the "DAILY" button.
 constexpr float kDailyButtonX = kBottomButtonX + kBottomButtonPitch, kTagY = -238;
 constexpr engine::Color kTagColor{0.93f, 0.36f, 0.25f, 1}, kDailyStar{0.98f, 0.72f, 0.2f, 1};
+constexpr float kBoardNoticeY = 380;
+constexpr engine::Vector2 kBoardNoticeSize{900, 260};
 
 void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   auto* progress = hud.Add<PlayProgress>();
@@ -234,6 +237,16 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   daily.Child("Icon").Pos(0, 28).Size(72, 72).Picture("Icon/star", kDailyStar);
   progress->TextDaily =
       LocalizedText::Label(daily.Child("TextDaily").Pos(0, -38).Size(160, 60), "play.daily", 36, kInk);
+
+  // Why a shared board did not open: a panel over the board for a few seconds.
+  SceneNode notice =
+      hud.Child("BoardNotice").Pos(0, kBoardNoticeY).Size(kBoardNoticeSize.x, kBoardNoticeSize.y).Active(false);
+  notice.Sliced("UI/panel");
+  auto* boardNotice = hud.Add<BoardNotice>();
+  boardNotice->Panel = notice.object();
+  boardNotice->TextNotice = LocalizedText::Label(notice.Child("TextNotice").Stretch(40, 20, 40, 20), "code.malformed",
+                                                 48, kInk, engine::TextAlign::MiddleCenter, true);
+  progress->BoardNotice = boardNotice;
 }
 
 // Level 1's pointer: a ring over the bottle to tap and the word above it, drawn over the board.

@@ -7,6 +7,7 @@
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/boardcode/ShareBoard.h"
 #include "game/lang/LocalizedText.h"
 #include "game/progress/WinStars.h"
 #include "game/scenes/Layout.h"
@@ -27,6 +28,27 @@ constexpr float kFigureY = 40, kFigureCaptionY = -75, kStreakY = -160;
 constexpr int kFigureFont = 170;
 constexpr engine::Color kFigureInk{0.98f, 0.56f, 0.16f, 1};
 constexpr engine::Color kPanelInk{0.28f, 0.22f, 0.45f, 1};
+// NEXT and SHARE side by side; the board's code (a link) under them, or the word that it was copied.
+constexpr float kNextX = -120, kNextY = -470, kShareX = 205, kCodeY = -568, kClaimY = -320;
+constexpr engine::Vector2 kShareSize{250, 150}, kCodeSize{820, 50};
+constexpr engine::Color kLinkInk{0.18f, 0.42f, 0.85f, 1};
+
+void ShareRow(const SceneNode& root, const SceneNode& panel) {
+  SceneNode row = panel.Child("ShareRow").Size(0, 0);
+  auto* share = root.Add<ShareBoard>();
+  SceneNode button = row.Child("ButtonShare").Pos(kShareX, kNextY).Size(kShareSize.x, kShareSize.y);
+  button.Sliced("UI/button_blue");
+  share->ButtonShare = button.Tappable();
+  button.Add<AdditionButton>();
+  button.Child("Icon").Pos(-80, 4).Size(64, 64).Picture("Icon/share");
+  LocalizedText::Label(button.Child("Text").Pos(30, 6).Size(150, 110), "win.share", 46);
+  SceneNode link = row.Child("ButtonLink").Pos(0, kCodeY).Size(kCodeSize.x, kCodeSize.y);
+  link.Fill(engine::Color::clear(), true);
+  share->ButtonLink = link.Tappable();
+  share->TextCode = LocalizedText::Label(link.Child("TextCode").Stretch(), "win.code", 34, kLinkInk);
+  share->TextCopied = LocalizedText::Label(
+      row.Child("TextCopied").Pos(0, kCodeY).Size(kCodeSize.x, kCodeSize.y).Active(false), "win.copied", 36, kPanelInk);
+}
 
 engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const char* sprite, const char* caption,
                               float x, float y) {
@@ -84,9 +106,9 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->ImageCoinTotal = total.Child("ImageCoinTotal").Pos(-95, 0).Size(84, 84).Picture("Icon/coin");
   popup->TextCoinTotal = total.Child("TextCoinTotal").Pos(40, 0).Size(180, 90).Label("0", 60, kPanelInk);
 
-  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, -340);
+  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, kClaimY);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
-  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", 0, -500);
+  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", kNextX, kNextY);
   Shine(SceneNode(popup->ButtonNext->gameObject()));
 
   auto* stars = root.Add<WinStars>();
@@ -106,6 +128,7 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
       LocalizedText::Label(figure.Child("TextFigureCaption").Pos(0, kFigureCaptionY).Size(760, 80), "", 56, kPanelInk);
   stars->TextStreak =
       LocalizedText::Label(panel.Child("TextStreak").Pos(0, kStreakY).Size(760, 70).Active(false), "", 46, kPanelInk);
+  ShareRow(root, panel);
   return root;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/aids/MotionSetting.h"
 #include "game/app/GameController.h"
+#include "game/boardcode/ShareBoard.h"
 #include "game/core/PlayController.h"
 #include "game/progress/DialogDaily.h"
 #include "game/progress/PlayProgress.h"
@@ -88,6 +89,8 @@ void WinPopup::Show() {
   const bool daily = PlayController && PlayController->IsSideBoard();
   if (auto* stars = gameObject()->GetComponent<WinStars>())
     stars->Show(PlayController ? PlayController->PlayProgress : nullptr);
+  if (auto* share = gameObject()->GetComponent<ShareBoard>())
+    share->Show(PlayController ? PlayController->PlayProgress : nullptr);
   ShowGift(!daily && data.WinCount >= GIFT_WINS);
   // The daily board, a replay and a shared board leave the gift bar alone: neither the bar nor the
   // gift is shown.
