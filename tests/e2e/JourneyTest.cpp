@@ -1,8 +1,10 @@
 // The player's way back through the game, through the driver: levels won and replayed from the map
 // (stars that rise while the level, the win count and the gift bar stay), the daily board fitted
 // to the player and reached through its calendar, dialogs that close back to where they opened.
+#include "engine/platform/services/Clipboard.h"
 #include "game/progress/CalendarDate.h"
 #include "game/progress/PlayProgress.h"
+#include "game/ui/BoardNotice.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/WinPopup.h"
 #include "solver/Solver.h"
@@ -189,6 +191,71 @@ TEST_F(JourneyTest, AClosedDialogReturnsToTheOneThatOpenedIt) {
   dialogs = State()["dialogs"];
   for (const char* name : {"DialogDaily", "DialogStats", "DialogSetting", "DialogOption"})
     EXPECT_FALSE(dialogs[name]) << name;
+}
+
+// A level's code opens the same board as a shared board: its win records nothing in the level
+// record, and SHARE copies the result, the code and its link.
+TEST_F(JourneyTest, ABoardCodeOpensItsSourceBoardAndItsWinIsSharedButNotRecorded) {
+  Data().CurrentLevel = 41;
+  Data().NoAds = true;
+  StartToBoard();
+  const std::string code = Do("boardcode")["code"];
+  const Json source = State()["bottles"];
+  EXPECT_EQ(State()["boardCode"], code);
+  const int fewest = WinBoard();
+  Do("tap ButtonShare");
+  EXPECT_EQ(engine::Clipboard::last(), "Tindalo · level 42 · ★★★ in " + std::to_string(fewest) + " pours · " + code +
+                                           "\nhttps://tindalo.example/play/#b=" + code);
+  EXPECT_EQ(Text("WinPopup/TextCopied"), "Copied: send it to a friend");
+  Do("tap WinPopup/ButtonLink");  // hidden once copied: the tap reaches what lies under it
+  Do("tap ButtonNext");
+  Json record = State();
+
+  // A new launch on the same store, asked to open the code.
+  _driver.reset();
+  Boot({.store = nullptr,
+        .dataDirectory = _dataDir.string(),
+        .remoteSource = "",
+        .seed = 7,
+        .boardCode = code,
+        .sound = false});
+  _driver = MakeDriver();
+  StartToBoard();
+  Json state = State();
+  EXPECT_EQ(state["boardCode"], code);
+  EXPECT_EQ(state["bottles"], source) << "the code's board is its source's";
+  EXPECT_EQ(Text("TextLevel"), "SHARED BOARD");
+  EXPECT_EQ(state["data"]["CurrentLevel"], 42);
+  WinBoard();
+  EXPECT_EQ(Text("WinPopup/Panel/ImageTop/Title"), "BOARD COMPLETE");
+  Do("tap ButtonShare");
+  EXPECT_EQ(engine::Clipboard::last().rfind("Tindalo · shared board · ★★★ in ", 0), 0u) << engine::Clipboard::last();
+  state = State();
+  EXPECT_EQ(state["progress"]["stars"], record["progress"]["stars"]) << "a shared board's win records nothing";
+  EXPECT_EQ(state["progress"]["best"], record["progress"]["best"]);
+  EXPECT_EQ(state["progress"]["stats"]["wins"], record["progress"]["stats"]["wins"]);
+  EXPECT_EQ(state["data"]["WinCount"], record["data"]["WinCount"]);
+  Do("tap ButtonNext");
+  EXPECT_EQ(Text("TextLevel"), "43");
+  EXPECT_EQ(State()["data"]["CurrentLevel"], 42);
+}
+
+// A code that does not open leaves the current level and says why, over the board.
+TEST_F(JourneyTest, ACodeThatDoesNotOpenLeavesTheLevelAndSaysWhy) {
+  _driver.reset();
+  Boot({.store = nullptr,
+        .dataDirectory = _dataDir.string(),
+        .remoteSource = "",
+        .seed = 7,
+        .boardCode = "1ABC-not-a-code",
+        .sound = false});
+  _driver = MakeDriver();
+  StartToBoard();
+  EXPECT_EQ(Text("TextLevel"), "1");
+  EXPECT_TRUE(Do("tree BoardNotice")["nodes"][0]["active"]);
+  EXPECT_EQ(Text("BoardNotice/TextNotice").substr(0, 26), "This is not a board code: ");
+  Wait(BoardNotice::SHOWN_SECONDS + 0.5f);
+  EXPECT_FALSE(Do("tree BoardNotice")["nodes"][0]["active"]);
 }
 
 }  // namespace
