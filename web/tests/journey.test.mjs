@@ -2,7 +2,7 @@
 // in place of the current level; a damaged code leaves the current level and says why.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, newPhone, serve, copySite, driver, waitForState, onBoard } from './harness.mjs';
+import { launch, newPhone, serve, copySite, openGame, driver, waitForState, onBoard } from './harness.mjs';
 
 // The code of packaged level 42, as `boardcode` gives it on that level.
 const LEVEL_42 = '12Z8TBNHDTF9G4K01BXTKD4H2A8VFCETG7W';
@@ -23,7 +23,7 @@ after(async () => {
 async function openAt(fragment) {
   const context = await newPhone(browser);
   const page = await context.newPage();
-  await page.goto(server.address + fragment);
+  await openGame(page, server.address + fragment);
   const s = await waitForState(page, onBoard, 30000, 'the board');
   return { context, page, s };
 }
