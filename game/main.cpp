@@ -34,6 +34,8 @@
 #include "engine/render/Font.h"
 #include "game/app/DataDirectory.h"
 #include "game/app/PhoneSimulation.h"
+#include "game/boardcode/BoardCode.h"
+#include "game/boardcode/SharedBoard.h"
 #include "game/boot/Boot.h"
 #include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
@@ -51,7 +53,7 @@ namespace {
 
 struct Options {
   bool headless = false, driver = false, mobile = false, notifications = false;
-  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets, lang, today;
+  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets, lang, today, board;
   long long seed = -1;
   double frame = 1.0 / 60.0;
   PhoneSimulation phone;
@@ -119,6 +121,7 @@ AppDesc Describe(const Options& opt, const std::string& dataDir) {
   desc.phone = opt.phone;
   desc.language = opt.lang;
   desc.today = opt.date;
+  desc.boardCode = opt.board;
   desc.sound = !opt.headless;  // headless runs stay silent even with a sound card
   // A player's window opens links in the browser; runs under the driver only record them.
   desc.openLinks = !opt.headless && !opt.driver;
@@ -201,6 +204,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit");
   app.add_option("--lang", opt.lang, "The language of the texts: " + LanguageList() + " (default: the system's)");
   app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD");
+  app.add_option("--board", opt.board, "Open the board of a share code (the code a win shows)");
   app.set_version_flag("--version", TINDALO_VERSION, "Print the version and exit");
   if (auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (std::string frameError = FrameError(opt.frame); !frameError.empty()) return UsageError(frameError);
@@ -229,6 +233,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   desc.store = OpenDataDirectory(dataDir);
   Boot(std::move(desc));
   if (opt.notifications) return PrintNotifications(std::cout);
+  // A code that does not open is the player's to hear about in their language, once the tables are in.
+  if (!opt.board.empty())
+    if (BoardCode::Result opened = BoardCode::Open(opt.board); !opened.level)
+      return UsageError("--board: " + Tr(BoardCode::ProblemKey(opened.problem)));
   int code = opt.headless ? RunDriver(opt, nullptr) : RunWindow(opt);
   engine::Worker::StopAll();  // before the solver's static tables go
   return code;
@@ -302,6 +310,8 @@ int main(int argc, char** argv) {
   desc.store = std::make_unique<engine::GuardedStore>(std::make_unique<engine::WebSettingsStore>());
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--remote-config") desc.remoteSource = argv[++i];
+  // A shared board's link: the page's address ends in #b=CODE (read as a code, nothing else).
+  if (auto code = SharedBoard::FromFragment(emscripten_run_script_string("location.hash"))) desc.boardCode = *code;
   desc.openLinks = true;
   desc.firstScene.clear();  // loaded once the page's canvas is open
   Boot(std::move(desc));

@@ -31,6 +31,7 @@ void RegisterScenes() {
   templates::RegisterWinPopup();
   templates::RegisterEffects();
   templates::RegisterProgressDialogs();
+  templates::RegisterMapDialog();
   RegisterMenuDialogTemplates();
   engine::SceneManager::RegisterScene("Load", BuildLoadScene);
   engine::SceneManager::RegisterScene("Main", BuildMainScene);

@@ -42,7 +42,7 @@ void Log(const std::string& name) {
 bool LogsLevel(int level) { return level < 10 || level % 5 == 0; }
 
 // Back in play after a pause: an interstitial, unless one has just been shown (its own pause) or
-// the daily board is on; from level 8 on and while the remote settings allow it.
+// a daily, replayed or shared board is on; from level 8 on and while the remote settings allow it.
 engine::Routine ShowAdOnResume() {
   co_await engine::WaitForSeconds{0.05f};
   if (Preference::Instance()->DataGame.GameConfig.ShowAdResumeGame && GameController::AdsController)
@@ -52,7 +52,7 @@ engine::Routine ShowAdOnResume() {
 void ResumePlay(const PlayPaused& pause) {
   ::AdsController* ads = GameController::AdsController;
   if (!ads || pause.paused) return;
-  if (pause.daily) {
+  if (pause.sideBoard) {
     ads->IsShowInter = false;
     return;
   }
@@ -111,10 +111,10 @@ void ServiceListeners::ListenAnalytics() {
       analytics->LogEvent(action.name, action.param, action.value);
   }));
   _subscriptions.push_back(On<LevelStarted>([](const LevelStarted& start) {
-    if (LogsLevel(start.level) && !start.daily) Log("start_game_" + std::to_string(start.level + 1));
+    if (LogsLevel(start.level) && !start.sideBoard) Log("start_game_" + std::to_string(start.level + 1));
   }));
   _subscriptions.push_back(On<LevelWon>([](const LevelWon& win) {
-    if (LogsLevel(win.level) && !win.daily) Log("win_game_" + std::to_string(win.level + 1));
+    if (LogsLevel(win.level) && !win.sideBoard) Log("win_game_" + std::to_string(win.level + 1));
   }));
   _subscriptions.push_back(On<AdShown>([](const AdShown& ad) {
     ::AnalyticsController* analytics = GameController::AnalyticsController;

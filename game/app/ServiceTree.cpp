@@ -87,6 +87,7 @@ DialogManager* Dialogs(GameObject* root) {
   dialogs->OptionPrefab = {templates::DIALOG_OPTION};
   dialogs->DailyPrefab = {templates::DIALOG_DAILY};
   dialogs->StatsPrefab = {templates::DIALOG_STATS};
+  dialogs->MapPrefab = {templates::DIALOG_MAP};
   return dialogs;
 }
 

@@ -40,6 +40,9 @@ struct AppDesc {
   // Today's date for the daily board (--today, screenshots); none: the device's clock, unless a
   // test has fixed the date itself.
   std::optional<CalendarDate> today{};
+  // A board code to open in place of the current level when the play stage first lays a board
+  // out (--board, a page's #b=); empty: none.
+  std::string boardCode{};
   // False keeps the run silent even where a sound card exists (headless runs, tests, benchmarks).
   bool sound = true;
   // True hands opened links to the system's browser; otherwise they are only recorded.

@@ -13,6 +13,7 @@
 #include "engine/uidriver/UiDriver.h"
 #include "game/app/Scenes.h"
 #include "game/app/ServiceListeners.h"
+#include "game/boardcode/SharedBoard.h"
 #include "game/driver/GameDriver.h"
 #include "game/lang/Language.h"
 #include "game/progress/CalendarDate.h"
@@ -57,6 +58,7 @@ void Boot(AppDesc desc) {
   // The game's own state (the record, the progress, the ad timers, the canvases' shared screen
   // values) lives in the run's context: made on first use, it ends with the run.
   RegisterScenes();
+  if (!desc.boardCode.empty()) SharedBoard::Request(desc.boardCode);
   engine::AudioDevice::SetOutputEnabled(desc.sound);
   engine::OpenLink::SetSystemOpen(desc.openLinks);
   // A page learns its own shape and touch from the browser when its canvas opens.

@@ -152,8 +152,8 @@ void PlayController::StartGame() {
     UiPlay->Reset();
   }
   if (!LevelController) return;
-  const LevelInfo* daily = PlayProgress ? PlayProgress->DailyLevel() : nullptr;
-  const LevelInfo& info = daily ? (LevelController->CurrentLevel = *daily) : LevelController->GetLevelInfo(level);
+  const LevelInfo* side = PlayProgress ? PlayProgress->SideLevel() : nullptr;
+  const LevelInfo& info = side ? (LevelController->CurrentLevel = *side) : LevelController->GetLevelInfo(level);
   const std::size_t shown =
       std::min({static_cast<std::size_t>(std::max(info.NumBottle, 0)), Bottles.size(), info.ColorsData.size()});
   Board().Load({info.ColorsData.begin(), info.ColorsData.begin() + static_cast<std::ptrdiff_t>(shown)});
@@ -174,10 +174,11 @@ void PlayController::StartGame() {
   if (HorizontalLayoutGroups.size() > 2 && Bottles.size() > 10)
     SetShown(HorizontalLayoutGroups[2], Bottles[10]->gameObject()->activeSelf());
   if (PlayProgress) PlayProgress->LevelLaidOut(level, info);
-  GameEvents::Raise(LevelStarted{level, daily != nullptr, poursCut});
+  GameEvents::Raise(LevelStarted{level, side != nullptr, poursCut});
 }
 
 bool PlayController::IsDaily() const { return PlayProgress && PlayProgress->DailyActive(); }
+bool PlayController::IsSideBoard() const { return PlayProgress && PlayProgress->SideActive(); }
 
 void PlayController::OnClickBottle(Bottle* bottle) {
   if (!bottle || bottle->IsDone() || bottle->IsMove) return;
@@ -245,7 +246,7 @@ bool PlayController::HasRunningPours() const {
 void PlayController::CheckGameWin() {
   if (_isGameOver || !LevelController) return;
   if (!Board().IsWon(LevelController->CurrentLevel.NumColor)) return;
-  if (!IsDaily()) DataGame::AddCapped(Data().WinCount, 1);
+  if (!IsSideBoard()) DataGame::AddCapped(Data().WinCount, 1);
   engine::SettingsStore::Instance().AskToKeep();  // a first win is progress worth keeping
   if (PlayProgress) PlayProgress->Won();
   _isGameOver = true;
@@ -255,7 +256,7 @@ void PlayController::CheckGameWin() {
 engine::Routine PlayController::_Victory() {
   if (UiPlay && UiPlay->TextTut) UiPlay->TextTut->gameObject()->SetActive(false);
   const int level = Data().CurrentLevel;
-  GameEvents::Raise(LevelWon{level, IsDaily()});
+  GameEvents::Raise(LevelWon{level, IsSideBoard()});
   co_await engine::WaitForSeconds{0.8f};
   GameEvents::Raise(WinCelebrated{});
   Spawn(WinEffect, {0, 5, 0});
@@ -293,5 +294,5 @@ void PlayController::ClearEffects() {
 }
 
 void PlayController::OnApplicationPause(bool pauseStatus) {
-  GameEvents::Raise(PlayPaused{pauseStatus, IsDaily(), Data().CurrentLevel});
+  GameEvents::Raise(PlayPaused{pauseStatus, IsSideBoard(), Data().CurrentLevel});
 }

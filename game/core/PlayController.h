@@ -81,6 +81,9 @@ class PlayController : public StageController {
   bool IsGameOver() const { return _isGameOver; }
   // True while the daily board is on the stage instead of the current level.
   bool IsDaily() const;
+  // True while any board other than the current level is out (daily, replay, shared): its win
+  // moves neither the level, the win count, the gift bar nor the interstitials.
+  bool IsSideBoard() const;
   // A copy of CompleteEffect at a world position, under this controller.
   void ShowCompleteEffect(engine::Vector3 world);
 

@@ -1,7 +1,8 @@
 // The play stage's scorekeeper: when a level is laid out it has the fewest pours of its start
 // found away from the frame, counts the pours made and whether the hint or the extra bottle
-// helped, and at a win judges the stars and keeps the best. It also runs the daily board: opened
-// from the "DAILY" button on the same stage, labelled with its date, won once a day for the streak.
+// helped, and at a win judges the stars and keeps the best. It also runs the boards laid out in
+// place of the current level: the daily board (its calendar opened from the "DAILY" button, won
+// once a day for the streak), a won level replayed from the map and a board shared as a code.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/boardcode/BoardCode.h"
 #include "game/core/SearchRunner.h"
 #include "game/levels/LevelInfo.h"
 #include "game/progress/CalendarDate.h"
@@ -21,6 +23,7 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
+class BoardNotice;
 class PlayController;
 
 class PlayProgress : public engine::Behaviour {
@@ -35,12 +38,16 @@ class PlayProgress : public engine::Behaviour {
   engine::GameObject* TagBadge = nullptr;  // its badge, shown for hard levels
   engine::ui::Button* ButtonDaily = nullptr;
   engine::ui::Text* TextDaily = nullptr;  // the daily button's caption
+  ::BoardNotice* BoardNotice = nullptr;   // why a shared board did not open
 
   struct Win {
     int stars = 0;
     int pours = 0;
     std::optional<int> fewest;
     bool daily = false;
+    // The player's fewest pours on this level before this win (none: a first win, or a board that
+    // keeps no record).
+    std::optional<int> previousBest;
   };
 
   void Start() override;
@@ -55,6 +62,27 @@ class PlayProgress : public engine::Behaviour {
   // Lays out today's board on the stage / goes back to the current level.
   void StartDaily();
   void EndDaily();
+
+  // A won level (its index) laid out again: its win keeps its own stars and best and leaves the
+  // current level, the win count and the gift bar as they are.
+  void StartReplay(int level);
+  std::optional<int> ReplayLevel() const { return _replay; }
+  // A board read from a code (already proven winnable), played without keeping any record.
+  void StartShared(const LevelInfo& level);
+  // Opens a board code: its board laid out, or the reason it was not shown on the board. False
+  // when it did not open.
+  bool OpenCode(const std::string& code);
+  bool SharedActive() const { return _shared.has_value(); }
+  // The board laid out in place of the current level (daily, replay or shared), else null. The
+  // first call opens the board code the run was started with, if any.
+  const LevelInfo* SideLevel();
+  bool SideActive() const { return _daily || _replay || _shared; }
+  // Back to the current level from whichever board is out.
+  void EndSide();
+  // The board on the stage as laid out, for its code.
+  const LevelInfo& LaidOut() const { return _laidOut; }
+  // The level shown on the stage (the replayed one during a replay), from 0.
+  int ShownLevel() const;
 
   // From the play controller: a board laid out (a level, a replay or the daily board).
   void LevelLaidOut(int level, const LevelInfo& info);
@@ -76,14 +104,22 @@ class PlayProgress : public engine::Behaviour {
   SearchRunner& Runner();
   void TakeAnswer();
   void ShowLabel(int level);
-  void ShowDailyLabel(int level);
+  void ShowWordedLabel(int level);
   void ShowDailyButton();
+  void ShowProblem(BoardCode::Problem problem);
+  void OnDailyButton();
+  void LayOut();
 
   std::unique_ptr<SearchRunner> _runner;
   std::optional<int> _fewest;
   bool _helped = false;
   bool _daily = false;
   CalendarDate _dailyDate;
+  int _dailyBand = -1;
   LevelInfo _dailyLevel;
+  std::optional<int> _replay;
+  LevelInfo _replayLevel;
+  std::optional<LevelInfo> _shared;
+  LevelInfo _laidOut;
   std::optional<Win> _lastWin;
 };

@@ -20,7 +20,7 @@ void TutorialPointer::Show(bool shown) {
 
 void TutorialPointer::Update() {
   ::PlayController* play = PlayController;
-  const bool teaching = play && !play->IsDaily() && Preference::Instance()->DataGame.CurrentLevel == 0 &&
+  const bool teaching = play && !play->IsSideBoard() && Preference::Instance()->DataGame.CurrentLevel == 0 &&
                         play->GameActions().empty() && !play->HasRunningPours() && play->Bottles.size() >= 2 &&
                         play->Bottles[0]->gameObject()->activeSelf() && play->Bottles[1]->gameObject()->activeSelf();
   Show(teaching);

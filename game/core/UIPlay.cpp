@@ -51,7 +51,7 @@ void UIPlay::Reset() {
   if (!ButtonMoreBotte) return;
   ButtonMoreBotte->gameObject()->SetActive(true);
   if (TextTut)
-    TextTut->gameObject()->SetActive(Data().CurrentLevel == 1 && !(PlayController && PlayController->IsDaily()));
+    TextTut->gameObject()->SetActive(Data().CurrentLevel == 1 && !(PlayController && PlayController->IsSideBoard()));
   if (auto* image = ButtonMoreBotte->image()) image->SetColor({1, 1, 1, 1});
   ButtonMoreBotte->SetInteractable(true);
 }
@@ -64,7 +64,7 @@ void UIPlay::OnMenu() {
 void UIPlay::OnReplay() {
   if (!PlayController || PlayController->IsPour) return;
   PlayController->StartGame();
-  if (Data().CurrentLevel > 1 && !PlayController->IsDaily()) GameEvents::Raise(AdBreak{});
+  if (Data().CurrentLevel > 1 && !PlayController->IsSideBoard()) GameEvents::Raise(AdBreak{});
 }
 
 void UIPlay::OnMoreBottle() {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/PlayController.h"
 #include "game/core/PlayProgress.h"
+#include "game/core/ShareBoard.h"
 #include "game/core/WinStars.h"
 #include "game/events/Events.h"
 #include "game/events/GameEvents.h"
@@ -81,11 +82,14 @@ void WinPopup::Show() {
     ImageBox->transform()->SetLocalPosition({0, 0, 0});
   }
   SpinRays();
-  const bool daily = PlayController && PlayController->IsDaily();
+  const bool daily = PlayController && PlayController->IsSideBoard();
   if (auto* stars = gameObject()->GetComponent<WinStars>())
     stars->Show(PlayController ? PlayController->PlayProgress : nullptr);
+  if (auto* share = gameObject()->GetComponent<ShareBoard>())
+    share->Show(PlayController ? PlayController->PlayProgress : nullptr);
   ShowGift(!daily && data.WinCount >= GIFT_WINS);
-  // The daily board leaves the gift bar alone: neither the bar nor the gift is shown.
+  // The daily board, a replay and a shared board leave the gift bar alone: neither the bar nor the
+  // gift is shown.
   if (daily) {
     SetShown(SliderPercent, false);
     SetShown(TextPercent, false);
@@ -98,7 +102,7 @@ void WinPopup::Show() {
 }
 
 void WinPopup::ShowProgress() {
-  if (PlayController && PlayController->IsDaily()) return;
+  if (PlayController && PlayController->IsSideBoard()) return;
   const int wins = Data().WinCount;
   if (SliderPercent) engine::tween::SliderValue(SliderPercent, static_cast<float>(wins) / 10.0f, 0.5f);
   TweenNumber(wins * 10 - 10, wins * 10, TextPercent, 0.5f, "%", 0);
@@ -148,11 +152,14 @@ void WinPopup::Hide() { gameObject()->SetActive(false); }
 
 void WinPopup::OnNext() {
   DataGame& data = Data();
-  // After the daily board the stage goes back to the current level and the calendar shows the day won.
-  if (PlayController && PlayController->IsDaily()) {
+  // After the daily board the stage goes back to the current level and the calendar shows the day
+  // won; after a replay, the map shows the stars it earned; no interstitial follows either.
+  if (PlayController && PlayController->IsSideBoard()) {
+    const bool daily = PlayController->IsDaily(), replay = PlayController->PlayProgress->ReplayLevel().has_value();
     Hide();
-    PlayController->PlayProgress->EndDaily();
-    GameEvents::Raise(DialogRequested{DialogId::Daily});
+    PlayController->PlayProgress->EndSide();
+    if (daily) GameEvents::Raise(DialogRequested{DialogId::Daily});
+    if (replay) GameEvents::Raise(DialogRequested{DialogId::Map});
     return;
   }
   if (data.CurrentLevel > 1) GameEvents::Raise(AdBreak{});

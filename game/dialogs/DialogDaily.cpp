@@ -27,7 +27,7 @@ void DialogDaily::Start() {
   engine::Ref<DialogDaily> self(this);
   if (ButtonClose)
     ButtonClose->onClick().AddListener([self] {
-      if (self) self->Hide();
+      if (self) self->Close();
     });
   if (ButtonPlay)
     ButtonPlay->onClick().AddListener([self] {

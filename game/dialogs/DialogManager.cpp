@@ -74,6 +74,7 @@ Popup* DialogManager::Dialog(DialogId id) {
 ::DialogOption* DialogManager::DialogOption() { return Get<::DialogOption>(DialogId::Option); }
 ::DialogDaily* DialogManager::DialogDaily() { return Get<::DialogDaily>(DialogId::Daily); }
 ::DialogStats* DialogManager::DialogStats() { return Get<::DialogStats>(DialogId::Stats); }
+::DialogMap* DialogManager::DialogMap() { return Get<::DialogMap>(DialogId::Map); }
 
 Popup* DialogManager::createDialog(const engine::PrefabRef& prefab) {
   // Built straight under its parent, so a template whose root has a canvas is never laid out as

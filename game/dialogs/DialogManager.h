@@ -25,6 +25,7 @@ class DialogShop;
 class DialogOption;
 class DialogDaily;
 class DialogStats;
+class DialogMap;
 
 class DialogManager : public BaseController {
  public:
@@ -36,6 +37,7 @@ class DialogManager : public BaseController {
   engine::PrefabRef OptionPrefab;
   engine::PrefabRef DailyPrefab;
   engine::PrefabRef StatsPrefab;
+  engine::PrefabRef MapPrefab;
 
   // The dialog, created hidden from its template on first request.
   ::DialogLoad* DialogLoad();
@@ -44,6 +46,7 @@ class DialogManager : public BaseController {
   ::DialogOption* DialogOption();
   ::DialogDaily* DialogDaily();
   ::DialogStats* DialogStats();
+  ::DialogMap* DialogMap();
 
   // The dialog `id` names, made as above.
   Popup* Dialog(DialogId id);

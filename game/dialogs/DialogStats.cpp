@@ -21,13 +21,12 @@ void DialogStats::Start() {
   engine::Ref<DialogStats> self(this);
   if (ButtonClose)
     ButtonClose->onClick().AddListener([self] {
-      if (self) self->Hide();
+      if (self) self->Close();
     });
   if (ButtonCalendar)
     ButtonCalendar->onClick().AddListener([self] {
-      if (!self) return;
-      self->Hide();
-      GameEvents::Raise(DialogRequested{DialogId::Daily});
+      if (!self || !DialogManager::Current()) return;
+      if (::DialogDaily* calendar = DialogManager::Current()->DialogDaily()) calendar->ShowFrom(self.get());
     });
 }
 

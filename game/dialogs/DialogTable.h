@@ -7,6 +7,7 @@
 #include "game/dialogs/DialogDaily.h"
 #include "game/dialogs/DialogLoad.h"
 #include "game/dialogs/DialogManager.h"
+#include "game/dialogs/DialogMap.h"
 #include "game/dialogs/DialogOption.h"
 #include "game/dialogs/DialogSetting.h"
 #include "game/dialogs/DialogShop.h"
@@ -28,4 +29,5 @@ constexpr void VisitDialogs(Visitor&& v) {
   v(DialogId::Shop, "DialogShop", &DialogManager::ShopPrefab, DialogKind<DialogShop>{});
   v(DialogId::Daily, "DialogDaily", &DialogManager::DailyPrefab, DialogKind<DialogDaily>{});
   v(DialogId::Stats, "DialogStats", &DialogManager::StatsPrefab, DialogKind<DialogStats>{});
+  v(DialogId::Map, "DialogMap", &DialogManager::MapPrefab, DialogKind<DialogMap>{});
 }

@@ -1,8 +1,8 @@
 #include "game/dialogs/StatsButton.h"
 
 #include "engine/ui/Button.h"
-#include "game/events/Events.h"
-#include "game/events/GameEvents.h"
+#include "game/dialogs/DialogManager.h"
+#include "game/dialogs/DialogStats.h"
 #include "game/ui/Popup.h"
 
 void StatsButton::Start() {
@@ -10,7 +10,7 @@ void StatsButton::Start() {
   engine::Ref<StatsButton> self(this);
   ButtonStats->onClick().AddListener([self] {
     if (!self) return;
-    if (self->Owner) self->Owner->Hide();
-    GameEvents::Raise(DialogRequested{DialogId::Stats});
+    if (::DialogManager* dialogs = DialogManager::Current())
+      if (::DialogStats* stats = dialogs->DialogStats()) stats->ShowFrom(self->Owner);
   });
 }

@@ -1,4 +1,5 @@
-// The settings dialog's "STATISTICS" button: it closes its dialog and opens the statistics.
+// The settings dialog's "STATISTICS" button: the statistics open in place of its dialog, which
+// comes back when they are closed.
 #pragma once
 
 #include "engine/core/Behaviour.h"

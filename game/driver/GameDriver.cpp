@@ -16,6 +16,7 @@
 #include "game/aids/MovesWatcher.h"
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
+#include "game/boardcode/BoardCode.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
@@ -25,6 +26,7 @@
 #include "game/dialogs/DialogDaily.h"
 #include "game/dialogs/DialogLoad.h"
 #include "game/dialogs/DialogManager.h"
+#include "game/dialogs/DialogMap.h"
 #include "game/dialogs/DialogOption.h"
 #include "game/dialogs/DialogSetting.h"
 #include "game/dialogs/DialogShop.h"
@@ -121,7 +123,7 @@ bool Shown(const engine::Ref<T>& dialog) {
 
 // Whether each dialog is shown; asking never creates one.
 engine::Json DialogsJson() {
-  bool load = false, option = false, setting = false, shop = false, daily = false, stats = false;
+  bool load = false, option = false, setting = false, shop = false, daily = false, stats = false, map = false;
   if (::DialogManager* dialogs = GameController::DialogManager) {
     for (const auto& dialog : dialogs->ListDialogs) {
       if (!dialog || !dialog->gameObject()->activeInHierarchy()) continue;
@@ -131,13 +133,14 @@ engine::Json DialogsJson() {
       shop |= dynamic_cast<const DialogShop*>(dialog.get()) != nullptr;
       daily |= dynamic_cast<const DialogDaily*>(dialog.get()) != nullptr;
       stats |= dynamic_cast<const DialogStats*>(dialog.get()) != nullptr;
+      map |= dynamic_cast<const DialogMap*>(dialog.get()) != nullptr;
     }
   }
   PlayController* play = Play();
   const bool win =
       play && play->UiPlay && play->UiPlay->WinPopup && play->UiPlay->WinPopup->gameObject()->activeInHierarchy();
   return {{"DialogLoad", load}, {"DialogOption", option}, {"DialogSetting", setting}, {"DialogShop", shop},
-          {"WinPopup", win},    {"DialogDaily", daily},   {"DialogStats", stats}};
+          {"WinPopup", win},    {"DialogDaily", daily},   {"DialogStats", stats},     {"DialogMap", map}};
 }
 
 // The music channel: whether it is asked to play and at what volume (the fade shows here).
@@ -208,6 +211,16 @@ engine::Json DailyJson() {
 void AddPlayState(engine::Driver& driver) {
   driver.AddStateField("progress", [] { return ProgressJson(); });
   driver.AddStateField("daily", [] { return DailyJson(); });
+  driver.AddStateField("boardCode", [] {
+    PlayController* play = Play();
+    return play && play->PlayProgress ? engine::Json(BoardCode::Write(play->PlayProgress->LaidOut()))
+                                      : engine::Json(nullptr);
+  });
+  driver.AddStateField("replay", [] {
+    PlayController* play = Play();
+    std::optional<int> level = play && play->PlayProgress ? play->PlayProgress->ReplayLevel() : std::nullopt;
+    return level ? engine::Json{{"level", *level + 1}} : engine::Json(nullptr);
+  });
   driver.AddStateField("level", [] {
     PlayController* play = Play();
     if (!play || !play->LevelController) return engine::Json(nullptr);
@@ -248,6 +261,11 @@ void RegisterGameDriver(engine::Driver& driver) {
     return engine::DriverReply::Ok({{"hit", answer["hit"]}});
   });
   AddPlayState(driver);
+  driver.AddCommand("boardcode", 0, 0, "boardcode", [](const engine::Driver::Args&) {
+    PlayController* play = Play();
+    if (!play || !play->PlayProgress) return engine::DriverReply::Error("boardcode: the play screen is not shown");
+    return engine::DriverReply::Ok({{"code", BoardCode::Write(play->PlayProgress->LaidOut())}});
+  });
   driver.AddCommand("hint", 0, 0, "hint", [&driver](const engine::Driver::Args&) { return HintCommand(driver); });
   driver.AddStateField("aids", [] { return AidsJson(); });
   driver.AddCommand("store", 0, 0, "store", [](const engine::Driver::Args&) {

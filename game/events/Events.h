@@ -10,7 +10,7 @@
 #include "engine/core/Action.h"
 
 // Every dialog the dialog manager makes; game/dialogs/DialogTable.h lists them, one line each.
-enum class DialogId { Load, Setting, Shop, Option, Daily, Stats, Count };
+enum class DialogId { Load, Setting, Shop, Option, Daily, Stats, Map, Count };
 
 // Any of the game's buttons was pressed.
 struct ButtonPressed {};
@@ -30,11 +30,12 @@ struct PlayerAction {
   float value;
 };
 
-// A board was laid out: level `level` (0 for the first), a daily board or not; `poursCut` when
+// A board was laid out: level `level` (0 for the first); `sideBoard` for a daily, replayed or shared
+// board (not the player's next level); `poursCut` when
 // pours of the board before were still animating and were cut off.
 struct LevelStarted {
   int level = 0;
-  bool daily = false;
+  bool sideBoard = false;
   bool poursCut = false;
 };
 
@@ -55,7 +56,7 @@ struct BottleCompleted {};
 // The board was won; the celebration follows 0.8 s later.
 struct LevelWon {
   int level = 0;
-  bool daily = false;
+  bool sideBoard = false;  // a daily, replayed or shared board
 };
 struct WinCelebrated {};
 
@@ -76,7 +77,7 @@ struct RewardAsked {
 // The play stage paused or resumed with the application.
 struct PlayPaused {
   bool paused = false;
-  bool daily = false;
+  bool sideBoard = false;  // a daily, replayed or shared board: no interstitial
   int level = 0;
 };
 

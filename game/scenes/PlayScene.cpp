@@ -27,9 +27,11 @@
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
 #include "game/ui/BoardFit.h"
+#include "game/ui/BoardNotice.h"
 #include "game/ui/CanvasHelper.h"
 #include "game/ui/CoverImage.h"
 #include "game/ui/HighLightButton.h"
+#include "game/ui/MapButton.h"
 
 using engine::ui::SceneNode;
 using namespace layout;
@@ -99,6 +101,10 @@ engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name,
   return button;
 }
 
+// The map button under the menu; the tap area of the level's label.
+constexpr float kMapButtonSize = 128, kMapButtonY = kTopButtonY - 170, kLevelLabelY = -125;
+constexpr engine::Vector2 kLevelLabelTap{420, 190};
+
 // The controls: menu with its warning mark and replay at the top, the level between them, undo
 // with its counter and ad mark and the extra bottle above the banner, the tutorial hint.
 UIPlay* Hud(const SceneNode& canvas) {
@@ -109,6 +115,13 @@ UIPlay* Hud(const SceneNode& canvas) {
   ui->ImageWarning = menu.Child("ImageWarning").Anchor({1, 1}).Pos(-18, -18).Size(56, 56).Picture("Icon/warning");
   ui->ButtonReplay =
       IconButton(hud, "ButtonReplay", "Icon/replay", {1, 1}, -kTopButtonInset, kTopButtonY, kTopButtonSize);
+  auto* map = hud.Add<MapButton>();
+  map->ButtonMap = IconButton(hud, "ButtonMap", "Icon/map", {0, 1}, kTopButtonInset, kMapButtonY, kMapButtonSize);
+  // The level's caption and number are a way to the map too.
+  SceneNode label =
+      hud.Child("ButtonLevel").Anchor({0.5f, 1}).Pos(0, kLevelLabelY).Size(kLevelLabelTap.x, kLevelLabelTap.y);
+  label.Fill(engine::Color::clear(), true);
+  map->ButtonLevel = label.Tappable();
 
   LocalizedText::Label(hud.Child("LevelCaption").Anchor({0.5f, 1}).Pos(0, -85).Size(400, 60), "play.level", 48,
                        {1, 1, 1, 0.85f});
@@ -200,6 +213,8 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
 // bottle, the "DAILY" button.
 constexpr float kDailyButtonX = kBottomButtonX + kBottomButtonPitch, kTagY = -238;
 constexpr engine::Color kTagColor{0.93f, 0.36f, 0.25f, 1}, kDailyStar{0.98f, 0.72f, 0.2f, 1};
+constexpr float kBoardNoticeY = 380;
+constexpr engine::Vector2 kBoardNoticeSize{900, 260};
 
 void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   auto* progress = hud.Add<PlayProgress>();
@@ -222,6 +237,16 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   daily.Child("Icon").Pos(0, 28).Size(72, 72).Picture("Icon/star", kDailyStar);
   progress->TextDaily =
       LocalizedText::Label(daily.Child("TextDaily").Pos(0, -38).Size(160, 60), "play.daily", 36, kInk);
+
+  // Why a shared board did not open: a panel over the board for a few seconds.
+  SceneNode notice =
+      hud.Child("BoardNotice").Pos(0, kBoardNoticeY).Size(kBoardNoticeSize.x, kBoardNoticeSize.y).Active(false);
+  notice.Sliced("UI/panel");
+  auto* boardNotice = hud.Add<BoardNotice>();
+  boardNotice->Panel = notice.object();
+  boardNotice->TextNotice = LocalizedText::Label(notice.Child("TextNotice").Stretch(40, 20, 40, 20), "code.malformed",
+                                                 48, kInk, engine::TextAlign::MiddleCenter, true);
+  progress->BoardNotice = boardNotice;
 }
 
 // Level 1's pointer: a ring over the bottle to tap and the word above it, drawn over the board.

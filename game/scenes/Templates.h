@@ -16,6 +16,7 @@ inline constexpr const char* DIALOG_SETTING = "Prefabs/DialogSetting";
 inline constexpr const char* DIALOG_SHOP = "Prefabs/DialogShop";
 inline constexpr const char* DIALOG_DAILY = "Prefabs/DialogDaily";
 inline constexpr const char* DIALOG_STATS = "Prefabs/DialogStats";
+inline constexpr const char* DIALOG_MAP = "Prefabs/DialogMap";
 inline constexpr const char* WIN_POPUP = "Prefabs/WinPopup";
 inline constexpr const char* COMPLETE_EFFECT = "Prefabs/Effect/CompleteEffect";
 inline constexpr const char* WIN_EFFECT = "Prefabs/Effect/WinEffect";
@@ -25,6 +26,7 @@ void RegisterLoadCover();
 void RegisterWinPopup();
 void RegisterEffects();
 void RegisterProgressDialogs();
+void RegisterMapDialog();
 // The statistics button on a settings panel, centred at `position` (from the panel's centre);
 // `owner` closes as the statistics open.
 void AddStatsButton(const engine::ui::SceneNode& panel, Popup* owner, engine::Vector2 position, engine::Vector2 size);

@@ -7,6 +7,7 @@
 #include "engine/ui/SceneBuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/ShareBoard.h"
 #include "game/core/WinPopup.h"
 #include "game/core/WinStars.h"
 #include "game/lang/LocalizedText.h"
@@ -20,9 +21,34 @@ using engine::ui::SceneNode;
 namespace {
 
 constexpr float kPanelWidth = 900, kPanelHeight = 1260, kPanelY = -60;
-// The score under the title: three stars and the pours line; the streak of a daily board.
-constexpr float kStarsY = 360, kStarSize = 150, kStarStep = 170, kPoursY = 262, kStreakY = -40;
+// The score under the title: three stars, the pours line and what three stars need; the large
+// figure (a daily streak, a replayed chapter's stars) where the gift stands after a level.
+constexpr float kStarsY = 372, kStarSize = 150, kStarStep = 170, kPoursY = 272, kThreeStarsY = 212;
+constexpr float kFigureY = 40, kFigureCaptionY = -75, kStreakY = -160;
+constexpr int kFigureFont = 170;
+constexpr engine::Color kFigureInk{0.98f, 0.56f, 0.16f, 1};
 constexpr engine::Color kPanelInk{0.28f, 0.22f, 0.45f, 1};
+// NEXT and SHARE side by side; the board's code (a link) under them, or the word that it was copied.
+constexpr float kNextX = -120, kNextY = -470, kShareX = 205, kCodeY = -568, kClaimY = -320;
+constexpr engine::Vector2 kShareSize{250, 150}, kCodeSize{820, 50};
+constexpr engine::Color kLinkInk{0.18f, 0.42f, 0.85f, 1};
+
+void ShareRow(const SceneNode& root, const SceneNode& panel) {
+  SceneNode row = panel.Child("ShareRow").Size(0, 0);
+  auto* share = root.Add<ShareBoard>();
+  SceneNode button = row.Child("ButtonShare").Pos(kShareX, kNextY).Size(kShareSize.x, kShareSize.y);
+  button.Sliced("UI/button_blue");
+  share->ButtonShare = button.Tappable();
+  button.Add<AdditionButton>();
+  button.Child("Icon").Pos(-80, 4).Size(64, 64).Picture("Icon/share");
+  LocalizedText::Label(button.Child("Text").Pos(30, 6).Size(150, 110), "win.share", 46);
+  SceneNode link = row.Child("ButtonLink").Pos(0, kCodeY).Size(kCodeSize.x, kCodeSize.y);
+  link.Fill(engine::Color::clear(), true);
+  share->ButtonLink = link.Tappable();
+  share->TextCode = LocalizedText::Label(link.Child("TextCode").Stretch(), "win.code", 34, kLinkInk);
+  share->TextCopied = LocalizedText::Label(
+      row.Child("TextCopied").Pos(0, kCodeY).Size(kCodeSize.x, kCodeSize.y).Active(false), "win.copied", 36, kPanelInk);
+}
 
 engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const char* sprite, const char* caption,
                               float x, float y) {
@@ -55,12 +81,12 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   panel.Sliced("UI/panel");
   SceneNode top = panel.Child("ImageTop").Anchor({0.5f, 1}).Pos(0, -10).Size(820, 190);
   popup->ImageTop = top.Sliced("UI/panel_header");
-  LocalizedText::Label(top.Child("Title").Pos(0, 10).Size(700, 120), "win.title", 70);
+  engine::ui::Text* title = LocalizedText::Label(top.Child("Title").Pos(0, 10).Size(700, 120), "win.title", 70);
 
   // The box rests at its holder's origin; it hops from there.
-  SceneNode gift = panel.Child("Gift").Pos(0, 80).Size(300, 300);
+  SceneNode gift = panel.Child("Gift").Pos(0, 50).Size(300, 300);
   popup->ImageRotate = gift.Child("ImageRotate").Size(620, 620).Picture("Icon/rays", {1, 0.93f, 0.6f, 0.9f});
-  popup->ImageBox = gift.Child("ImageBox").Size(300, 300).Picture("Icon/gift");
+  popup->ImageBox = gift.Child("ImageBox").Size(260, 260).Picture("Icon/gift");
 
   SceneNode slider = panel.Child("SliderPercent").Pos(0, -120).Size(680, 64);
   slider.Sliced("UI/bar_bg");
@@ -80,20 +106,29 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->ImageCoinTotal = total.Child("ImageCoinTotal").Pos(-95, 0).Size(84, 84).Picture("Icon/coin");
   popup->TextCoinTotal = total.Child("TextCoinTotal").Pos(40, 0).Size(180, 90).Label("0", 60, kPanelInk);
 
-  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, -340);
+  popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, kClaimY);
   SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
-  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", 0, -500);
+  popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", kNextX, kNextY);
   Shine(SceneNode(popup->ButtonNext->gameObject()));
 
   auto* stars = root.Add<WinStars>();
+  stars->TextTitle = title;
   for (int i = 0; i < 3; ++i)
     stars->ImageStars[static_cast<std::size_t>(i)] = panel.Child("ImageStars" + std::to_string(i))
                                                          .Pos(kStarStep * static_cast<float>(i - 1), kStarsY)
                                                          .Size(kStarSize, kStarSize)
                                                          .Picture("Icon/star");
   stars->TextPours = LocalizedText::Label(panel.Child("TextPours").Pos(0, kPoursY).Size(760, 70), "", 50, kPanelInk);
+  stars->TextThreeStars =
+      LocalizedText::Label(panel.Child("TextThreeStars").Pos(0, kThreeStarsY).Size(760, 60), "", 42, kPanelInk);
+  SceneNode figure = panel.Child("Figure").Size(0, 0).Active(false);
+  stars->Figure = figure.object();
+  stars->TextFigure = figure.Child("TextFigure").Pos(0, kFigureY).Size(700, 190).Label("0", kFigureFont, kFigureInk);
+  stars->TextFigureCaption =
+      LocalizedText::Label(figure.Child("TextFigureCaption").Pos(0, kFigureCaptionY).Size(760, 80), "", 56, kPanelInk);
   stars->TextStreak =
-      LocalizedText::Label(panel.Child("TextStreak").Pos(0, kStreakY).Size(800, 100).Active(false), "", 62, kPanelInk);
+      LocalizedText::Label(panel.Child("TextStreak").Pos(0, kStreakY).Size(760, 70).Active(false), "", 46, kPanelInk);
+  ShareRow(root, panel);
   return root;
 }
 

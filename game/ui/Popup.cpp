@@ -10,6 +10,7 @@ void Popup::Awake() {
 }
 
 void Popup::Show() {
+  _opener = {};
   gameObject()->SetAsLastSibling();
   gameObject()->SetActive(true);
   if (BackgroundBlur) BackgroundBlur->SetColor({_blurColor.r, _blurColor.g, _blurColor.b, 0});
@@ -55,3 +56,20 @@ void Popup::TweenGroup(float delayTime) {
 }
 
 void Popup::Hide() { gameObject()->SetActive(false); }
+
+void Popup::ShowFrom(Popup* opener) {
+  if (opener) opener->Hide();
+  Show();
+  _opener = opener;
+}
+
+void Popup::Close() {
+  engine::Ref<Popup> opener = _opener;
+  _opener = {};
+  Hide();
+  if (!opener) return;
+  // The opener comes back as it was opened: closing it in turn goes one step further back.
+  engine::Ref<Popup> before = opener->_opener;
+  opener->Show();
+  opener->_opener = before;
+}

@@ -23,6 +23,10 @@ class Popup : public BaseController {
   virtual void Show();
   virtual void TweenGroup(float delayTime);
   virtual void Hide();
+  // Opens this dialog in place of `opener`, which hides and comes back when this one is closed.
+  void ShowFrom(Popup* opener);
+  // What the close button does: hides this dialog and shows the one it was opened from, if any.
+  void Close();
   virtual void OnLoadComplete() {}
   virtual void OnShowComplete() {}
 
@@ -37,4 +41,5 @@ class Popup : public BaseController {
 
  private:
   engine::Routine _OnLoadComplete();
+  engine::Ref<Popup> _opener;
 };

@@ -129,6 +129,15 @@ void ReadStore(Reader& r, StoreSettings& store) {
     r.Report("field store.packageId is not a package id; using the default");
 }
 
+void ReadSite(Reader& r, SiteSettings& site) {
+  std::string address = site.playAddress;
+  r.Text("site.playAddress", address, false);
+  if (IsWebAddress(address))
+    site.playAddress = address;
+  else
+    r.Report("field site.playAddress is not an http(s) address; using the default");
+}
+
 void ReadRemote(Reader& r, RemoteConfigSettings& remote, const std::string& baseDirectory) {
   r.Text("remoteConfig.source", remote.source);
   bool relativeFile = !remote.source.empty() && remote.source[0] != '/' && !IsWebAddress(remote.source) &&
@@ -173,6 +182,7 @@ ServicesConfig ServicesConfig::Parse(std::string_view text, const std::string& b
   }
   Reader reader(root, problems);
   ReadAds(reader, config.ads);
+  ReadSite(reader, config.site);
   ReadSocial(reader, config.social);
   ReadStore(reader, config.store);
   ReadRemote(reader, config.remoteConfig, baseDirectory);

@@ -37,6 +37,11 @@ struct StoreSettings {
   std::string packageId = "com.tindalo.game";
 };
 
+// Where the browser build is published: a shared board's link is this address with #b=CODE.
+struct SiteSettings {
+  std::string playAddress = "https://tindalo.example/play/";
+};
+
 struct RemoteConfigSettings {
   std::string source;  // a file path or an http(s):// address; empty: no remote values
   float timeoutSeconds = 10;
@@ -52,6 +57,7 @@ struct ServicesConfig {
   StoreSettings store;
   RemoteConfigSettings remoteConfig;
   ReviewSettings review;
+  SiteSettings site;
   // Where the service logs and schedules live; empty keeps them in memory only.
   std::string dataDirectory;
 

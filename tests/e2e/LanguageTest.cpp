@@ -213,6 +213,8 @@ TEST_F(ProductTest, TextsWithNumbersAndDatesRedrawInTheNewLanguage) {
   CalendarDate::FixToday(CalendarDate::Parse("2026-12-30"));
   Step();
   Do("tap ButtonDaily");
+  Wait(0.4f);
+  Do("tap DialogDaily/ButtonPlay");
   Step();
   OpenSettings();
   Do("tap DialogSetting/ButtonStats");

@@ -49,7 +49,14 @@ class ProgressPlayTest : public GameTest {
     EXPECT_TRUE(State()["dialogs"]["WinPopup"]);
     return static_cast<int>(plan.pours.size());
   }
+  // DAILY opens the calendar; its PLAY TODAY lays out the board.
+  void OpenDaily() {
+    Do("tap ButtonDaily");
+    EXPECT_TRUE(State()["dialogs"]["DialogDaily"]) << "DAILY shows the calendar first";
+    Do("tap DialogDaily/ButtonPlay");
+  }
   std::string PoursLine() { return Do("tree WinPopup/TextPours")["nodes"][0]["text"]; }
+  std::string ThreeStarsLine() { return Do("tree WinPopup/TextThreeStars")["nodes"][0]["text"]; }
   // Lays out the level of index `level` again, as the replay button does.
   void Replay(int level) {
     if (State()["dialogs"]["WinPopup"]) Play()->UiPlay->WinPopup->Hide();
@@ -66,7 +73,8 @@ TEST_F(ProgressPlayTest, AnOptimalWinEarnsThreeStarsAWastefulOneFewerAHintedOneA
   Json progress = State()["progress"];
   EXPECT_EQ(progress["stars"]["7"], 1) << "4 wasted pours on " << fewest;
   EXPECT_EQ(progress["best"]["7"], fewest + 4);
-  EXPECT_EQ(PoursLine(), std::to_string(fewest + 4) + " pours · best " + std::to_string(fewest));
+  EXPECT_EQ(PoursLine(), std::to_string(fewest + 4) + " pours") << "a first win has no best before it";
+  EXPECT_EQ(ThreeStarsLine(), "3 stars: " + std::to_string(fewest) + " pours or fewer");
 
   Replay(7);
   WinBoard(/*wasted=*/1);
@@ -79,7 +87,7 @@ TEST_F(ProgressPlayTest, AnOptimalWinEarnsThreeStarsAWastefulOneFewerAHintedOneA
   EXPECT_EQ(progress["stars"]["7"], 3);
   EXPECT_EQ(progress["best"]["7"], fewest);
   EXPECT_EQ(progress["stats"]["threeStars"], 1);
-  EXPECT_EQ(PoursLine(), std::to_string(fewest) + " pours · best " + std::to_string(fewest));
+  EXPECT_EQ(PoursLine(), std::to_string(fewest) + " pours · new best!");
 
   Replay(7);
   WinBoard(0, /*hinted=*/true);
@@ -99,11 +107,11 @@ TEST_F(ProgressPlayTest, DailyWinsMakeAStreakAndLeaveTheLevelAndTheGiftBarAlone)
   const std::vector<int> days = {0, 1, 2, 4};  // the 31st is missed
   for (int day : days) {
     CalendarDate::FixToday(first.AddDays(day));
-    Do("tap ButtonDaily");
+    OpenDaily();
     Json state = State();
     ASSERT_TRUE(state["daily"]["active"]);
     EXPECT_EQ(state["daily"]["date"], first.AddDays(day).Text());
-    EXPECT_GE(state["level"]["NumBottle"], 12);
+    EXPECT_LE(state["level"]["NumBottle"], 9) << "a player at level 13 gets a small board";
     EXPECT_EQ(Do("tree TextLevel")["nodes"][0]["text"], "DAILY · " + first.AddDays(day).ShortText());
     WinBoard();
     state = State();
@@ -142,7 +150,7 @@ TEST_F(ProgressPlayTest, TheDailyBoardOfADateIsTheSameInEveryLaunchAndReplaysWit
   CalendarDate::FixToday(*CalendarDate::Parse("2026-12-30"));
   Data().CurrentLevel = 20;
   StartToBoard();
-  Do("tap ButtonDaily");
+  OpenDaily();
   const Json board = State()["bottles"];
   Do("bottle 0");
   Do("tap ButtonReplay");
@@ -150,7 +158,7 @@ TEST_F(ProgressPlayTest, TheDailyBoardOfADateIsTheSameInEveryLaunchAndReplaysWit
   EXPECT_EQ(State()["bottles"], board);
   Start();
   StartToBoard();
-  Do("tap ButtonDaily");
+  OpenDaily();
   EXPECT_EQ(State()["bottles"], board);
 }
 

@@ -5,8 +5,8 @@ engine's live tweens, routines and objects."""
 from collections import Counter
 
 # Buttons whose press lays out a new board (a replay, the next level).
-LAYOUT_BUTTONS = ("ButtonReplay", "ButtonNext", "ButtonDaily", "ButtonPlay")
-MENU_DIALOGS = ("DialogOption", "DialogSetting", "DialogShop", "DialogDaily", "DialogStats")
+LAYOUT_BUTTONS = ("ButtonReplay", "ButtonNext", "ButtonDaily", "ButtonPlay", "/Chapter")
+MENU_DIALOGS = ("DialogOption", "DialogSetting", "DialogShop", "DialogDaily", "DialogStats", "DialogMap")
 # Far above anything a scene holds at once: a count past these is a pile-up.
 LIVE_LIMITS = {"tweens": 5000, "routines": 500, "objects": 20000}
 

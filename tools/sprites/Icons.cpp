@@ -172,6 +172,25 @@ float Privacy(Vec2 p) {
 
 // ---- coloured icons --------------------------------------------------------------------------
 
+// The level map: a trail of three stops climbing to a flag.
+float MapTrail(Vec2 p) {
+  float d = sdf::Segment(p, {30, 98}, {64, 76}, 6);
+  d = std::min(d, sdf::Segment(p, {64, 76}, {92, 52}, 6));
+  d = std::min(d, sdf::Circle(p, {30, 98}, 14));
+  d = std::min(d, sdf::Circle(p, {64, 76}, 12));
+  d = std::min(d, sdf::Segment(p, {92, 52}, {92, 18}, 5));
+  return std::min(d, RoundedPolygon(p, {{94, 18}, {120, 28}, {94, 40}}, 2));
+}
+
+// Sharing: three dots joined at the middle one.
+float Share(Vec2 p) {
+  float d = sdf::Segment(p, {90, 32}, {38, 64}, 5.5f);
+  d = std::min(d, sdf::Segment(p, {38, 64}, {90, 96}, 5.5f));
+  d = std::min(d, sdf::Circle(p, {90, 32}, 17));
+  d = std::min(d, sdf::Circle(p, {38, 64}, 17));
+  return std::min(d, sdf::Circle(p, {90, 96}, 17));
+}
+
 Color Vertical(Color top, Color bottom, Vec2 p, float y0, float y1) {
   return Mix(top, bottom, Clamp01((p.y - y0) / (y1 - y0)));
 }
@@ -342,6 +361,8 @@ void AddIcons(Recipes& out) {
   out.push_back({"Icon/language", [] { return WhiteGlyph(Language); }});
   out.push_back({"Icon/credits", [] { return WhiteGlyph(Credits); }});
   out.push_back({"Icon/privacy", [] { return WhiteGlyph(Privacy); }});
+  out.push_back({"Icon/map", [] { return WhiteGlyph(MapTrail); }});
+  out.push_back({"Icon/share", [] { return WhiteGlyph(Share); }});
 }
 
 }  // namespace sprites

@@ -22,6 +22,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/glfw/Letterbox.h"
+#include "engine/platform/services/Clipboard.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
 
@@ -208,6 +209,9 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     PlatformOf(w)->focused_ = focused == GLFW_TRUE;
     PlatformOf(w)->OnLifecycle();
   });
+  GLFWwindow* clipboardWindow = window_;
+  Clipboard::SetSystemCopy(
+      [clipboardWindow](const std::string& text) { glfwSetClipboardString(clipboardWindow, text.c_str()); });
   if (!renderer_.Init(error)) {
     error = "cannot set up the renderer: " + error;
     Close();
@@ -262,6 +266,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
 
 void GlfwPlatform::Close() {
   if (!window_) return;
+  Clipboard::SetSystemCopy(nullptr);
   glfwDestroyWindow(window_);
   window_ = nullptr;
 }

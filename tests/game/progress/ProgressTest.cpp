@@ -66,19 +66,25 @@ TEST(ProgressTextTest, DatesAndCountsReadAsEachLanguageWritesThem) {
     const char* shortDate;
     const char* month;
     const char* pours;
+    const char* newBest;
     const char* onePour;
+    const char* threeStars;
     const char* streak;
   };
-  for (const Case& c :
-       {Case{"en", "Dec 30", "DECEMBER 2026", "12 pours · best 10", "1 pour", "STREAK 3 · BEST 5"},
-        Case{"de", "30. Dez.", "DEZEMBER 2026", "12 Züge · bestenfalls 10", "1 Zug", "SERIE 3 · REKORD 5"},
-        Case{"ja", "12月30日", "2026年12月", "12回・最少10回", "1回", "連続3日・最高5日"}}) {
+  for (const Case& c : {Case{"en", "Dec 30", "DECEMBER 2026", "12 pours · your best 10", "9 pours · new best!",
+                             "1 pour", "3 stars: 10 pours or fewer", "STREAK 3 · BEST 5"},
+                        Case{"de", "30. Dez.", "DEZEMBER 2026", "12 Züge · dein Rekord 10", "9 Züge · neuer Rekord!",
+                             "1 Zug", "3 Sterne: 10 Züge oder weniger", "SERIE 3 · REKORD 5"},
+                        Case{"ja", "12月30日", "2026年12月", "12回・自己ベスト 10", "9回・自己ベスト更新！", "1回",
+                             "星3つ：10回以内", "連続3日・最高5日"}}) {
     SCOPED_TRACE(c.language);
     ASSERT_TRUE(Language::Set(c.language));
     EXPECT_EQ(Date("2026-12-30").ShortText(), c.shortDate);
     EXPECT_EQ(Date("2026-12-30").MonthTitle(), c.month);
     EXPECT_EQ(WinStars::PoursLine(12, 10), c.pours);
-    EXPECT_EQ(WinStars::PoursLine(1, 0), c.onePour) << "no best when the fewest is unknown";
+    EXPECT_EQ(WinStars::PoursLine(9, 10), c.newBest);
+    EXPECT_EQ(WinStars::PoursLine(1, std::nullopt), c.onePour) << "no best on a first win";
+    EXPECT_EQ(WinStars::ThreeStarsLine(10), c.threeStars);
     EXPECT_EQ(WinStars::StreakLine(3, 5), c.streak);
   }
   Language::Set(Language::ENGLISH);
