@@ -28,6 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #else
 #include "engine/platform/store/FileSettingsStore.h"
+#include "sdk/config/RegularFile.h"
+#include "sdk/config/ServicesConfig.h"
 #endif
 #include "engine/core/Worker.h"
 #include "engine/render/Font.h"
@@ -50,7 +52,7 @@ namespace {
 
 struct Options {
   bool headless = false, driver = false, mobile = false, notifications = false;
-  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets, lang, today;
+  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets, lang, today, seedText;
   long long seed = -1;
   double frame = 1.0 / 60.0;
   PhoneSimulation phone;
@@ -83,6 +85,23 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
     return UsageError(error.what());
   }
   return std::nullopt;
+}
+
+// A value the option cannot take: empty, as `--data-dir ""` would otherwise stand for "the default".
+const CLI::Validator& NotEmpty() {
+  static const CLI::Validator check([](std::string& value) { return value.empty() ? "must not be empty" : ""; },
+                                    "TEXT");
+  return check;
+}
+
+// --seed as written: digits only, 0 to 2^32 - 1. Empty when it reads, else the reason.
+std::string ReadSeed(const std::string& text, long long& seed) {
+  const std::string shown = "'" + text.substr(0, 24) + "'";
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+    return "--seed: " + shown + " is not a number (a whole number from 0 to 4294967295)";
+  if (text.size() > 10 || std::stoll(text) > 4294967295LL) return "--seed must be from 0 to 4294967295, got " + shown;
+  seed = std::stoll(text);
+  return {};
 }
 
 std::string LanguageList() {
@@ -147,14 +166,14 @@ int RunDriver(const Options& opt, Window* window) {
   return driver.Run(script, std::cout);
 }
 
-// The game in its window: under the driver (`--driver`) or played with the mouse.
-int RunWindow(const Options& opt) {
+// The game in its window: under the driver (`--driver`) or played with the mouse. `program` is the
+// name it was started by, for the advice when no display is there.
+int RunWindow(const Options& opt, const std::string& program) {
 #ifdef TINDALO_WINDOW
   std::string why;
   if (!engine::GlfwPlatform::DisplayAvailable(why))
-    return Fail(why +
-                    ": the game window cannot open. Run it on a desktop, under a virtual display "
-                    "(xvfb-run -a build/release/game/tindalo), or without a window with --headless",
+    return Fail(why + ": the game window cannot open. Run it on a desktop, under a virtual display (xvfb-run -a " +
+                    program + "), or without a window with --headless",
                 1);
   if (!engine::Font::Default()->loaded()) return Fail(engine::Font::DefaultMissingMessage(), 1);
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
@@ -183,26 +202,44 @@ int main(int argc, char** argv) {
   engine::SystemMemory::GiveLargeBlocksBack();
   Options opt;
   CLI::App app{"Tindalo: pour the coloured liquids until every bottle holds one colour."};
-  app.add_flag("--headless", opt.headless, "Run without a window under the automation driver");
-  app.add_flag("--driver", opt.driver, "Run the automation driver with the real window and renderer");
-  app.add_option("--data-dir", opt.dataDir, "Where the settings store and service logs live");
-  app.add_option("--config", opt.config, "The services config file");
-  app.add_option("--remote-config", opt.remoteConfig, "A file path or http(s):// address for remote configuration");
-  app.add_option("--seed", opt.seed, "Seed of the engine's random generator")->check(CLI::Range(0LL, 4294967295LL));
+  CLI::Option* headless = app.add_flag("--headless", opt.headless, "Run without a window under the automation driver");
+  CLI::Option* driver =
+      app.add_flag("--driver", opt.driver, "Run the automation driver with the real window and renderer");
+  headless->excludes(driver);
+  app.add_option("--data-dir", opt.dataDir, "Where the settings store and service logs live")->check(NotEmpty());
+  app.add_option("--config", opt.config, "The services config file")->check(NotEmpty());
+  app.add_option("--remote-config", opt.remoteConfig, "A file path or http(s):// address for remote configuration")
+      ->check(NotEmpty());
+  app.add_option("--seed", opt.seedText, "Seed of the engine's random generator, 0 to 4294967295");
   app.add_option("--frame", opt.frame, "Seconds per driver frame, from 0.0001 to 1 (default 1/60)");
-  app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H");
+  app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H")->check(NotEmpty());
   app.add_flag("--mobile", opt.mobile, "Watch orientation like a phone");
-  app.add_option("--screen", opt.screen, "A phone's screen as WxH pixels (the window takes its shape)");
-  app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input");
-  app.add_option("--assets", opt.assets, "Folder of the packaged resources");
-  app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit");
-  app.add_option("--lang", opt.lang, "The language of the texts: " + LanguageList() + " (default: the system's)");
-  app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD");
+  app.add_option("--screen", opt.screen, "A phone's screen as WxH pixels (the window takes its shape)")
+      ->check(NotEmpty());
+  CLI::Option* script =
+      app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input")
+          ->check(NotEmpty());
+  app.add_option("--assets", opt.assets, "Folder of the packaged resources")->check(NotEmpty());
+  app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit")
+      ->excludes(driver)
+      ->excludes(script);
+  app.add_option("--lang", opt.lang,
+                 "The language of the texts: " + LanguageList() + ", or a locale such as fr_FR (default: the system's)")
+      ->check(NotEmpty());
+  app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD")->check(NotEmpty());
   app.set_version_flag("--version", TINDALO_VERSION, "Print the version and exit");
   if (auto status = ParseCommandLine(app, argc, argv)) return *status;
+  if (!opt.seedText.empty() || app.count("--seed"))
+    if (std::string seedError = ReadSeed(opt.seedText, opt.seed); !seedError.empty()) return UsageError(seedError);
   if (std::string frameError = FrameError(opt.frame); !frameError.empty()) return UsageError(frameError);
-  if (!opt.lang.empty() && !Language::IsKnown(opt.lang))
-    return UsageError("--lang must be one of " + LanguageList() + ", got '" + opt.lang.substr(0, 16) + "'");
+  if (!opt.lang.empty()) {
+    // A locale names its language as LANG does (fr_FR.UTF-8, pt-BR); the language alone is kept.
+    std::string code = Language::FromLocale(opt.lang);
+    if (code.empty())
+      return UsageError("--lang must be one of " + LanguageList() + " or a locale of one, got '" +
+                        opt.lang.substr(0, 16) + "'");
+    opt.lang = code;
+  }
   std::string phoneError;
   auto phone = PhoneSimulation::Parse(opt.screen, opt.safeArea, opt.mobile, phoneError);
   if (!phone) return UsageError(phoneError);
@@ -212,21 +249,29 @@ int main(int argc, char** argv) {
     if (!opt.date) return UsageError("--today: " + opt.today.substr(0, 64) + " is not a date YYYY-MM-DD");
   }
 
-  if (opt.assets.empty()) {
+  if (!opt.config.empty()) {
+    std::string why;
+    if (!sdk::RegularFile::Read(opt.config, sdk::ServicesConfig::MAX_FILE_BYTES, why))
+      return UsageError("--config: " + why);
+  }
+  const bool assetsNamed = !opt.assets.empty();
+  if (!assetsNamed) {
     std::string exeDir = InstallLayout::ExecutableDirectory();
     std::vector<std::string> candidates = InstallLayout::AssetCandidates(exeDir);
     opt.assets = InstallLayout::AssetDirectory(exeDir, candidates.empty() ? "share/tindalo" : candidates.front());
   }
-  if (!std::filesystem::is_regular_file(std::filesystem::path(opt.assets) / "services.json"))
+  if (!std::filesystem::is_regular_file(std::filesystem::path(opt.assets) / "services.json")) {
+    if (assetsNamed) return UsageError("--assets: no packaged resources in " + opt.assets.substr(0, 200));
     return Fail("no packaged resources in " + opt.assets + " (reinstall the game, or name the folder with --assets)",
                 1);
+  }
 
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
   AppDesc desc = Describe(opt, dataDir);
   desc.store = OpenDataDirectory(dataDir);
   Boot(std::move(desc));
   if (opt.notifications) return PrintNotifications(std::cout);
-  int code = opt.headless ? RunDriver(opt, nullptr) : RunWindow(opt);
+  int code = opt.headless ? RunDriver(opt, nullptr) : RunWindow(opt, argc > 0 ? argv[0] : "tindalo");
   engine::Worker::StopAll();  // before the solver's static tables go
   return code;
 }

@@ -117,13 +117,18 @@ std::string Language::Text(std::string_view key) {
 
 std::vector<std::string> Language::Keys() { return TableOf(ENGLISH).keys; }
 
-std::string Language::FromLocale(std::string_view locale) {
-  std::string code;
-  for (char c : locale) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) break;
-    code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+std::string Language::FromLocale(std::string_view locales) {
+  while (!locales.empty()) {
+    const std::size_t end = std::min(locales.find(':'), locales.size());
+    std::string code;
+    for (char c : locales.substr(0, end)) {
+      if (!std::isalpha(static_cast<unsigned char>(c))) break;
+      code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    if (IsKnown(code)) return code;
+    locales.remove_prefix(std::min(end + 1, locales.size()));
   }
-  return IsKnown(code) ? code : std::string();
+  return {};
 }
 
 std::string Language::SystemLocale() { return engine::SystemTraits::PreferredLocale(); }

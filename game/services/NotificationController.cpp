@@ -37,6 +37,8 @@ std::string NotificationController::RandomMessage() {
 }
 
 void NotificationController::RegisterNotification() {
+  // A quit before the first frame comes before Start: the channel is registered here then.
+  if (m_NotificationChannel.Id.empty()) BehaviourStart();
   CancelAllNotification();
   ScheduleNotification("Hello!", RandomMessage(), 1);
   ScheduleNotification("Hello!", RandomMessage(), 2);
