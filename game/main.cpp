@@ -89,8 +89,7 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
 
 // A value the option cannot take: empty, as `--data-dir ""` would otherwise stand for "the default".
 const CLI::Validator& NotEmpty() {
-  static const CLI::Validator check([](std::string& value) { return value.empty() ? "must not be empty" : ""; },
-                                    "TEXT");
+  static const CLI::Validator check([](std::string& value) { return value.empty() ? "must not be empty" : ""; }, "");
   return check;
 }
 
@@ -206,28 +205,39 @@ int main(int argc, char** argv) {
   CLI::Option* driver =
       app.add_flag("--driver", opt.driver, "Run the automation driver with the real window and renderer");
   headless->excludes(driver);
-  app.add_option("--data-dir", opt.dataDir, "Where the settings store and service logs live")->check(NotEmpty());
-  app.add_option("--config", opt.config, "The services config file")->check(NotEmpty());
-  app.add_option("--remote-config", opt.remoteConfig, "A file path or http(s):// address for remote configuration")
+  app.add_option("--data-dir", opt.dataDir, "Where the settings store and service logs live")
+      ->type_name("DIR")
       ->check(NotEmpty());
-  app.add_option("--seed", opt.seedText, "Seed of the engine's random generator, 0 to 4294967295");
-  app.add_option("--frame", opt.frame, "Seconds per driver frame, from 0.0001 to 1 (default 1/60)");
-  app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H")->check(NotEmpty());
+  app.add_option("--config", opt.config, "The services config file")->type_name("FILE")->check(NotEmpty());
+  app.add_option("--remote-config", opt.remoteConfig, "A file path or http(s):// address for remote configuration")
+      ->type_name("SOURCE")
+      ->check(NotEmpty());
+  app.add_option("--seed", opt.seedText, "Seed of the engine's random generator, 0 to 4294967295")->type_name("N");
+  app.add_option("--frame", opt.frame, "Seconds per driver frame, from 0.0001 to 1 (default 1/60)")->type_name("S");
+  app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H")
+      ->type_name("X,Y,W,H")
+      ->check(NotEmpty());
   app.add_flag("--mobile", opt.mobile, "Watch orientation like a phone");
   app.add_option("--screen", opt.screen, "A phone's screen as WxH pixels (the window takes its shape)")
+      ->type_name("WxH")
       ->check(NotEmpty());
   CLI::Option* script =
       app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input")
+          ->type_name("FILE")
           ->check(NotEmpty());
-  app.add_option("--assets", opt.assets, "Folder of the packaged resources")->check(NotEmpty());
+  app.add_option("--assets", opt.assets, "Folder of the packaged resources")->type_name("DIR")->check(NotEmpty());
   app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit")
       ->excludes(driver)
       ->excludes(script);
   app.add_option("--lang", opt.lang,
                  "The language of the texts: " + LanguageList() + ", or a locale such as fr_FR (default: the system's)")
+      ->type_name("CODE")
       ->check(NotEmpty());
-  app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD")->check(NotEmpty());
+  app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD")
+      ->type_name("DATE")
+      ->check(NotEmpty());
   app.set_version_flag("--version", TINDALO_VERSION, "Print the version and exit");
+  app.name("tindalo");
   if (auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (!opt.seedText.empty() || app.count("--seed"))
     if (std::string seedError = ReadSeed(opt.seedText, opt.seed); !seedError.empty()) return UsageError(seedError);
@@ -346,7 +356,7 @@ int main(int argc, char** argv) {
   desc.firstScene.clear();  // loaded once the page's canvas is open
   Boot(std::move(desc));
   if (!engine::Font::Default()->loaded()) {
-    engine::WebPage::ShowProblem("Tindalo could not start: its font is missing from the download.");
+    engine::WebPage::ShowProblem(Language::Text("page.nofont"));
     return 1;
   }
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
@@ -356,7 +366,7 @@ int main(int argc, char** argv) {
   static engine::GlfwPlatform window;
   std::string why;
   if (!window.Open(options, why)) {
-    engine::WebPage::ShowProblem("Tindalo needs WebGL, which this browser could not start (" + why + ").");
+    engine::WebPage::ShowProblem(Fill(Language::Text("page.nocontext"), {{"value", why}}));
     return 1;
   }
   static std::unique_ptr<engine::Driver> driver = MakeDriver();

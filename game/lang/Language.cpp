@@ -77,6 +77,7 @@ void Language::Use(const std::string& code) {
   if (CurrentCode() == code) return;
   CurrentCode() = code;
   ++_revision;
+  engine::SystemTraits::SetDocumentLanguage(code);
 }
 
 void Language::Choose(const std::string& forced, const std::string& locale) {

@@ -34,6 +34,16 @@ std::string SystemTraits::PreferredLocale() {
 #endif
 }
 
+void SystemTraits::SetDocumentLanguage(const std::string& code) {
+#ifdef __EMSCRIPTEN__
+  // clang-format off
+  EM_ASM({ document.documentElement.lang = UTF8ToString($0); }, code.c_str());
+  // clang-format on
+#else
+  (void)code;
+#endif
+}
+
 bool SystemTraits::PrefersReducedMotion() {
 #ifdef __EMSCRIPTEN__
   // clang-format off
