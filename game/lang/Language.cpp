@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/services/SystemTraits.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/lang/LocaleFormat.h"
 #include "sdk/overlay/OverlayText.h"
 
 namespace {
@@ -83,6 +84,7 @@ void Language::Use(const std::string& code) {
 void Language::Choose(const std::string& forced, const std::string& locale) {
   // The stand-ins' screens (ads, login, review) read their words from the same tables.
   sdk::OverlayText::SetTranslator([](const std::string& key) { return TextIn(Current(), "sdk." + key); });
+  LocaleFormat::SetSystemLocales(locale);
   if (IsKnown(forced)) return Use(forced);
   std::optional<std::string> stored = engine::SettingsStore::Instance().GetString(KEY);
   if (stored && IsKnown(*stored)) return Use(*stored);

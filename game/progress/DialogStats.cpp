@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameController.h"
+#include "game/lang/LocaleFormat.h"
 #include "game/progress/CalendarDate.h"
 #include "game/progress/DialogDaily.h"
 #include "game/progress/ProgressStore.h"
@@ -12,7 +13,7 @@
 
 namespace {
 void Put(engine::ui::Text* text, int value) {
-  if (text) text->SetText(std::to_string(value));
+  if (text) text->SetText(LocaleFormat::Number(value));
 }
 }  // namespace
 

@@ -161,7 +161,8 @@ void PlayProgress::ShowDailyLabel(int level) {
     localized->BaseFontSize = kDailyFont;
   }
   const CalendarDate date = _dailyDate;
-  localized->Format = [date](const std::string& text) { return Fill(text, {{"date", date.ShortText()}}); };
+  // The title is in capitals: so is its date's month ("DÉFI DU 8 DÉC.").
+  localized->Format = [date](const std::string& text) { return Fill(text, {{"date", date.ShortTitle()}}); };
   localized->SetEnabled(true);
   localized->Refresh();
 }

@@ -21,6 +21,7 @@
 #include "game/app/GameController.h"
 #include "game/app/ScreenManager.h"
 #include "game/core/PlayController.h"
+#include "game/lang/LocaleFormat.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
@@ -93,7 +94,7 @@ void DialogShop::Start() {
 }
 
 void DialogShop::Update() {
-  if (TextCoin) TextCoin->SetText(std::to_string(ShownCoins()));
+  if (TextCoin) TextCoin->SetText(LocaleFormat::Number(ShownCoins()));
   _oneSecond += engine::Time::deltaTime();
   if (_oneSecond > 1) {
     _oneSecond = 0;
@@ -164,7 +165,7 @@ void DialogShop::ShowPage(bool tubePage) {
     ColourTab(ButtonTube, TextTube, ImageIconTube, tubePage);
     ColourTab(ButtonThemes, TextTheme, ImageIconTheme, !tubePage);
     LocalizedText::Show(TextTitle, tubePage ? "shop.tube" : "shop.themes");
-    if (TextPrice) TextPrice->SetText(std::to_string(PriceRandom()));
+    if (TextPrice) TextPrice->SetText(LocaleFormat::Number(PriceRandom()));
     SetActive(SRTubes, tubePage);
     SetActive(SRThemes, !tubePage);
     RefrestInfo();

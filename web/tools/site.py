@@ -8,8 +8,8 @@ page fetches them.
 The page's own words come from the language tables (--lang, their page.* keys), and the licence
 texts already in site/licenses/ join the files the worker keeps, so the credits open offline.
 
-usage: site.py --shell DIR --icons DIR --lang DIR [--lazy DIR] --site DIR   (without --lazy, the
-site's own lazy/ stays as it is)"""
+usage: site.py --shell DIR --icons DIR [--lang DIR] [--lazy DIR] --site DIR   (--lang defaults to
+this tree's assets/Lang; without --lazy, the site's own lazy/ stays as it is)"""
 import argparse
 import hashlib
 import html
@@ -67,7 +67,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--shell", required=True)
     parser.add_argument("--icons", required=True)
-    parser.add_argument("--lang", required=True)
+    parser.add_argument("--lang", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                       "assets", "Lang"))
     parser.add_argument("--lazy")
     parser.add_argument("--site", required=True)
     args = parser.parse_args()
