@@ -66,7 +66,7 @@ TEST_F(ProgressPlayTest, AnOptimalWinEarnsThreeStarsAWastefulOneFewerAHintedOneA
   Json progress = State()["progress"];
   EXPECT_EQ(progress["stars"]["7"], 1) << "4 wasted pours on " << fewest;
   EXPECT_EQ(progress["best"]["7"], fewest + 4);
-  EXPECT_EQ(PoursLine(), std::to_string(fewest + 4) + " pours · best " + std::to_string(fewest));
+  EXPECT_EQ(PoursLine(), std::to_string(fewest + 4) + " pours · fewest " + std::to_string(fewest));
 
   Replay(7);
   WinBoard(/*wasted=*/1);
@@ -79,7 +79,7 @@ TEST_F(ProgressPlayTest, AnOptimalWinEarnsThreeStarsAWastefulOneFewerAHintedOneA
   EXPECT_EQ(progress["stars"]["7"], 3);
   EXPECT_EQ(progress["best"]["7"], fewest);
   EXPECT_EQ(progress["stats"]["threeStars"], 1);
-  EXPECT_EQ(PoursLine(), std::to_string(fewest) + " pours · best " + std::to_string(fewest));
+  EXPECT_EQ(PoursLine(), std::to_string(fewest) + " pours · fewest " + std::to_string(fewest));
 
   Replay(7);
   WinBoard(0, /*hinted=*/true);
