@@ -1,5 +1,45 @@
-# Finds the system packages the build uses; every one is a Debian package that ./run installs.
+# Finds the system packages the build uses (./run installs them on Debian and Ubuntu; README.md
+# names them for other distributions). A missing one stops the configure step with one message.
 find_package(Threads REQUIRED)
+
+# A font file the game is drawn with: the cache variable VAR if a packager set it, else what
+# fontconfig lists for FAMILY in style STYLE, else the file NAME anywhere under the usual font
+# folders. `package` names what provides it on Debian, for the message when none is found.
+function(tindalo_find_font var name family style package)
+  if(${var} AND EXISTS "${${var}}")
+    return()
+  endif()
+  set(found "")
+  find_program(TINDALO_FC_LIST fc-list)
+  if(TINDALO_FC_LIST)
+    execute_process(COMMAND ${TINDALO_FC_LIST} --format "%{file}\n" "${family}:style=${style}" file
+                    OUTPUT_VARIABLE listed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    string(REPLACE "\n" ";" listed "${listed}")
+    foreach(file ${listed})
+      get_filename_component(file_name ${file} NAME)
+      if(file_name STREQUAL name)
+        set(found ${file})
+      endif()
+    endforeach()
+  endif()
+  if(NOT found)
+    foreach(dir /usr/share/fonts /usr/local/share/fonts $ENV{HOME}/.local/share/fonts)
+      file(GLOB_RECURSE files ${dir}/${name})
+      if(files)
+        list(GET files 0 found)
+        break()
+      endif()
+    endforeach()
+  endif()
+  if(NOT found)
+    message(FATAL_ERROR "The font ${name} (${family} ${style}) is missing: install it (Debian: ${package}) "
+                        "or set ${var} to its file")
+  endif()
+  set(${var} ${found} CACHE FILEPATH "${family} ${style}, a font the game is drawn with" FORCE)
+endfunction()
+tindalo_find_font(TINDALO_FONT_MAIN Quicksand-Bold.ttf Quicksand Bold fonts-quicksand)
+tindalo_find_font(TINDALO_FONT_CYRILLIC Manrope-Bold.ttf Manrope Bold fonts-manrope)
+tindalo_find_font(TINDALO_FONT_JAPANESE Mplus1-Bold.otf "M PLUS 1" Bold fonts-mplus)
 
 if(TINDALO_WEB)
   # The web toolchain must not see the host's /usr/include (its libc would clash), so the
@@ -25,9 +65,31 @@ endif()
 
 if(NOT TINDALO_WEB)
   find_package(CURL REQUIRED)
-  find_package(glfw3 3.3 QUIET)
+  # The sound, the window and its OpenGL ES renderer; TINDALO_WINDOW=OFF builds a program that
+  # runs only headless (for servers and test machines) and needs neither GLFW nor OpenGL ES.
+  option(TINDALO_WINDOW "Build the game's window (GLFW, OpenGL ES)" ON)
   find_package(OpenAL QUIET)
-  find_library(GLESV2_LIBRARY GLESv2)
+  set(missing "")
+  if(NOT OPENAL_FOUND)
+    list(APPEND missing "OpenAL (Debian: libopenal-dev, Fedora: openal-soft-devel, Arch: openal)")
+  endif()
+  if(TINDALO_WINDOW)
+    find_package(glfw3 3.3 QUIET)
+    find_library(GLESV2_LIBRARY GLESv2)
+    if(NOT glfw3_FOUND)
+      list(APPEND missing "GLFW 3.3 (Debian: libglfw3-dev, Fedora: glfw-devel, Arch: glfw)")
+    endif()
+    if(NOT GLESV2_LIBRARY)
+      list(APPEND missing "OpenGL ES 2 (Debian: libgles-dev, Fedora: libglvnd-devel, Arch: libglvnd)")
+    endif()
+  else()
+    set(GLESV2_LIBRARY "")
+  endif()
+  if(missing)
+    list(JOIN missing ", " missing)
+    message(FATAL_ERROR "Tindalo needs ${missing}: install it (or, for a program that runs only "
+                        "headless, configure with -DTINDALO_WINDOW=OFF where GLFW or OpenGL ES is missing)")
+  endif()
   if(TINDALO_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
@@ -75,8 +137,8 @@ function(tindalo_bench name)
   set_property(GLOBAL APPEND PROPERTY TINDALO_BENCHES ${name})
 endfunction()
 
-# The Debian packages that assets/Credits/credits.json credits for `build` (desktop or web): the
-# ones whose licences ship with that build.
+# The packages that assets/Credits/credits.json credits for `build` (desktop or web): the ones
+# whose licences ship with that build, each once.
 function(tindalo_credited_packages build out)
   file(READ ${CMAKE_SOURCE_DIR}/assets/Credits/credits.json credits)
   string(JSON count LENGTH "${credits}" credits)
@@ -87,8 +149,42 @@ function(tindalo_credited_packages build out)
     string(JSON builds GET "${credits}" credits ${i} builds)
     if(builds MATCHES "\"${build}\"")
       list(APPEND packages ${package})
+      string(JSON names ERROR_VARIABLE no_names GET "${credits}" credits ${i} licenseNames)
+      if(NOT no_names)
+        string(REGEX REPLACE "[][\" ]" "" names "${names}")
+        string(REPLACE "," ";" names "${names}")
+        set_property(GLOBAL PROPERTY TINDALO_LICENSE_NAMES_${package} ${names})
+      endif()
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES packages)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Credits/credits.json)
   set(${out} ${packages} PARENT_SCOPE)
+endfunction()
+
+# The licence text of a credited package, wherever this system keeps it: a packager's
+# TINDALO_LICENSE_DIR/<package>.txt first, then Debian's /usr/share/doc/<package>/copyright, then
+# the first licence file under /usr/share/licenses/<name>/ for the credit's licenseNames (Fedora,
+# openSUSE, Arch). Call tindalo_credited_packages first. No text found stops the configure step.
+set(TINDALO_LICENSE_DIR "" CACHE PATH "A folder of <package>.txt licence texts, one per credited package")
+function(tindalo_licence_file package out)
+  get_property(names GLOBAL PROPERTY TINDALO_LICENSE_NAMES_${package})
+  set(candidates "")
+  if(TINDALO_LICENSE_DIR)
+    list(APPEND candidates ${TINDALO_LICENSE_DIR}/${package}.txt)
+  endif()
+  list(APPEND candidates /usr/share/doc/${package}/copyright)
+  foreach(name ${names})
+    file(GLOB found LIST_DIRECTORIES false /usr/share/licenses/${name}/*)
+    list(SORT found)
+    list(APPEND candidates ${found})
+  endforeach()
+  foreach(candidate ${candidates})
+    if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+      set(${out} ${candidate} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "No licence text for the credited package ${package}: install it, or set "
+                      "TINDALO_LICENSE_DIR to a folder holding ${package}.txt")
 endfunction()

@@ -29,6 +29,8 @@
 #include "engine/ui/RectTransform.h"
 #else
 #include "engine/platform/store/FileSettingsStore.h"
+#include "sdk/config/RegularFile.h"
+#include "sdk/config/ServicesConfig.h"
 #endif
 #include "engine/core/Worker.h"
 #include "engine/render/Font.h"
@@ -53,7 +55,7 @@ namespace {
 
 struct Options {
   bool headless = false, driver = false, mobile = false, notifications = false;
-  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets, lang, today, board;
+  std::string dataDir, config, remoteConfig, safeArea, screen, script, assets, lang, today, board, seedText;
   long long seed = -1;
   double frame = 1.0 / 60.0;
   PhoneSimulation phone;
@@ -86,6 +88,22 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv) {
     return UsageError(error.what());
   }
   return std::nullopt;
+}
+
+// A value the option cannot take: empty, as `--data-dir ""` would otherwise stand for "the default".
+const CLI::Validator& NotEmpty() {
+  static const CLI::Validator check([](std::string& value) { return value.empty() ? "must not be empty" : ""; }, "");
+  return check;
+}
+
+// --seed as written: digits only, 0 to 2^32 - 1. Empty when it reads, else the reason.
+std::string ReadSeed(const std::string& text, long long& seed) {
+  const std::string shown = "'" + text.substr(0, 24) + "'";
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+    return "--seed: " + shown + " is not a number (a whole number from 0 to 4294967295)";
+  if (text.size() > 10 || std::stoll(text) > 4294967295LL) return "--seed must be from 0 to 4294967295, got " + shown;
+  seed = std::stoll(text);
+  return {};
 }
 
 std::string LanguageList() {
@@ -151,14 +169,14 @@ int RunDriver(const Options& opt, Window* window) {
   return driver.Run(script, std::cout);
 }
 
-// The game in its window: under the driver (`--driver`) or played with the mouse.
-int RunWindow(const Options& opt) {
+// The game in its window: under the driver (`--driver`) or played with the mouse. `program` is the
+// name it was started by, for the advice when no display is there.
+int RunWindow(const Options& opt, const std::string& program) {
 #ifdef TINDALO_WINDOW
   std::string why;
   if (!engine::GlfwPlatform::DisplayAvailable(why))
-    return Fail(why +
-                    ": the game window cannot open. Run it on a desktop, under a virtual display "
-                    "(xvfb-run -a build/release/game/tindalo), or without a window with --headless",
+    return Fail(why + ": the game window cannot open. Run it on a desktop, under a virtual display (xvfb-run -a " +
+                    program + "), or without a window with --headless",
                 1);
   if (!engine::Font::Default()->loaded()) return Fail(engine::Font::DefaultMissingMessage(), 1);
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
@@ -189,27 +207,58 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   engine::SystemMemory::GiveLargeBlocksBack();
   Options opt;
   CLI::App app{"Tindalo: pour the coloured liquids until every bottle holds one colour."};
-  app.add_flag("--headless", opt.headless, "Run without a window under the automation driver");
-  app.add_flag("--driver", opt.driver, "Run the automation driver with the real window and renderer");
-  app.add_option("--data-dir", opt.dataDir, "Where the settings store and service logs live");
-  app.add_option("--config", opt.config, "The services config file");
-  app.add_option("--remote-config", opt.remoteConfig, "A file path or http(s):// address for remote configuration");
-  app.add_option("--seed", opt.seed, "Seed of the engine's random generator")->check(CLI::Range(0LL, 4294967295LL));
-  app.add_option("--frame", opt.frame, "Seconds per driver frame, from 0.0001 to 1 (default 1/60)");
-  app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H");
+  CLI::Option* headless = app.add_flag("--headless", opt.headless, "Run without a window under the automation driver");
+  CLI::Option* driver =
+      app.add_flag("--driver", opt.driver, "Run the automation driver with the real window and renderer");
+  headless->excludes(driver);
+  app.add_option("--data-dir", opt.dataDir, "Where the settings store and service logs live")
+      ->type_name("DIR")
+      ->check(NotEmpty());
+  app.add_option("--config", opt.config, "The services config file")->type_name("FILE")->check(NotEmpty());
+  app.add_option("--remote-config", opt.remoteConfig, "A file path or http(s):// address for remote configuration")
+      ->type_name("SOURCE")
+      ->check(NotEmpty());
+  app.add_option("--seed", opt.seedText, "Seed of the engine's random generator, 0 to 4294967295")->type_name("N");
+  app.add_option("--frame", opt.frame, "Seconds per driver frame, from 0.0001 to 1 (default 1/60)")->type_name("S");
+  app.add_option("--safe-area", opt.safeArea, "A phone's safe area as X,Y,W,H")
+      ->type_name("X,Y,W,H")
+      ->check(NotEmpty());
   app.add_flag("--mobile", opt.mobile, "Watch orientation like a phone");
-  app.add_option("--screen", opt.screen, "A phone's screen as WxH pixels (the window takes its shape)");
-  app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input");
-  app.add_option("--assets", opt.assets, "Folder of the packaged resources");
-  app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit");
-  app.add_option("--lang", opt.lang, "The language of the texts: " + LanguageList() + " (default: the system's)");
-  app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD");
-  app.add_option("--board", opt.board, "Open the board of a share code (the code a win shows)");
+  app.add_option("--screen", opt.screen, "A phone's screen as WxH pixels (the window takes its shape)")
+      ->type_name("WxH")
+      ->check(NotEmpty());
+  CLI::Option* script =
+      app.add_option("--script", opt.script, "Read driver commands from FILE instead of standard input")
+          ->type_name("FILE")
+          ->check(NotEmpty());
+  app.add_option("--assets", opt.assets, "Folder of the packaged resources")->type_name("DIR")->check(NotEmpty());
+  app.add_flag("--notifications", opt.notifications, "List the scheduled reminders and exit")
+      ->excludes(driver)
+      ->excludes(script);
+  app.add_option("--lang", opt.lang,
+                 "The language of the texts: " + LanguageList() + ", or a locale such as fr_FR (default: the system's)")
+      ->type_name("CODE")
+      ->check(NotEmpty());
+  app.add_option("--today", opt.today, "The calendar date for the daily board, YYYY-MM-DD")
+      ->type_name("DATE")
+      ->check(NotEmpty());
+  app.add_option("--board", opt.board, "Open the board of a share code (the code a win shows)")
+      ->type_name("CODE")
+      ->check(NotEmpty());
   app.set_version_flag("--version", TINDALO_VERSION, "Print the version and exit");
+  app.name("tindalo");
   if (auto status = ParseCommandLine(app, argc, argv)) return *status;
+  if (!opt.seedText.empty() || app.count("--seed"))
+    if (std::string seedError = ReadSeed(opt.seedText, opt.seed); !seedError.empty()) return UsageError(seedError);
   if (std::string frameError = FrameError(opt.frame); !frameError.empty()) return UsageError(frameError);
-  if (!opt.lang.empty() && !Language::IsKnown(opt.lang))
-    return UsageError("--lang must be one of " + LanguageList() + ", got '" + opt.lang.substr(0, 16) + "'");
+  if (!opt.lang.empty()) {
+    // A locale names its language as LANG does (fr_FR.UTF-8, pt-BR); the language alone is kept.
+    std::string code = Language::FromLocale(opt.lang);
+    if (code.empty())
+      return UsageError("--lang must be one of " + LanguageList() + " or a locale of one, got '" +
+                        opt.lang.substr(0, 16) + "'");
+    opt.lang = code;
+  }
   std::string phoneError;
   auto phone = PhoneSimulation::Parse(opt.screen, opt.safeArea, opt.mobile, phoneError);
   if (!phone) return UsageError(phoneError);
@@ -219,14 +268,22 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     if (!opt.date) return UsageError("--today: " + opt.today.substr(0, 64) + " is not a date YYYY-MM-DD");
   }
 
-  if (opt.assets.empty()) {
+  if (!opt.config.empty()) {
+    std::string why;
+    if (!sdk::RegularFile::Read(opt.config, sdk::ServicesConfig::MAX_FILE_BYTES, why))
+      return UsageError("--config: " + why);
+  }
+  const bool assetsNamed = !opt.assets.empty();
+  if (!assetsNamed) {
     std::string exeDir = InstallLayout::ExecutableDirectory();
     std::vector<std::string> candidates = InstallLayout::AssetCandidates(exeDir);
     opt.assets = InstallLayout::AssetDirectory(exeDir, candidates.empty() ? "share/tindalo" : candidates.front());
   }
-  if (!std::filesystem::is_regular_file(std::filesystem::path(opt.assets) / "services.json"))
+  if (!std::filesystem::is_regular_file(std::filesystem::path(opt.assets) / "services.json")) {
+    if (assetsNamed) return UsageError("--assets: no packaged resources in " + opt.assets.substr(0, 200));
     return Fail("no packaged resources in " + opt.assets + " (reinstall the game, or name the folder with --assets)",
                 1);
+  }
 
   std::string dataDir = opt.dataDir.empty() ? engine::FileSettingsStore::DefaultDirectory() : opt.dataDir;
   AppDesc desc = Describe(opt, dataDir);
@@ -237,7 +294,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   if (!opt.board.empty())
     if (BoardCode::Result opened = BoardCode::Open(opt.board); !opened.level)
       return UsageError("--board: " + Tr(BoardCode::ProblemKey(opened.problem)));
-  int code = opt.headless ? RunDriver(opt, nullptr) : RunWindow(opt);
+  int code = opt.headless ? RunDriver(opt, nullptr) : RunWindow(opt, argc > 0 ? argv[0] : "tindalo");
   engine::Worker::StopAll();  // before the solver's static tables go
   return code;
 }
@@ -316,7 +373,7 @@ int main(int argc, char** argv) {
   desc.firstScene.clear();  // loaded once the page's canvas is open
   Boot(std::move(desc));
   if (!engine::Font::Default()->loaded()) {
-    engine::WebPage::ShowProblem("Tindalo could not start: its font is missing from the download.");
+    engine::WebPage::ShowProblem(Language::Text("page.nofont"));
     return 1;
   }
   engine::GlfwOptions options = engine::GameWindow::UiOptions();
@@ -326,7 +383,7 @@ int main(int argc, char** argv) {
   static engine::GlfwPlatform window;
   std::string why;
   if (!window.Open(options, why)) {
-    engine::WebPage::ShowProblem("Tindalo needs WebGL, which this browser could not start (" + why + ").");
+    engine::WebPage::ShowProblem(Fill(Language::Text("page.nocontext"), {{"value", why}}));
     return 1;
   }
   static std::unique_ptr<engine::Driver> driver = MakeDriver();

@@ -18,8 +18,13 @@ enum class AppPlatform { Headless, Window, Browser };
 
 struct AppDesc {
   AppPlatform platform = AppPlatform::Headless;
-  // The packaged resources (levels, sprites, sounds, the services config).
+  // The packaged resources (levels, sprites, sounds, the services config): the build's own folder
+  // for tests and tools; the program always names its folder (so no build path is compiled in).
+#ifdef TINDALO_PROGRAM
+  std::string assets{};
+#else
   std::string assets = TINDALO_ASSET_DIR;
+#endif
   // The settings store of the run; null keeps the one installed (a restart on the same store).
   std::unique_ptr<engine::SettingsStore> store{};
   // Where the service logs and the reminders' file go; empty: nowhere (the browser, most tests).

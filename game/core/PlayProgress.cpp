@@ -242,7 +242,8 @@ void PlayProgress::ShowWordedLabel(int level) {
   }
   localized->Key = _daily ? "play.dailylevel" : "play.sharedlevel";
   const CalendarDate date = _dailyDate;
-  localized->Format = [date](const std::string& text) { return Fill(text, {{"date", date.ShortText()}}); };
+  // The title is in capitals: so is its date's month ("DÉFI DU 8 DÉC.").
+  localized->Format = [date](const std::string& text) { return Fill(text, {{"date", date.ShortTitle()}}); };
   localized->SetEnabled(true);
   localized->Refresh();
 }

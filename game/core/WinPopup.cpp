@@ -15,6 +15,7 @@
 #include "game/core/WinStars.h"
 #include "game/events/Events.h"
 #include "game/events/GameEvents.h"
+#include "game/lang/LocaleFormat.h"
 #include "game/state/MotionSetting.h"
 #include "game/state/Preference.h"
 #include "game/ui/PrefabController.h"
@@ -70,7 +71,7 @@ void WinPopup::Show() {
   transform()->SetLocalScale({0, 0, 0});
   // The label starts where its count-up will start, so it never shows the end value first.
   if (TextPercent) TextPercent->SetText(std::to_string(std::max(0, data.WinCount * 10 - 10)) + "%");
-  if (TextCoinTotal) TextCoinTotal->SetText(std::to_string(data.Coin));
+  if (TextCoinTotal) TextCoinTotal->SetText(LocaleFormat::Number(data.Coin));
   if (SliderPercent) SliderPercent->SetValue(static_cast<float>(data.WinCount - 1) / 10.0f);
   engine::Ref<WinPopup> self(this);
   engine::tween::Scale(transform(), {1, 1, 1}, 0.3f).Ease(engine::Ease::OutBack).OnComplete([self] {

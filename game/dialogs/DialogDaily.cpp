@@ -11,6 +11,7 @@
 #include "game/core/PlayController.h"
 #include "game/core/PlayProgress.h"
 #include "game/core/WinStars.h"
+#include "game/lang/LocaleFormat.h"
 #include "game/lang/LocalizedText.h"
 #include "game/progress/CalendarDate.h"
 #include "game/progress/ProgressStore.h"
@@ -48,7 +49,8 @@ void DialogDaily::Draw(const CalendarDate& today) {
                       [streak, best](const std::string&) { return WinStars::StreakLine(streak, best); });
   LocalizedText::Show(TextPlay, progress.DailyWonOn(today) ? "daily.again" : "daily.play");
   const CalendarDate first{today.year, today.month, 1};
-  const int offset = first.Weekday(), length = CalendarDate::DaysInMonth(today.year, today.month);
+  const int offset = (first.Weekday() - LocaleFormat::FirstWeekday() + 7) % 7,
+            length = CalendarDate::DaysInMonth(today.year, today.month);
   if (ImageToday) ImageToday->gameObject()->SetActive(false);
   for (int cell = 0; cell < static_cast<int>(Days.size()); ++cell) {
     const int day = cell - offset + 1;

@@ -22,6 +22,7 @@
 #include "game/dialogs/ThemeItem.h"
 #include "game/events/Events.h"
 #include "game/events/GameEvents.h"
+#include "game/lang/LocaleFormat.h"
 #include "game/state/Preference.h"
 #include "game/ui/AdReminder.h"
 #include "game/ui/PrefabController.h"
@@ -85,7 +86,7 @@ void DialogShop::Start() {
 }
 
 void DialogShop::Update() {
-  if (TextCoin) TextCoin->SetText(std::to_string(ShownCoins()));
+  if (TextCoin) TextCoin->SetText(LocaleFormat::Number(ShownCoins()));
   _oneSecond += engine::Time::deltaTime();
   if (_oneSecond > 1) {
     _oneSecond = 0;
@@ -155,7 +156,7 @@ void DialogShop::ShowPage(bool tubePage) {
     ColourTab(ButtonTube, TextTube, ImageIconTube, tubePage);
     ColourTab(ButtonThemes, TextTheme, ImageIconTheme, !tubePage);
     LocalizedText::Show(TextTitle, tubePage ? "shop.tube" : "shop.themes");
-    if (TextPrice) TextPrice->SetText(std::to_string(PriceRandom()));
+    if (TextPrice) TextPrice->SetText(LocaleFormat::Number(PriceRandom()));
     SetActive(SRTubes, tubePage);
     SetActive(SRThemes, !tubePage);
     RefrestInfo();

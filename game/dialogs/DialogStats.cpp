@@ -8,12 +8,13 @@
 #include "game/dialogs/DialogManager.h"
 #include "game/events/Events.h"
 #include "game/events/GameEvents.h"
+#include "game/lang/LocaleFormat.h"
 #include "game/progress/CalendarDate.h"
 #include "game/progress/ProgressStore.h"
 
 namespace {
 void Put(engine::ui::Text* text, int value) {
-  if (text) text->SetText(std::to_string(value));
+  if (text) text->SetText(LocaleFormat::Number(value));
 }
 }  // namespace
 

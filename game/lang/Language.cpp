@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/services/SystemTraits.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/lang/LocaleFormat.h"
 #include "sdk/overlay/OverlayText.h"
 
 namespace {
@@ -77,11 +78,13 @@ void Language::Use(const std::string& code) {
   if (CurrentCode() == code) return;
   CurrentCode() = code;
   ++_revision;
+  engine::SystemTraits::SetDocumentLanguage(code);
 }
 
 void Language::Choose(const std::string& forced, const std::string& locale) {
   // The stand-ins' screens (ads, login, review) read their words from the same tables.
   sdk::OverlayText::SetTranslator([](const std::string& key) { return TextIn(Current(), "sdk." + key); });
+  LocaleFormat::SetSystemLocales(locale);
   if (IsKnown(forced)) return Use(forced);
   std::optional<std::string> stored = engine::SettingsStore::Instance().GetString(KEY);
   if (stored && IsKnown(*stored)) return Use(*stored);
@@ -117,13 +120,18 @@ std::string Language::Text(std::string_view key) {
 
 std::vector<std::string> Language::Keys() { return TableOf(ENGLISH).keys; }
 
-std::string Language::FromLocale(std::string_view locale) {
-  std::string code;
-  for (char c : locale) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) break;
-    code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+std::string Language::FromLocale(std::string_view locales) {
+  while (!locales.empty()) {
+    const std::size_t end = std::min(locales.find(':'), locales.size());
+    std::string code;
+    for (char c : locales.substr(0, end)) {
+      if (!std::isalpha(static_cast<unsigned char>(c))) break;
+      code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    if (IsKnown(code)) return code;
+    locales.remove_prefix(std::min(end + 1, locales.size()));
   }
-  return IsKnown(code) ? code : std::string();
+  return {};
 }
 
 std::string Language::SystemLocale() { return engine::SystemTraits::PreferredLocale(); }

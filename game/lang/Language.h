@@ -43,8 +43,9 @@ class Language {
   // The language's own name ("Deutsch", "日本語").
   static std::string NativeName(const std::string& code) { return TextIn(code, "language.name"); }
 
-  // The code of a known language that `locale` names, or empty.
-  static std::string FromLocale(std::string_view locale);
+  // The code of the first known language that `locales` names (one locale, or a list best first
+  // joined by ':' as GNU's LANGUAGE writes it: "pt_BR:de"), or empty.
+  static std::string FromLocale(std::string_view locales);
   // The locale the system reports: LC_ALL, LC_MESSAGES, LANG (desktop); navigator.language (web).
   static std::string SystemLocale();
 

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "game/lang/Language.h"
+#include "game/lang/LocaleFormat.h"
 
 namespace {
 
@@ -68,7 +69,12 @@ std::string CalendarDate::Text() const {
 }
 
 std::string CalendarDate::ShortText() const {
-  return Tr("date.short", {{"month", Tr("month.short." + std::to_string(month))}, {"day", std::to_string(day)}});
+  return Tr("date.short", {{"month", Tr("month.short." + std::to_string(month))}, {"day", LocaleFormat::Day(day)}});
+}
+
+std::string CalendarDate::ShortTitle() const {
+  return Tr("date.short", {{"month", LocaleFormat::Upper(Tr("month.short." + std::to_string(month)))},
+                           {"day", LocaleFormat::Day(day)}});
 }
 
 std::string CalendarDate::MonthTitle() const {

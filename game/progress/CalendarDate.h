@@ -18,8 +18,11 @@ struct CalendarDate {
   CalendarDate AddDays(long days) const { return FromDayNumber(DayNumber() + days); }
   // "2026-12-30".
   std::string Text() const;
-  // "Dec 30", in the language in use.
+  // "Dec 30", "1er janv.", in the language in use.
   std::string ShortText() const;
+  // The same inside a title in capitals: "DEC 30", "1er JANV." (the month capitalised, the day as
+  // a date writes it).
+  std::string ShortTitle() const;
   // "DECEMBER 2026", in the language in use.
   std::string MonthTitle() const;
   static int DaysInMonth(int year, int month);

@@ -7,6 +7,8 @@
 #include "game/dialogs/DialogDaily.h"
 #include "game/dialogs/DialogStats.h"
 #include "game/dialogs/StatsButton.h"
+#include "game/lang/Language.h"
+#include "game/lang/LocaleFormat.h"
 #include "game/lang/LocalizedText.h"
 #include "game/scenes/MenuFrame.h"
 #include "game/scenes/Templates.h"
@@ -69,10 +71,16 @@ engine::GameObject* BuildDialogStats(engine::Transform* parent) {
 }
 
 void DayCells(const SceneNode& panel, DialogDaily* dialog) {
-  for (int c = 0; c < 7; ++c)
-    LocalizedText::Label(
+  // The week starts on the language's (and region's) first day: each column names its own.
+  for (int c = 0; c < 7; ++c) {
+    engine::ui::Text* label = LocalizedText::Label(
         panel.Child("Weekday" + std::to_string(c)).Pos(FIRST_DAY_X + DAY_STEP * c, WEEKDAYS_Y).Size(DAY_SIZE, 70),
         "weekday." + std::to_string(c + 1), SMALL_FONT, menu::INK);
+    if (auto* localized = label->gameObject()->GetComponent<LocalizedText>())
+      localized->Format = [c](const std::string&) {
+        return Tr("weekday." + std::to_string(LocaleFormat::WeekdayInColumn(c) + 1));
+      };
+  }
   for (int cell = 0; cell < DialogDaily::CELLS; ++cell) {
     const int week = cell / 7, day = cell % 7;
     SceneNode disc = panel.Child("Days" + std::to_string(cell))

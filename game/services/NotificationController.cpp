@@ -1,6 +1,7 @@
 #include "game/services/NotificationController.h"
 
 #include "engine/core/Random.h"
+#include "game/lang/Language.h"
 #include "sdk/config/WallClock.h"
 
 namespace {
@@ -33,14 +34,16 @@ void NotificationController::BehaviourStart() {
 }
 
 std::string NotificationController::RandomMessage() {
-  return notiMsg[engine::Random::Range(0, static_cast<int>(notiMsg.size()))];
+  return Tr(notiMsg[engine::Random::Range(0, static_cast<int>(notiMsg.size()))]);
 }
 
 void NotificationController::RegisterNotification() {
+  // A quit before the first frame comes before Start: the channel is registered here then.
+  if (m_NotificationChannel.Id.empty()) BehaviourStart();
   CancelAllNotification();
-  ScheduleNotification("Hello!", RandomMessage(), 1);
-  ScheduleNotification("Hello!", RandomMessage(), 2);
-  ScheduleNotification("We miss you", RandomMessage(), 7);
+  ScheduleNotification(Tr("reminder.title.soon"), RandomMessage(), 1);
+  ScheduleNotification(Tr("reminder.title.soon"), RandomMessage(), 2);
+  ScheduleNotification(Tr("reminder.title.week"), RandomMessage(), 7);
 }
 
 void NotificationController::CancelAllNotification() { Service().CancelAllNotifications(); }

@@ -11,13 +11,9 @@
 
 class NotificationController : public engine::Behaviour {
  public:
-  std::vector<std::string> notiMsg = {
-      "Have a nice day! Come and play Tindalo now!!",
-      "More difficult levels for you to challenge. Try it now!!",
-      "Long time no challenge will make your skills worse. Come and train yourself now!",
-      "Don't forget to take a break after working! Relax now by Tindalo!",
-      "More levels for you to challenge! Are you still the winner?",
-  };
+  // The reminders' texts: keys of the language tables, read in the language in use when they
+  // are scheduled.
+  std::vector<std::string> notiMsg = {"reminder.1", "reminder.2", "reminder.3", "reminder.4", "reminder.5"};
   static constexpr const char* NOTIFICATION_CHANNEL_ID = "tindaloquorvex_notification_channel";
   sdk::NotificationChannel m_NotificationChannel;
 

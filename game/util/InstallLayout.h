@@ -10,7 +10,7 @@ class InstallLayout {
  public:
   // The desktop entry's and metainfo's id; the window's class is its last word, lower case.
   static constexpr const char* APP_ID = "io.tindalo.Tindalo";
-  static constexpr const char* WINDOW_CLASS = "tindalo";
+  static constexpr const char* WINDOW_CLASS = "io.tindalo.Tindalo";
   // The window icon's resource under the asset folder.
   static constexpr const char* WINDOW_ICON = "Icons/tindalo-128";
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """The status and message of each kind of command line: answers (--help, --version), accepted
-edge values, and usage errors (an unknown option, a missing or malformed value, a value out of
-range, an unreadable file), each with status 2 and one line naming the option and --help.
+edge values, and usage errors (an unknown option, a missing, empty or malformed value, a value out
+of range, an unreadable file or folder, modes that conflict), each with status 2 and one line naming
+the option and --help; a normal quit writes nothing to standard error; the language follows
+--lang, then LANGUAGE (unless the locale is C), then LC_ALL / LC_MESSAGES / LANG.
 
 usage: command_line_test.py TINDALO"""
+import json
+import os
 import shutil
 import subprocess
 import sys
@@ -17,6 +21,8 @@ USAGE_ERRORS = [
     (["--seed", "-1"], "--seed"),
     (["--seed", "4294967296"], "--seed"),
     (["--seed", "twelve"], "--seed"),
+    (["--seed", "abc"], "not a number"),
+    (["--seed", ""], "not a number"),
     (["--frame", "0"], "--frame"),
     (["--frame", "2"], "--frame"),
     (["--frame", "0.00009"], "--frame"),
@@ -27,14 +33,44 @@ USAGE_ERRORS = [
     (["--script", "/nonexistent/commands.txt"], "--script"),
     (["--lang", "xx"], "--lang"),
     (["--lang"], "--lang"),
+    (["--lang", ""], "--lang"),
+    (["--lang", "zz_ZZ"], "--lang"),
+    (["--data-dir", ""], "--data-dir"),
+    (["--today", ""], "--today"),
+    (["--today", "2027-02-30"], "--today"),
+    (["--config", ""], "--config"),
+    (["--config", "/nonexistent/services.json"], "--config"),
+    (["--config", "/"], "--config"),
+    (["--assets", "/nonexistent"], "--assets"),
+    (["--assets", ""], "--assets"),
+    (["--driver"], "--driver"),
+    (["--notifications", "--script", "/dev/null"], "--script"),
 ]
+# (LANG, LANGUAGE, the language a run starts in).
+LOCALES = [("de_DE.UTF-8", None, "de"), ("de_DE.UTF-8", "zz:it:fr", "it"), ("C", "it", "en"),
+           ("ja_JP.UTF-8", "", "ja")]
 # Edge values a run takes: the frame's bounds as written, compared in double.
-ACCEPTED = [["--frame", "0.0001"], ["--frame", "1"], ["--seed", "4294967295"], ["--lang", "ja"]]
+ACCEPTED = [["--frame", "0.0001"], ["--frame", "1"], ["--seed", "4294967295"], ["--lang", "ja"], ["--lang", "fr_FR"],
+            ["--lang", "pt-BR.UTF-8"], ["--seed", "0"]]
 
 
-def run(game, data, args, stdin="quit\n"):
-    return subprocess.run([game, "--headless", "--data-dir", data] + args, input=stdin, capture_output=True,
-                          text=True, timeout=60)
+def run(game, data, args, stdin="quit\n", env=None):
+    head = [game] if "--driver" in args else [game, "--headless"]
+    return subprocess.run(head + ["--data-dir", data] + args, input=stdin, capture_output=True, text=True,
+                          timeout=60, env=env)
+
+
+def language_under(game, lang, language):
+    env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")}
+    env["LANG"] = lang
+    if language is not None:
+        env["LANGUAGE"] = language
+    data = tempfile.mkdtemp(prefix="tindalo-cli-lang-")
+    try:
+        r = run(game, data, [], "state\nquit\n", env)
+        return json.loads(r.stdout.splitlines()[0])["state"]["language"]
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
 
 
 def main():
@@ -52,21 +88,28 @@ def main():
         if "--lang" not in subprocess.run([game, "--help"], capture_output=True, text=True).stdout:
             failures.append("--help does not list --lang")
         for args, option in USAGE_ERRORS:
+            if args[0] == "--driver":  # --headless --driver: the two modes at once
+                args = ["--headless"] + args
             r = run(game, data, args)
             lines = r.stderr.strip().splitlines()
             if r.returncode != 2 or len(lines) != 1 or option not in lines[0] or "--help" not in lines[0] or r.stdout:
                 failures.append(f"{args}: status {r.returncode}, stderr {r.stderr!r}, stdout {r.stdout!r}")
         for args in ACCEPTED:
             r = run(game, data, args, "step\nquit\n")
-            if r.returncode != 0 or '"ok":true' not in r.stdout:
-                failures.append(f"{args} refused: status {r.returncode}, {r.stderr!r}")
+            if r.returncode != 0 or '"ok":true' not in r.stdout or r.stderr:
+                failures.append(f"{args}: status {r.returncode}, stderr {r.stderr!r}")
+        for lang, language, code in LOCALES:
+            got = language_under(game, lang, language)
+            if got != code:
+                failures.append(f"LANG={lang} LANGUAGE={language}: {got}, not {code}")
     finally:
         shutil.rmtree(data, ignore_errors=True)
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     if failures:
         sys.exit(1)
-    print(f"command line: {len(USAGE_ERRORS)} usage errors, {len(ACCEPTED)} edge values, --help, --version: ok")
+    print(f"command line: {len(USAGE_ERRORS)} usage errors, {len(ACCEPTED)} edge values, {len(LOCALES)} locales, "
+          "--help, --version: ok")
 
 
 if __name__ == "__main__":

@@ -222,7 +222,7 @@ TEST_F(ProductTest, TextsWithNumbersAndDatesRedrawInTheNewLanguage) {
   Do("tap DialogStats/ButtonCalendar");
   Wait(0.4f);
   auto text = [&](const std::string& path) { return Do("tree " + path)["nodes"][0]["text"].get<std::string>(); };
-  EXPECT_EQ(text("TextLevel"), "DAILY · Dec 30");
+  EXPECT_EQ(text("TextLevel"), "DAILY · DEC 30");
   EXPECT_EQ(text("DialogDaily/TextMonth"), "DECEMBER 2026");
   EXPECT_EQ(text("DialogDaily/TextStreak"), "STREAK 0 · BEST 0");
   Language::Set("ja");
@@ -230,11 +230,37 @@ TEST_F(ProductTest, TextsWithNumbersAndDatesRedrawInTheNewLanguage) {
   EXPECT_EQ(text("TextLevel"), "デイリー・12月30日");
   EXPECT_EQ(text("DialogDaily/TextMonth"), "2026年12月");
   EXPECT_EQ(text("DialogDaily/TextStreak"), "連続0日・最高0日");
-  EXPECT_EQ(text("DialogDaily/Weekday0"), "月");
+  EXPECT_EQ(text("DialogDaily/Weekday0"), "日") << "a Japanese calendar starts on Sunday";
   Language::Set("de");
   Step();
-  EXPECT_EQ(text("TextLevel"), "RÄTSEL VOM 30. Dez.");
+  EXPECT_EQ(text("TextLevel"), "RÄTSEL VOM 30. DEZ.");
   EXPECT_EQ(text("DialogDaily/TextMonth"), "DEZEMBER 2026");
+  EXPECT_EQ(text("DialogDaily/Weekday0"), "M") << "a German one on Monday";
+  CalendarDate::FixToday(std::nullopt);
+}
+
+// The calendar's week starts on the language's first day (Sunday in Japan and, by default, in
+// English and Portuguese; Monday elsewhere): 1 December 2026, a Tuesday, sits in that column.
+TEST_F(ProductTest, TheCalendarStartsTheWeekOnTheLanguagesFirstDay) {
+  CalendarDate::FixToday(CalendarDate::Parse("2026-12-30"));
+  struct Case {
+    const char* code;
+    const char* firstColumn;
+    const char* dayOne;
+  };
+  for (Case c : {Case{"ja", "日", "DialogDaily/Days2/Text"}, Case{"de", "M", "DialogDaily/Days1/Text"},
+                 Case{"en", "S", "DialogDaily/Days2/Text"}, Case{"fr", "L", "DialogDaily/Days1/Text"}}) {
+    SCOPED_TRACE(c.code);
+    Language::Set(c.code);
+    Restart();
+    OpenSettings();
+    Do("tap DialogSetting/ButtonStats");
+    Wait(0.4f);
+    Do("tap DialogStats/ButtonCalendar");
+    Wait(0.4f);
+    EXPECT_EQ(Do("tree DialogDaily/Weekday0")["nodes"][0]["text"], c.firstColumn);
+    EXPECT_EQ(Do("tree " + std::string(c.dayOne))["nodes"][0]["text"], "1");
+  }
   CalendarDate::FixToday(std::nullopt);
 }
 

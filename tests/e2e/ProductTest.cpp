@@ -184,7 +184,8 @@ TEST(LanguageLocale, ALocaleNamesItsLanguageOrNone) {
     const char* code;
   };
   for (Case c : {Case{"de_DE.UTF-8", "de"}, Case{"pt-BR", "pt"}, Case{"ja_JP", "ja"}, Case{"RU", "ru"}, Case{"C", ""},
-                 Case{"POSIX", ""}, Case{"", ""}, Case{"zz_ZZ", ""}, Case{"english", ""}})
+                 Case{"POSIX", ""}, Case{"", ""}, Case{"zz_ZZ", ""}, Case{"english", ""}, Case{"zz:it_IT:de", "it"},
+                 Case{"sv_SE:fr", "fr"}, Case{"::ja", "ja"}, Case{"zz:", ""}})
     EXPECT_EQ(Language::FromLocale(c.locale), c.code) << c.locale;
 }
 

@@ -112,7 +112,7 @@ TEST_F(ProgressPlayTest, DailyWinsMakeAStreakAndLeaveTheLevelAndTheGiftBarAlone)
     ASSERT_TRUE(state["daily"]["active"]);
     EXPECT_EQ(state["daily"]["date"], first.AddDays(day).Text());
     EXPECT_LE(state["level"]["NumBottle"], 9) << "a player at level 13 gets a small board";
-    EXPECT_EQ(Do("tree TextLevel")["nodes"][0]["text"], "DAILY · " + first.AddDays(day).ShortText());
+    EXPECT_EQ(Do("tree TextLevel")["nodes"][0]["text"], "DAILY · " + first.AddDays(day).ShortTitle());
     WinBoard();
     state = State();
     EXPECT_TRUE(state["progress"]["daily"]["won"]);

@@ -84,7 +84,7 @@ TEST_F(ShopTest, ASecondDrawTapDuringASpinNeitherChargesNorStartsAnother) {
   Step(10);
   Do("tap DialogShop/ButtonRandom");
   Step();
-  EXPECT_EQ(Shop()->TextCoin->text(), "1000");
+  EXPECT_EQ(Shop()->TextCoin->text(), "1,000");
   Wait(2);
   EXPECT_EQ(Data().NumUnlockTube(), 2);
   EXPECT_EQ(Data().Coin, 1000);
@@ -141,7 +141,7 @@ TEST_F(ShopTest, ThePressedActiveTabLogsAgainAndRedrawsNothing) {
   Do("tap DialogShop/ButtonThemes");
   EXPECT_EQ(Events(), std::vector<std::string>{"click_button_themes"});
   EXPECT_EQ(Shop()->TextTitle->text(), "THEMES");
-  EXPECT_EQ(Shop()->TextPrice->text(), "1000");
+  EXPECT_EQ(Shop()->TextPrice->text(), "1,000");
   EXPECT_TRUE(Shown(Shop()->SRThemes));
   EXPECT_FALSE(Shown(Shop()->SRTubes));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Installs the build into a temporary prefix and checks what a packager and a desktop rely on:
 bin/tindalo, its resources in share/tindalo, a desktop entry that desktop-file-validate accepts,
-icons, metainfo, one licence per credited package; then runs the installed game from / (the build
+icons from 16 px to scalable, metainfo that appstreamcli accepts (where it is installed), the
+manual page, the game's LICENSE and one licence per credited package; then runs the installed game from / (the build
 tree hidden from it by a moved copy of the prefix) until its board is laid out.
 
 usage: install_test.py --build DIR --credits FILE"""
@@ -36,9 +37,21 @@ def check_layout(prefix, credits):
                      "tindalo/Sprites/manifest.json", "tindalo/Icons/tindalo-128.png",
                      f"metainfo/{APP_ID}.metainfo.xml"):
         check(os.path.isfile(os.path.join(share, resource)), f"share/{resource} is missing")
-    for size in (48, 64, 128, 256, 512):
+    for size in (16, 24, 32, 48, 64, 128, 256, 512):
         icon = os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps", APP_ID + ".png")
         check(os.path.isfile(icon), f"the {size}px icon is missing")
+    scalable = os.path.join(share, "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")
+    check(os.path.isfile(scalable) and "<svg" in open(scalable).read(), "the scalable icon is missing")
+    man = os.path.join(share, "man", "man6", "tindalo.6")
+    check(os.path.isfile(man) and "--data-dir" in open(man).read().replace("\\-", "-"),
+          "the manual page is missing or lists no options")
+    licence = os.path.join(share, "doc", "tindalo", "LICENSE")
+    check(os.path.isfile(licence) and "MIT License" in open(licence).read(), "the game's LICENSE is missing")
+    metainfo = os.path.join(share, "metainfo", APP_ID + ".metainfo.xml")
+    if shutil.which("appstreamcli") and os.path.isfile(metainfo):
+        validate = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", metainfo],
+                                  capture_output=True, text=True)
+        check(validate.returncode == 0, f"appstreamcli validate: {validate.stdout}{validate.stderr}")
     entry = os.path.join(share, "applications", APP_ID + ".desktop")
     check(os.path.isfile(entry), "the desktop entry is missing")
     if os.path.isfile(entry):
@@ -47,7 +60,7 @@ def check_layout(prefix, credits):
               f"desktop-file-validate: {validate.stdout}{validate.stderr}")
         text = open(entry).read()
         for line in ("Type=Application", "Name=Tindalo", "Exec=tindalo", f"Icon={APP_ID}",
-                     "Categories=Game;LogicGame;", "StartupWMClass=tindalo"):
+                     "Categories=Game;LogicGame;", f"StartupWMClass={APP_ID}"):
             check(line in text.splitlines(), f"the desktop entry lacks {line}")
     licenses = os.path.join(share, "doc", "tindalo", "licenses")
     for credit in credits:

@@ -211,16 +211,18 @@ TEST_F(ProgramRobustnessTest, FifosDevicesAndLinksInTheServicesFilesNeverHangThe
   ASSERT_EQ(::mkfifo((dir / "data" / "analytics.jsonl").c_str(), 0600), 0);
   std::ofstream(outside) << "not a log";
   fs::create_symlink(outside, dir / "data" / "social_events.jsonl");
-  for (const std::string& config :
-       {fifo.string(), std::string("/dev/zero"), std::string(TINDALO_ASSET_DIR) + "/services.json"}) {
+  // A named config that is not a regular file is refused at once, with the usage status.
+  for (const std::string& config : {fifo.string(), std::string("/dev/zero")}) {
     SCOPED_TRACE(config);
     Result r = Run("--config " + config, kToTheBoard);
-    ASSERT_EQ(r.replies.size(), 5u) << Errors();
-    EXPECT_EQ(WEXITSTATUS(r.status), 0);
+    EXPECT_TRUE(r.replies.empty());
+    EXPECT_EQ(WEXITSTATUS(r.status), 2);
     EXPECT_LT(r.seconds, 20);
-    if (config != fifo.string() && config != "/dev/zero") continue;
-    EXPECT_NE(Errors().find(config + " is not a regular file"), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("--config: " + config + " is not a regular file"), std::string::npos) << Errors();
   }
+  Result r = Run("--config " + std::string(TINDALO_ASSET_DIR) + "/services.json", kToTheBoard);
+  ASSERT_EQ(r.replies.size(), 5u) << Errors();
+  EXPECT_EQ(WEXITSTATUS(r.status), 0);
   EXPECT_NE(Errors().find("service log: cannot open " + (dir / "data" / "analytics.jsonl").string()), std::string::npos)
       << Errors();
   std::ifstream in(outside);

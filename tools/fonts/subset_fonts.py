@@ -1,8 +1,12 @@
 #!/usr/bin/python3
 """The game's fallback fonts, cut down at build to the glyphs the language tables use: every
 character of assets/Lang/*.json that the main font lacks is taken from the first fallback that
-has it (Comfortaa for Cyrillic, M+ 1 for Japanese), plus whole small blocks a player's name may
-need (basic Cyrillic, kana). Needs Debian's python3-fonttools (run with /usr/bin/python3).
+has it (Manrope for Cyrillic, M+ 1 for Japanese), plus whole small blocks a player's name may
+need (basic Cyrillic, kana). Needs fontTools (Debian's python3-fonttools).
+
+A cut-down font is a modified version under the SIL Open Font License, which forbids it the
+original's Reserved Font Name: each subset is renamed "Tindalo NAME" (its copyright and licence
+entries kept), and its timestamps are the source font's, so two builds write the same bytes.
 
 usage: subset_fonts.py --lang DIR --main TTF --fallback NAME=FONT [--fallback ...] --out DIR
 Writes DIR/NAME.ttf, always with TrueType (quadratic) outlines: the game's distance-field glyph
@@ -71,6 +75,22 @@ def to_truetype(font):
     font.sfntVersion = "\x00\x01\x00\x00"
 
 
+def rename(font, family):
+    """Gives `font` the family `family` in every name record that names the font (family, full,
+    unique and PostScript names, typographic family); copyright, licence and designer stay."""
+    style = "Bold"
+    names = {1: family, 2: style, 3: f"{family} {style}", 4: f"{family} {style}",
+             6: (family + "-" + style).replace(" ", ""), 16: family, 17: style}
+    table = font["name"]
+    for record in list(table.names):
+        if record.nameID in names:
+            table.setName(names[record.nameID], record.nameID, record.platformID, record.platEncID, record.langID)
+        elif record.nameID in (18, 21, 22, 25):
+            table.removeNames(nameID=record.nameID)
+    if "CFF " in font:
+        font["CFF "].cff.fontNames = [names[6]]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lang", required=True)
@@ -97,6 +117,8 @@ def main():
         cutter.subset(font)
         if "CFF " in font:
             to_truetype(font)
+        rename(font, "Tindalo " + name.replace("-", " "))
+        font.recalcTimestamp = False
         target = os.path.join(args.out, name + ".ttf")
         font.save(target)
         print(f"subset_fonts: {name}.ttf: {len(mine)} characters, {os.path.getsize(target)} bytes")

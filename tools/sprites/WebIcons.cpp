@@ -72,11 +72,13 @@ bool WriteWebIcons(const std::string& dir, std::string& error) {
     float inset;
     bool fullBleed;
   };
-  // The home screen's icons, then the desktop's (hicolor sizes; 128 is also the window's icon).
+  // The home screen's icons, then the desktop's (hicolor sizes from a panel's 16 px to 512; 128 is
+  // also the window's icon).
   const Icon icons[] = {{"icon-192.png", 192, 0.0f, false},         {"icon-512.png", 512, 0.0f, false},
                         {"icon-maskable-512.png", 512, 0.2f, true}, {"icon-48.png", 48, 0.0f, false},
                         {"icon-64.png", 64, 0.0f, false},           {"icon-128.png", 128, 0.0f, false},
-                        {"icon-256.png", 256, 0.0f, false}};
+                        {"icon-256.png", 256, 0.0f, false},         {"icon-16.png", 16, 0.0f, false},
+                        {"icon-24.png", 24, 0.0f, false},           {"icon-32.png", 32, 0.0f, false}};
   for (const Icon& icon : icons)
     if (!WritePng(dir + "/" + icon.name, DrawIcon(icon.size, icon.inset, icon.fullBleed), error)) return false;
   return true;

@@ -46,7 +46,8 @@ self.addEventListener('fetch', (event) => {
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   let file = url.pathname.slice(scope.pathname.length);
   if (file === '') file = 'index.html';
-  if (request.mode === 'navigate' && file !== 'index.html') return;
+  // A licence opens as a page of its own (the credits' links), so it is served offline too.
+  if (request.mode === 'navigate' && file !== 'index.html' && !file.startsWith('licenses/')) return;
   if (LAZY.includes(file)) {
     event.respondWith(caches.open(CACHE).then((cache) => cache.match(file).then((hit) => hit ||
       fetch(request).then((answer) => {

@@ -65,7 +65,7 @@ def resample(source, target):
                 return False
     except (wave.Error, EOFError):
         return False
-    result = subprocess.run(["sox", "-D", source, "-r", str(WEB_SAMPLE_RATE), "-b", "16", target],
+    result = subprocess.run(["sox", "-R", "-D", source, "-r", str(WEB_SAMPLE_RATE), "-b", "16", target],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return result.returncode == 0 and os.path.exists(target)
 
@@ -78,7 +78,9 @@ def compress(source, target_wav):
     if not shutil.which("sox") or not source.endswith(".wav"):
         return None
     target = target_wav[:-4] + ".ogg"
-    result = subprocess.run(["sox", source, "-C", VORBIS_QUALITY, target], stdout=subprocess.DEVNULL,
+    # -R: sox's repeatable mode, a fixed seed for its dither and the Ogg stream's serial number, so
+    # two builds write the same bytes.
+    result = subprocess.run(["sox", "-R", source, "-C", VORBIS_QUALITY, target], stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     if result.returncode != 0 or not os.path.exists(target) or os.path.getsize(target) >= os.path.getsize(source):
         if os.path.exists(target):

@@ -5,10 +5,14 @@ id (a digest of every other file of the site) and its list of files; the picture
 first frame (--lazy) go to lazy/ with their list in lazy.json, and the worker caches them as the
 page fetches them.
 
-usage: site.py --shell DIR --icons DIR [--lazy DIR] --site DIR   (without --lazy, the site's own
-lazy/ stays as it is)"""
+The page's own words come from the language tables (--lang, their page.* keys), and the licence
+texts already in site/licenses/ join the files the worker keeps, so the credits open offline.
+
+usage: site.py --shell DIR --icons DIR [--lang DIR] [--lazy DIR] --site DIR   (--lang defaults to
+this tree's assets/Lang; without --lazy, the site's own lazy/ stays as it is)"""
 import argparse
 import hashlib
+import html
 import json
 import os
 import shutil
@@ -35,14 +39,41 @@ def copy_lazy(source, site):
     return ["lazy/" + p for p in paths]
 
 
+def page_texts(lang_dir):
+    """{code: {key: text}} of every table's page.* keys."""
+    texts = {}
+    for name in sorted(os.listdir(lang_dir)):
+        if name.endswith(".json"):
+            with open(os.path.join(lang_dir, name), encoding="utf-8") as f:
+                table = json.load(f)
+            texts[name[:-5]] = {k: v for k, v in table.items() if k.startswith("page.")}
+    return texts
+
+
+def write_page(shell, site, texts):
+    """index.html with the page's texts filled in (English in the markup, the others for its script)."""
+    with open(os.path.join(shell, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    english = texts["en"]
+    page = page.replace("@DESCRIPTION@", html.escape(english["page.description"]))
+    page = page.replace("@CANVAS@", html.escape(english["page.canvas"]))
+    # Inside <script>: "</" written as "<\/" so no text can end the script early.
+    page = page.replace("@PAGE_TEXTS@", json.dumps(texts, ensure_ascii=False, sort_keys=True).replace("</", "<\\/"))
+    with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--shell", required=True)
     parser.add_argument("--icons", required=True)
+    parser.add_argument("--lang", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                       "assets", "Lang"))
     parser.add_argument("--lazy")
     parser.add_argument("--site", required=True)
     args = parser.parse_args()
-    for name in ("index.html", "manifest.webmanifest"):
+    write_page(args.shell, args.site, page_texts(args.lang))
+    for name in ("manifest.webmanifest",):
         shutil.copyfile(os.path.join(args.shell, name), os.path.join(args.site, name))
     for name in ICONS:
         source = os.path.join(args.icons, name)
@@ -50,7 +81,9 @@ def main():
             sys.exit(f"site: {source} is missing: the desktop build's sprite generator draws it (--web-icons)")
         shutil.copyfile(source, os.path.join(args.site, name))
     lazy = copy_lazy(args.lazy, args.site)
-    files = ["index.html", "manifest.webmanifest"] + ICONS + PROGRAM + ["lazy.json"]
+    licences_dir = os.path.join(args.site, "licenses")
+    licences = sorted("licenses/" + n for n in os.listdir(licences_dir)) if os.path.isdir(licences_dir) else []
+    files = ["index.html", "manifest.webmanifest"] + ICONS + PROGRAM + ["lazy.json"] + licences
     digest = hashlib.sha256()
     for name in files + lazy:
         path = os.path.join(args.site, name)

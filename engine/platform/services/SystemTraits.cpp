@@ -10,20 +10,37 @@ namespace engine {
 
 std::string SystemTraits::PreferredLocale() {
 #ifdef __EMSCRIPTEN__
-  char buffer[64] = {};
+  char buffer[256] = {};
   // clang-format off
   EM_ASM(
       {
-        var language = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+        var language = (navigator.languages && navigator.languages.join(":")) || navigator.language || "";
         stringToUTF8(language, $0, $1);
       },
       buffer, static_cast<int>(sizeof buffer));
   // clang-format on
   return buffer;
 #else
+  std::string locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* value = std::getenv(name); value && *value) return value;
-  return {};
+    if (const char* value = std::getenv(name); value && *value) {
+      locale = value;
+      break;
+    }
+  // GNU gettext's LANGUAGE, a list such as "fr:de", comes first, except under the C locale.
+  const char* list = std::getenv("LANGUAGE");
+  if (list && *list && !locale.empty() && locale != "C" && locale != "POSIX") return std::string(list) + ":" + locale;
+  return locale;
+#endif
+}
+
+void SystemTraits::SetDocumentLanguage(const std::string& code) {
+#ifdef __EMSCRIPTEN__
+  // clang-format off
+  EM_ASM({ document.documentElement.lang = UTF8ToString($0); }, code.c_str());
+  // clang-format on
+#else
+  (void)code;
 #endif
 }
 

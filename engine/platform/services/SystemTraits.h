@@ -17,9 +17,13 @@ class SystemTraits {
 
   // "web" in the browser, "desktop" elsewhere (the build a player reports).
   static const char* BuildName() { return kBrowser ? "web" : "desktop"; }
-  // The player's preferred language as the system gives it: the browser's first language, or
-  // the first of LC_ALL, LC_MESSAGES and LANG that is set; empty when none is.
+  // The player's preferred languages as the system gives them, best first and joined by ':': the
+  // browser's languages, or GNU's LANGUAGE list followed by the first of LC_ALL, LC_MESSAGES and
+  // LANG that is set (LANGUAGE is ignored under the C locale, as gettext does); empty when none is.
   static std::string PreferredLocale();
+  // Tells the page which language its texts are in (<html lang>, for screen readers and
+  // translation offers); nothing outside a browser.
+  static void SetDocumentLanguage(const std::string& code);
   // The system asks for reduced motion (the page's prefers-reduced-motion); false on desktop.
   static bool PrefersReducedMotion();
   // `relative` resolved against the page's own address (https://host/game/ + relative); empty

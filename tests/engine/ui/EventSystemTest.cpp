@@ -51,6 +51,9 @@ struct RoutingCase {
   std::optional<std::string> hit;
 };
 
+// A case prints as its name (test listings and ctest's names), not as a dump of its bytes.
+void PrintTo(const RoutingCase& c, std::ostream* os) { *os << c.name; }
+
 class RoutingTest : public EventSystemTest, public ::testing::WithParamInterface<RoutingCase> {};
 
 TEST_P(RoutingTest, TopmostRaycastTargetTakesTheTap) {

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "game/lang/Language.h"
 #include "game/services/NotificationController.h"
 #include "tests/game/services/ServiceTreeFixture.h"
 
@@ -15,13 +16,16 @@ class NotificationTest : public ServiceTreeTest {
   void ExpectReminderSetFrom(std::int64_t from) {
     auto pending = Pending();
     ASSERT_EQ(pending.size(), 3u);
-    const std::pair<const char*, std::int64_t> expected[] = {{"Hello!", 1}, {"Hello!", 2}, {"We miss you", 7}};
+    const std::pair<const char*, std::int64_t> expected[] = {
+        {"Your bottles are waiting", 1}, {"Your bottles are waiting", 2}, {"It has been a while", 7}};
     NotificationController& probe = *engine::FindObjectOfType<NotificationController>();
+    std::vector<std::string> texts;
+    for (const std::string& key : probe.notiMsg) texts.push_back(Tr(key));
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(pending[i].Content.Title, expected[i].first);
       EXPECT_EQ(pending[i].Content.FireTime, from + expected[i].second * kDay);
       EXPECT_EQ(pending[i].ChannelId, NotificationController::NOTIFICATION_CHANNEL_ID);
-      EXPECT_NE(std::find(probe.notiMsg.begin(), probe.notiMsg.end(), pending[i].Content.Text), probe.notiMsg.end());
+      EXPECT_NE(std::find(texts.begin(), texts.end(), pending[i].Content.Text), texts.end()) << pending[i].Content.Text;
     }
   }
 };

@@ -88,7 +88,7 @@ TEST_F(ServicesDriverTest, CommandsStateFieldsAndServiceLogs) {
 
   const json& paused = r[9]["state"]["notifications"];
   ASSERT_EQ(paused.size(), 3u);
-  EXPECT_EQ(paused[2]["title"], "We miss you");
+  EXPECT_EQ(paused[2]["title"], "It has been a while");
   EXPECT_TRUE(paused[0]["fireAt"].get<std::string>().ends_with("Z"));
   EXPECT_EQ(r[11]["analytics"], json::parse(R"([{"name": "start_game_1", "params": {}}])"))
       << "events answers what is new since the last call: the board of the first level opened";
@@ -100,7 +100,7 @@ TEST_F(ServicesDriverTest, CommandsStateFieldsAndServiceLogs) {
 
   std::string listed = Run("--notifications");
   EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3) << listed;
-  EXPECT_NE(listed.find("We miss you"), std::string::npos);
+  EXPECT_NE(listed.find("It has been a while"), std::string::npos);
 }
 
 TEST_F(ServicesDriverTest, RemoteValuesSetBeforeTheFetchReachTheRecordOnTheThirdFrame) {
@@ -111,17 +111,18 @@ TEST_F(ServicesDriverTest, RemoteValuesSetBeforeTheFetchReachTheRecordOnTheThird
   EXPECT_EQ(config["ShowAdResumeGame"], false);
 }
 
-TEST_F(ServicesDriverTest, AMissingServicesConfigStillRunsTheGame) {
-  auto r2 = [&] {
-    std::ofstream(dir / "script.txt") << "step 70\nstate\nquit\n";
-    std::vector<json> replies;
-    std::istringstream lines(
-        Run("--headless --config " + (dir / "absent.json").string() + " --script " + (dir / "script.txt").string()));
-    for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));
-    return replies;
-  }();
-  ASSERT_EQ(r2.size(), 3u);
-  EXPECT_EQ(r2[1]["state"]["ads"]["interReady"], true) << "defaults: loads fill after a second";
+// A config named on the command line that cannot be read ends the run before it starts; one
+// that reads but names nothing leaves every service at its defaults.
+TEST_F(ServicesDriverTest, ANamedConfigMustReadAndAnEmptyOneLeavesTheDefaults) {
+  std::ofstream(dir / "script.txt") << "step 70\nstate\nquit\n";
+  const std::string script = " --script " + (dir / "script.txt").string();
+  EXPECT_EQ(Run("--headless --config " + (dir / "absent.json").string() + script), "");
+  std::ofstream(dir / "empty.json") << "{}";
+  std::vector<json> replies;
+  std::istringstream lines(Run("--headless --config " + (dir / "empty.json").string() + script));
+  for (std::string line; std::getline(lines, line);) replies.push_back(json::parse(line));
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_EQ(replies[1]["state"]["ads"]["interReady"], true) << "defaults: loads fill after a second";
 }
 
 }  // namespace
