@@ -16,6 +16,7 @@
 #include "game/core/PlayController.h"
 #include "game/core/WaterEffect.h"
 #include "game/services/AudioController.h"
+#include "game/services/PourSound.h"
 #include "game/state/Preference.h"
 #include "game/ui/PrefabController.h"
 
@@ -42,6 +43,11 @@ float FlowShare(float elapsed, float total, float begin, float end) {
 }
 
 ::AudioController* Audio() { return GameController::AudioController; }
+
+// The pour's loop sounds while this bottle's stream flows, pitched by its target's fill.
+void ReportFlow(const Bottle* stream, bool flowing, float fill) {
+  if (::AudioController* audio = Audio(); audio && audio->PourSound) audio->PourSound->Flow(stream, flowing, fill);
+}
 
 }  // namespace
 
@@ -297,7 +303,6 @@ void Bottle::PourBack(std::shared_ptr<Pour> pour) {
 }
 
 void Bottle::OnPour(float time, int num) {
-  if (Audio()) Audio()->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_WATER);
   const float total = time;
   if (num > 0) time /= static_cast<float>(num);
   const int size = GetCurrentSize();
@@ -321,7 +326,6 @@ void Bottle::OnPour(float time, int num) {
         })
         .OnComplete([self, last] {
           if (!self || !last) return;
-          if (Audio()) Audio()->StopSound();
           if (self->WaterEffect) self->WaterEffect->Hide();
         });
   }
@@ -483,13 +487,13 @@ float Bottle::SurfaceLevel() const {
 // `_streamLength` and back: growing, its head falls from the lip; shrinking, its tail does.
 void Bottle::PlaceStream() {
   _liquid.streaming = false;
-  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return;
+  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return ReportFlow(this, false, 0);
   engine::Transform* t = WaterLine->transform();
   t->SetEulerAngles({0, 0, 0});
   const float length = WaterLine->rectTransform()->sizeDelta().y;
   if (!_streamInto || length <= 0.01f || _streamLength <= 0) {
     t->SetLocalScale({t->localScale().x, 1e-4f, 1});
-    return;
+    return ReportFlow(this, false, 0);
   }
   const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().y : 1.0f, 1e-6f);
   const float surface = _streamInto->SurfaceLevel();
@@ -506,6 +510,9 @@ void Bottle::PlaceStream() {
   t->SetLocalScale({t->localScale().x, (top - bottom) / (length * perUnit), 1});
   t->SetPosition({centreX, top, t->position().z});
   _liquid.streaming = top - bottom > 0.01f;
+  float fill = 0;
+  for (float v : _streamInto->DrawnVolumes()) fill += v / SLOTS;
+  ReportFlow(this, _liquid.streaming, fill);
   _liquid.streamX = centreX;
   _liquid.streamTop = top;
   _liquid.streamBottom = bottom;
@@ -516,6 +523,7 @@ void Bottle::StopStream() {
   _streamLength = 0;
   _streamFalling = false;
   _liquid.streaming = false;
+  ReportFlow(this, false, 0);
 }
 
 engine::Vector3 Bottle::BandCentre(int slot) const {
@@ -543,6 +551,7 @@ void Bottle::Awake() {
 }
 
 void Bottle::OnDestroy() {
+  ReportFlow(this, false, 0);
   if (_layoutHook) engine::Engine::RemovePhase(_layoutHook);
   _layoutHook = 0;
 }

@@ -77,16 +77,23 @@ void Board(const SceneNode& canvas, PlayController* play) {
   play->TempBottleTrans = area.Child("TempBottleTrans").Size(kBoardWidth, kBoardHeight).Scale(kBoardScale).rect();
   auto* fit = area.Add<BoardFit>();
   fit->Area = area.rect();
-  fit->Board = board.transform();
+  fit->Board = board.rect();
+  fit->Grid = grid;
   fit->TempBottleTrans = play->TempBottleTrans;
   for (auto* group : play->HorizontalLayoutGroups) fit->Rows.push_back(group->transform());
-  fit->CellWidth = kBottleWidth;
-  fit->CellHeight = kRowHeight;
-  fit->RowSpacing = kRowSpacing;
-  fit->ColumnSpacing = kColumnSpacing;
-  fit->Headroom = Bottle::LIFT;
-  fit->Margin = kBoardMargin;
-  fit->MaxScale = kBoardMaxScale;
+  fit->Bottles = play->Bottles;
+  board::Measures& m = fit->Measures;
+  m.cellWidth = kBottleWidth;
+  m.cellHeight = kRowHeight;
+  m.rowSpacing = kRowSpacing;
+  m.headroom = kBoardHeadroom;
+  m.minColumnSpacing = kColumnSpacing;
+  m.maxColumnSpacing = kMaxColumnSpacing;
+  m.margin = kBoardMargin;
+  m.maxScale = kBoardMaxScale;
+  m.maxRows = kRows;
+  m.authoredColumns = kSlotsPerRow;
+  m.maxColumns = kMaxSlotsPerRow;
 }
 
 engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name, const char* icon,

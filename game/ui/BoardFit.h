@@ -1,32 +1,44 @@
-// Scales the board to the bottles it shows: a small board grows to use the screen's height and
-// width, a full one of three rows of five shrinks to fit; the layer a pouring bottle moves into
-// keeps the board's scale, so a bottle keeps its size as it leaves its row.
+// Lays the board out for the screen it has: the shape (rows, bottles a row, scale, spacing) from
+// BoardLayout for the bottles shown and the area between the header and the buttons, the bottles
+// moved into their rows, the rows in the middle of that area with the pour's headroom above them.
+// The layer a pouring bottle moves into keeps the board's place and scale, so a bottle keeps its
+// size as it leaves its row. Runs every frame: a resized window or an extra bottle lays out again.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/ui/BoardLayout.h"
 
 namespace engine {
 class Transform;
 }
 namespace engine::ui {
+class GridLayoutGroup;
 class RectTransform;
-}
+}  // namespace engine::ui
+
+class Bottle;
 
 class BoardFit : public engine::Behaviour {
  public:
   engine::ui::RectTransform* Area = nullptr;
-  engine::Transform* Board = nullptr;
-  engine::Transform* TempBottleTrans = nullptr;
-  // Each row of the board; a row's shown children are its bottles.
+  engine::ui::RectTransform* Board = nullptr;
+  engine::ui::GridLayoutGroup* Grid = nullptr;
+  engine::ui::RectTransform* TempBottleTrans = nullptr;
+  // Each row of the board, and every bottle slot in board order.
   std::vector<engine::Transform*> Rows;
-  float CellWidth = 0, CellHeight = 0, RowSpacing = 0, ColumnSpacing = 0;
-  // Room kept above the top row (a lifted bottle) and at each side.
-  float Headroom = 0, Margin = 0;
-  float MinScale = 0.5f, MaxScale = 1.4f;
+  std::vector<Bottle*> Bottles;
+  board::Measures Measures;
 
   void Update() override;
-  // The scale for `rows` rows of at most `columns` bottles in an area of the given size.
-  float ScaleFor(int rows, int columns, float width, float height) const;
+  // The shape laid out last.
+  const board::Shape& shape() const { return _shape; }
+
+ private:
+  void PlaceBottles(int columns);
+  void PlaceBoard();
+
+  board::Shape _shape;
+  int _placedColumns = -1;
 };
