@@ -44,6 +44,20 @@ float FlowShare(float elapsed, float total, float begin, float end) {
 
 ::AudioController* Audio() { return GameController::AudioController; }
 
+// The inside of the chosen skin's glass, in picture pixels.
+const std::vector<glass::Point>& ChosenOutline() {
+  static const std::array<std::vector<glass::Point>, glass::kSkins> outlines = [] {
+    std::array<std::vector<glass::Point>, glass::kSkins> all;
+    for (int i = 0; i < glass::kSkins; ++i) all[static_cast<std::size_t>(i)] = glass::Outline(i);
+    return all;
+  }();
+  const int skin = std::clamp(Preference::Instance()->DataGame.DefaultTube, 0, glass::kSkins - 1);
+  return outlines[static_cast<std::size_t>(skin)];
+}
+
+// Air between a hovering glass and the mouths below it, in layout units.
+constexpr float kFlightGap = 24;
+
 // The pour's loop sounds while this bottle's stream flows, pitched by its target's fill.
 void ReportFlow(const Bottle* stream, bool flowing, float fill) {
   if (::AudioController* audio = Audio(); audio && audio->PourSound) audio->PourSound->Flow(stream, flowing, fill);
@@ -130,6 +144,7 @@ void Bottle::KillAllTween() {
   if (RectContent) engine::tween::KillAll(RectContent);
   if (WaterLine) engine::tween::KillAll(WaterLine->rectTransform());
   StopStream();
+  _flight.Stop();
 }
 
 void Bottle::OnPoured(int idColor, int num) {
@@ -158,6 +173,8 @@ void Bottle::ResetBottle() {
     engine::tween::KillAll(WaterLine->rectTransform());
   }
   StopStream();
+  _flight.Stop();
+  _flightTarget = engine::Ref<Bottle>();
   SetVisible(WaterLine, false);
   SetVisible(WaterEffect, false);
   SetVisible(WaterEffect2, false);
@@ -207,7 +224,11 @@ void Bottle::PourTo(Bottle* bottle, int numCanPour) {
   }
   engine::Ref<Bottle> self(this);
   Tilt(20 * pour->side, TIME_MOVE);
-  engine::tween::Move(RectContent, anchor, TIME_MOVE).OnComplete([self, pour] {
+  (void)anchor;
+  _flightTarget = bottle;
+  const engine::Vector3 start = RectContent->position();
+  _flight.Out({start.x, start.y});
+  Fly(TIME_MOVE).OnComplete([self, pour] {
     if (self) self->PourArrived(pour);
   });
 }
@@ -227,6 +248,7 @@ bool Bottle::PourAlive(const Pour& pour) const {
 
 void Bottle::PourArrived(std::shared_ptr<Pour> pour) {
   if (!PourAlive(*pour)) return;
+  _flight.Hover();
   if (WaterLine) {
     WaterLine->rectTransform()->SetSizeDelta({STREAM_WIDTH, 0});
     SetVisible(WaterLine, true);
@@ -290,7 +312,9 @@ void Bottle::PourStreamGone(std::shared_ptr<Pour> pour) {
   if (pour->isDone) pour->target->CheckDone();
   OnPourSuccess(pour->numCanPour);
   engine::Ref<Bottle> self(this);
-  engine::tween::Move(RectContent, transform()->position(), TIME_MOVE).OnComplete([self, pour] {
+  const engine::Vector3 start = RectContent->position();
+  _flight.Back({start.x, start.y});
+  Fly(TIME_MOVE).OnComplete([self, pour] {
     if (self) self->PourBack(pour);
   });
 }
@@ -431,16 +455,10 @@ std::array<float, Bottle::SLOTS> Bottle::DrawnVolumes() const {
 
 // The chosen skin's inside, from the same outline its mask is drawn from, placed on the body.
 void Bottle::GlassInWorld(liquid::Polygon& out) const {
-  static const std::array<std::vector<glass::Point>, glass::kSkins> outlines = [] {
-    std::array<std::vector<glass::Point>, glass::kSkins> all;
-    for (int i = 0; i < glass::kSkins; ++i) all[static_cast<std::size_t>(i)] = glass::Outline(i);
-    return all;
-  }();
-  const int skin = std::clamp(Preference::Instance()->DataGame.DefaultTube, 0, glass::kSkins - 1);
   const engine::Rect area = RectContent->rect();
   const float sx = area.width / glass::kPictureWidth, sy = area.height / glass::kPictureHeight;
   const engine::Affine toWorld = RectContent->localToWorld();
-  const auto& outline = outlines[static_cast<std::size_t>(skin)];
+  const auto& outline = ChosenOutline();
   out.resize(outline.size());
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const engine::Vector3 w = toWorld.Apply({area.xMin() + outline[i].x * sx, area.yMax() - outline[i].y * sy, 0});
@@ -546,7 +564,9 @@ void Bottle::Awake() {
   // where this frame's tilt, fills and board place it.
   engine::Ref<Bottle> self(this);
   _layoutHook = engine::Engine::AddPhase(engine::Phase::Layout, [self] {
-    if (self) self->LevelLiquid();
+    if (!self) return;
+    self->PlaceInFlight();
+    self->LevelLiquid();
   });
 }
 
@@ -608,6 +628,51 @@ void Bottle::LevelLiquid() {
   PlaceSurface(WaterEffect, SurfaceLevel());
   PlaceSurface(WaterEffect2, SurfaceLevel());
   PlaceStream();
+}
+
+engine::Tween Bottle::Fly(float duration) {
+  engine::Ref<Bottle> self(this);
+  return engine::tween::To<float>(
+      this, [self] { return self ? self->_flight.progress : 1.0f; },
+      [self](float u) {
+        if (self) self->_flight.progress = u;
+      },
+      1.0f, duration);
+}
+
+// The body where its flight puts it this frame, from where its target and its own slot stand now.
+void Bottle::PlaceInFlight() {
+  if (!_flight.active() || !RectContent) return;
+  if (!_flightTarget || !_flightTarget->RectContent) return _flight.Stop();
+  const engine::Vector2 pivot = _flight.Place(FlightFrame());
+  RectContent->SetPosition({pivot.x, pivot.y, RectContent->position().z});
+}
+
+PourFlight::Frame Bottle::FlightFrame() const {
+  PourFlight::Frame f;
+  f.body = RectContent->localToWorld();
+  const engine::Rect area = RectContent->rect();
+  const float sx = area.width / glass::kPictureWidth, sy = area.height / glass::kPictureHeight;
+  for (const glass::Point& p : ChosenOutline()) f.outline.push_back({area.xMin() + p.x * sx, area.yMax() - p.y * sy});
+  // The liquid leaves from the mouth's lower end; upright, from the end facing the target.
+  const engine::Vector2 right = f.outline.front(), left = f.outline.back();
+  const float rightY = f.body.b * right.x + f.body.d * right.y, leftY = f.body.b * left.x + f.body.d * left.y;
+  const bool fromLeft = std::fabs(rightY - leftY) < 1e-4f
+                            ? _flightTarget->transform()->position().x < transform()->position().x
+                            : leftY < rightY;
+  f.lip = fromLeft ? left : right;
+  const engine::Vector3 home = transform()->position();
+  f.home = {home.x, home.y};
+  f.homeTop = home.y;
+  f.targetTop = _flightTarget->transform()->position().y;
+  f.mouthX = _flightTarget->transform()->position().x;
+  const float scale = std::hypot(f.body.a, f.body.b);
+  const float stream =
+      WaterLine ? WaterLine->rectTransform()->rect().width * std::fabs(WaterLine->transform()->localScale().x) * scale
+                : 0;
+  f.streamOffset = fromLeft ? -stream / 2 : stream / 2;
+  f.gap = kFlightGap * scale;
+  return f;
 }
 
 engine::Tween Bottle::Tilt(float degrees, float duration) {
