@@ -672,6 +672,14 @@ PourFlight::Frame Bottle::FlightFrame() const {
                 : 0;
   f.streamOffset = fromLeft ? -stream / 2 : stream / 2;
   f.gap = kFlightGap * scale;
+  f.boardLeft = f.boardRight = home.x;
+  const float half = RectContent->rect().width / 2 * scale;
+  if (PlayController)
+    for (const Bottle* b : PlayController->Bottles)
+      if (b && b->gameObject()->activeInHierarchy()) {
+        f.boardLeft = std::min(f.boardLeft, b->transform()->position().x - half);
+        f.boardRight = std::max(f.boardRight, b->transform()->position().x + half);
+      }
   return f;
 }
 

@@ -36,25 +36,49 @@ engine::Vector2 PourFlight::HoverPivot(const Frame& f) {
   return {f.mouthX - f.streamOffset - lip.x, f.targetTop + f.gap - Lowest(f)};
 }
 
-engine::Vector2 PourFlight::Along(engine::Vector2 from, engine::Vector2 to, float air, float u) {
-  const float up = std::fabs(air - from.y), across = std::fabs(to.x - from.x), down = std::fabs(air - to.y);
-  const float total = up + across + down;
-  if (total < 1e-6f) return to;
+// A glass rises out of its row until it clears the row's mouths, then goes across in that air.
+// Between rows it goes by the lane beside the board on the nearer side, at the height that
+// clears the row it leaves, then at the height that clears the row it reaches.
+std::vector<engine::Vector2> PourFlight::Route(const Frame& f, engine::Vector2 from, float fromTop, engine::Vector2 to,
+                                               float toTop) {
+  const float low = Lowest(f);
+  const float airFrom = std::max(fromTop + f.gap - low, from.y), airTo = std::max(toTop + f.gap - low, to.y);
+  if (std::fabs(fromTop - toTop) < f.gap) {
+    const float air = std::max(airFrom, airTo);
+    return {from, {from.x, air}, {to.x, air}, to};
+  }
+  float left = 0, right = 0;
+  for (engine::Vector2 p : f.outline) {
+    const float x = f.body.a * p.x + f.body.c * p.y;
+    left = std::min(left, x), right = std::max(right, x);
+  }
+  const float middle = (from.x + to.x) / 2;
+  const float lane =
+      middle < (f.boardLeft + f.boardRight) / 2 ? f.boardLeft - f.gap - right : f.boardRight + f.gap - left;
+  return {from, {from.x, airFrom}, {lane, airFrom}, {lane, airTo}, {to.x, airTo}, to};
+}
+
+engine::Vector2 PourFlight::Along(const std::vector<engine::Vector2>& route, float u) {
+  float total = 0;
+  for (std::size_t i = 1; i < route.size(); ++i)
+    total += std::hypot(route[i].x - route[i - 1].x, route[i].y - route[i - 1].y);
+  if (route.empty()) return {};
+  if (total < 1e-6f) return route.back();
   float d = std::clamp(u, 0.0f, 1.0f) * total;
-  if (d <= up) return {from.x, from.y + (air - from.y) * (up > 0 ? d / up : 1)};
-  d -= up;
-  if (d <= across) return {from.x + (to.x - from.x) * (across > 0 ? d / across : 1), air};
-  d -= across;
-  return {to.x, air + (to.y - air) * (down > 0 ? d / down : 1)};
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    const engine::Vector2 a = route[i - 1], b = route[i];
+    const float leg = std::hypot(b.x - a.x, b.y - a.y);
+    if (d <= leg && leg > 0) return {a.x + (b.x - a.x) * d / leg, a.y + (b.y - a.y) * d / leg};
+    d -= leg;
+  }
+  return route.back();
 }
 
 engine::Vector2 PourFlight::Place(const Frame& f) const {
   const engine::Vector2 hover = HoverPivot(f);
-  // Clear of the body's own row: its glass lifted above that row's mouths.
-  const float clearOfHome = f.homeTop + f.gap - Lowest(f);
   switch (_leg) {
-    case Leg::Out: return Along(_start, hover, std::max({clearOfHome, hover.y, _start.y}), progress);
-    case Leg::Back: return Along(hover, f.home, std::max(clearOfHome, hover.y), progress);
+    case Leg::Out: return Along(Route(f, _start, f.homeTop, hover, f.targetTop), progress);
+    case Leg::Back: return Along(Route(f, hover, f.targetTop, f.home, f.homeTop), progress);
     default: return hover;
   }
 }

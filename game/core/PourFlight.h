@@ -1,7 +1,8 @@
 // Where a pouring bottle's body is on each frame of its pour, so its glass stays clear of the
-// glasses around it: out of its row straight up until it clears the row's mouths, across above
-// the rows, then hovering over its target with its lip over the target's mouth and its lowest
-// point above the target row's mouths; the way back the same in reverse. Everything is worked
+// glasses around it: out of its row straight up until it clears the row's mouths, across in the
+// air above that row (to another row by the lane beside the board), then hovering over its
+// target with its lip over the target's mouth and its lowest point above the target row's
+// mouths; the way back the same in reverse. Everything is worked
 // out again every frame from where the bottles stand and how far the body is tilted, so a board
 // that moves (the extra bottle's row) re-aims a pour in flight.
 #pragma once
@@ -31,6 +32,8 @@ class PourFlight {
     float mouthX = 0, streamOffset = 0;
     // Air kept between the glass and the mouths below it.
     float gap = 0;
+    // The outer edges of the board's outermost glasses, for the lanes beside the board.
+    float boardLeft = 0, boardRight = 0;
   };
 
   Leg leg() const { return _leg; }
@@ -49,8 +52,12 @@ class PourFlight {
   static engine::Vector2 HoverPivot(const Frame& f);
   // The lowest point of the glass below its pivot, for this frame's tilt (negative when below).
   static float Lowest(const Frame& f);
-  // A point `u` (0 to 1) of the way along: up (or down) to `air`, across, then to `to`.
-  static engine::Vector2 Along(engine::Vector2 from, engine::Vector2 to, float air, float u);
+  // The way from `from` (in the row whose top is `fromTop`) to `to` (over the row topped at
+  // `toTop`): corners of straight legs, first and last point included.
+  static std::vector<engine::Vector2> Route(const Frame& f, engine::Vector2 from, float fromTop, engine::Vector2 to,
+                                            float toTop);
+  // The point `u` (0 to 1) of the way along a route, by length.
+  static engine::Vector2 Along(const std::vector<engine::Vector2>& route, float u);
 
  private:
   Leg _leg = Leg::None;

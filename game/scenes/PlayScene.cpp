@@ -90,6 +90,7 @@ void Board(const SceneNode& canvas, PlayController* play) {
   m.minColumnSpacing = kColumnSpacing;
   m.maxColumnSpacing = kMaxColumnSpacing;
   m.margin = kBoardMargin;
+  m.sideLane = kBoardSideLane;
   m.maxScale = kBoardMaxScale;
   m.maxRows = kRows;
   m.authoredColumns = kSlotsPerRow;

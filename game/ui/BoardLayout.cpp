@@ -26,12 +26,13 @@ Shape WithColumns(int bottles, int columns, float areaWidth, float areaHeight, c
   const float rows = static_cast<float>(s.rows), cols = static_cast<float>(s.columns);
   const float rowsHeight = rows * m.cellHeight + (rows - 1) * m.rowSpacing;
   const float needH = rowsHeight + m.headroom;
-  const float needW = cols * m.cellWidth + (cols - 1) * m.minColumnSpacing + 2 * m.margin;
+  const float side = s.rows > 1 ? std::max(m.margin, m.sideLane) : m.margin;
+  const float needW = cols * m.cellWidth + (cols - 1) * m.minColumnSpacing + 2 * side;
   s.scale = std::clamp(std::min(areaHeight / needH, areaWidth / needW), m.minScale, m.maxScale);
   // Columns spread over the width left, up to the widest spacing.
   s.columnSpacing = m.minColumnSpacing;
   if (s.columns > 1) {
-    const float room = (areaWidth / s.scale - 2 * m.margin - cols * m.cellWidth) / (cols - 1);
+    const float room = (areaWidth / s.scale - 2 * side - cols * m.cellWidth) / (cols - 1);
     s.columnSpacing = std::clamp(room, m.minColumnSpacing, m.maxColumnSpacing);
   }
   s.width = s.scale * (cols * m.cellWidth + (cols - 1) * s.columnSpacing);

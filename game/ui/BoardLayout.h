@@ -12,8 +12,9 @@ struct Measures {
   // rows around it.
   float rowSpacing = 0, headroom = 0;
   float minColumnSpacing = 0, maxColumnSpacing = 0;
-  // Kept free at each side of the board.
-  float margin = 0;
+  // Kept free at each side of the board; a board of several rows keeps a wider lane at each side,
+  // the way a pouring glass goes from one row to another.
+  float margin = 0, sideLane = 0;
   float minScale = 0.3f, maxScale = 1.45f;
   int maxRows = 3, authoredColumns = 5, maxColumns = 8;
 };
