@@ -164,6 +164,11 @@ void AudioPlayer::SetVolume(float volume) {
   for (Voice& voice : _voices) alSourcef(voice.source, AL_GAIN, _volume * voice.scale);
 }
 
+void AudioPlayer::SetPitch(float pitch) {
+  _pitch = pitch >= 0.5f ? (pitch <= 2.0f ? pitch : 2.0f) : 0.5f;
+  if (Live()) alSourcef(_music, AL_PITCH, _pitch);
+}
+
 void AudioPlayer::Play() {
   if (!_clip) return;
   _started = true;
@@ -174,6 +179,7 @@ void AudioPlayer::Play() {
   alSourcei(_music, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(_music, AL_LOOPING, _loop ? AL_TRUE : AL_FALSE);
   alSourcef(_music, AL_GAIN, _volume);
+  alSourcef(_music, AL_PITCH, _pitch);
   AudioDevice::Wake();
   Context::Get<QuietSpell>().since = -1;  // a sound over before the next frame sounded all the same
   alSourcePlay(_music);

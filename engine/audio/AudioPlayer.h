@@ -29,6 +29,11 @@ class AudioPlayer : public Component {
   // 0 to 1 (values outside are clamped); scales the music and every one-shot, also those sounding.
   void SetVolume(float volume);
 
+  float pitch() const { return _pitch; }
+  // The music channel's playback rate (1 = as recorded; above 1 higher and faster), clamped to
+  // 0.5..2, applied at once also while it sounds.
+  void SetPitch(float pitch);
+
   // Starts the clip on the music channel from its beginning, replacing what it was playing.
   void Play();
   // Silences the music channel and every one-shot at once.
@@ -71,6 +76,7 @@ class AudioPlayer : public Component {
   bool _loop = false;
   bool _started = false;
   float _volume = 1.0f;
+  float _pitch = 1.0f;
   unsigned _music = 0;
   int _generation = -1;
   std::vector<Voice> _voices;

@@ -25,9 +25,17 @@ float CanvasScaler::ScaleFor(Vector2 screen, Vector2 reference, float match) {
   return std::exp2(Mathf::Lerp(logWidth, logHeight, match));
 }
 
+void CanvasScaler::SetFitInside(bool fitInside) {
+  _fitInside = fitInside;
+  RefreshCanvas();
+}
+
 float CanvasScaler::scaleFactor() const {
   Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-  return ScaleFor(screen, _referenceResolution, _match);
+  float match = _match;
+  if (_fitInside && screen.y > 0 && _referenceResolution.y > 0)
+    match = screen.x / screen.y > _referenceResolution.x / _referenceResolution.y ? 1.0f : 0.0f;
+  return ScaleFor(screen, _referenceResolution, match);
 }
 
 void CanvasScaler::RefreshCanvas() {

@@ -14,6 +14,11 @@ class CanvasScaler : public Behaviour {
   float matchWidthOrHeight() const { return _match; }
   // Clamped to 0..1.
   void SetMatchWidthOrHeight(float match);
+  // Fits the whole reference layout inside the screen, whatever its shape: by width on a screen
+  // narrower than the reference, by height on a wider one (a tablet, a landscape window). Read at
+  // every frame, so a resized window lays out again. Off by default: the match factor holds.
+  void SetFitInside(bool fitInside);
+  bool fitInside() const { return _fitInside; }
 
   // Screen pixels per layout unit for the current screen.
   float scaleFactor() const;
@@ -25,6 +30,7 @@ class CanvasScaler : public Behaviour {
 
   Vector2 _referenceResolution{1080, 1920};
   float _match = 0;
+  bool _fitInside = false;
 };
 
 }  // namespace engine::ui

@@ -66,7 +66,6 @@ void PhoneSimulation::Apply(bool headless) const {
 
 void PhoneSimulation::FitWindow(int& width, int& height) const {
   if (!screenGiven) return;
-  const float scale = std::min(WINDOW_LIMIT.x / screen.x, WINDOW_LIMIT.y / screen.y);
-  width = std::max(1, static_cast<int>(std::lround(screen.x * scale)));
-  height = std::max(1, static_cast<int>(std::lround(screen.y * scale)));
+  width = static_cast<int>(screen.x);
+  height = static_cast<int>(screen.y);
 }

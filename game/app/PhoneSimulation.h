@@ -13,8 +13,6 @@ class PhoneSimulation {
  public:
   // The reference screen, taken when no size is given.
   static constexpr engine::Vector2 DEFAULT_SCREEN{1080, 1920};
-  // The largest window that shows the phone, in screen coordinates.
-  static constexpr engine::Vector2 WINDOW_LIMIT{540, 960};
 
   engine::Vector2 screen = DEFAULT_SCREEN;
   bool screenGiven = false;
@@ -28,6 +26,7 @@ class PhoneSimulation {
 
   // Sets the mobile flag and the safe area; a run without a window also takes the screen size.
   void Apply(bool headless) const;
-  // The window size in screen coordinates: the phone's shape, as large as WINDOW_LIMIT allows.
+  // The window size in screen coordinates: the phone's own pixels (the window then shrinks, keeping
+  // the shape, to fit a smaller monitor), so its screenshots are the phone's size.
   void FitWindow(int& width, int& height) const;
 };

@@ -12,6 +12,7 @@
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
 #include "game/services/MaxModule.h"
+#include "game/services/PourSound.h"
 #include "game/state/Preference.h"
 #include "game/ui/DATA_RESOURCES.h"
 #include "sdk/analytics/AnalyticsBackend.h"
@@ -80,9 +81,9 @@ void ServiceListeners::ListenSounds() {
   _subscriptions.push_back(On<BottleTapped>([](const BottleTapped& tap) {
     Play(tap.result == BottleTapped::Result::PutBack ? Sounds::EFFECT_INCORRECT : Sounds::EFFECT_CORRECT);
   }));
-  _subscriptions.push_back(On<PourStarted>([](const PourStarted&) { Play(Sounds::EFFECT_WATER); }));
-  _subscriptions.push_back(On<PourEnded>([](const PourEnded&) {
-    if (GameController::AudioController) GameController::AudioController->StopSound();
+  _subscriptions.push_back(On<StreamFlowed>([](const StreamFlowed& flow) {
+    if (::AudioController* audio = GameController::AudioController; audio && audio->PourSound)
+      audio->PourSound->Flow(flow.stream, flow.flowing, flow.fill);
   }));
   _subscriptions.push_back(On<BottleCompleted>([](const BottleCompleted&) {
     Play(Sounds::EFFECT_TING);

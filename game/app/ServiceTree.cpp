@@ -25,6 +25,7 @@
 #include "game/services/MaxModule.h"
 #include "game/services/MusicPlayer.h"
 #include "game/services/NotificationController.h"
+#include "game/services/PourSound.h"
 #include "game/state/DataGame.h"
 #include "game/ui/CanvasHelper.h"
 #include "game/ui/PrefabController.h"
@@ -107,6 +108,9 @@ engine::GameObject* BuildServiceTree() {
   GameObject* music = GameObject::Create("Music", audio->transform());
   music->AddComponent<engine::AudioPlayer>();
   audio->AddComponent<MusicPlayer>()->Music = music->AddComponent<AudioController>();
+  GameObject* pour = GameObject::Create("PourSound", audio->transform());
+  pour->AddComponent<engine::AudioPlayer>();
+  audio->GetComponent<AudioController>()->PourSound = pour->AddComponent<PourSound>();
   GameObject::Create("AnalyticsController", root->transform())->AddComponent<AnalyticsController>();
   Prefabs(root, dialogs);
   GameObject::Create("FireBaseRemoteController", root->transform())->AddComponent<FireBaseRemoteController>();

@@ -40,6 +40,25 @@ constexpr float kLeastDrawnFill = 0.05f;
 // What a bottle that was never loaded holds.
 const board::Units kNewBottle(board::Slots{0, 1, 2, 3});
 
+// The inside of the chosen skin's glass, in picture pixels.
+const std::vector<glass::Point>& ChosenOutline() {
+  static const std::array<std::vector<glass::Point>, glass::kSkins> outlines = [] {
+    std::array<std::vector<glass::Point>, glass::kSkins> all;
+    for (int i = 0; i < glass::kSkins; ++i) all[static_cast<std::size_t>(i)] = glass::Outline(i);
+    return all;
+  }();
+  const int skin = std::clamp(Preference::Instance()->DataGame.DefaultTube, 0, glass::kSkins - 1);
+  return outlines[static_cast<std::size_t>(skin)];
+}
+
+// Air between a hovering glass and the mouths below it, in layout units.
+constexpr float kFlightGap = 24;
+
+// The pour's loop sounds while this bottle's stream flows, pitched by its target's fill.
+void ReportFlow(const Bottle* stream, bool flowing, float fill) {
+  GameEvents::Raise(StreamFlowed{stream, flowing, fill});
+}
+
 }  // namespace
 
 // One pour's values, carried from step to step of its timeline.
@@ -140,6 +159,7 @@ void Bottle::KillAllTween() {
   if (WaterLine) engine::tween::KillAll(WaterLine->rectTransform());
   StopStream();
   Model().flows().EndAllOf(_index);
+  _flight.Stop();
 }
 
 // A bottle holds four units at most; the model takes no more than fit.
@@ -170,6 +190,8 @@ void Bottle::ResetBottle() {
     engine::tween::KillAll(WaterLine->rectTransform());
   }
   StopStream();
+  _flight.Stop();
+  _flightTarget = engine::Ref<Bottle>();
   SetVisible(WaterLine, false);
   SetVisible(WaterEffect, false);
   SetVisible(WaterEffect2, false);
@@ -226,7 +248,11 @@ void Bottle::PourTo(Bottle* bottle, int numCanPour) {
   }
   engine::Ref<Bottle> self(this);
   Tilt(20 * pour->side, TIME_MOVE);
-  engine::tween::Move(RectContent, anchor, TIME_MOVE).OnComplete([self, pour] {
+  (void)anchor;
+  _flightTarget = bottle;
+  const engine::Vector3 start = RectContent->position();
+  _flight.Out({start.x, start.y});
+  Fly(TIME_MOVE).OnComplete([self, pour] {
     if (self) self->PourArrived(pour);
   });
 }
@@ -247,6 +273,7 @@ bool Bottle::PourAlive(const Pour& pour) const {
 
 void Bottle::PourArrived(std::shared_ptr<Pour> pour) {
   if (!PourAlive(*pour)) return;
+  _flight.Hover();
   if (WaterLine) {
     WaterLine->rectTransform()->SetSizeDelta({STREAM_WIDTH, 0});
     SetVisible(WaterLine, true);
@@ -312,7 +339,9 @@ void Bottle::PourStreamGone(std::shared_ptr<Pour> pour) {
   Model().flows().End(pour->flow);
   OnPourSuccess(pour->numCanPour);
   engine::Ref<Bottle> self(this);
-  engine::tween::Move(RectContent, transform()->position(), TIME_MOVE).OnComplete([self, pour] {
+  const engine::Vector3 start = RectContent->position();
+  _flight.Back({start.x, start.y});
+  Fly(TIME_MOVE).OnComplete([self, pour] {
     if (self) self->PourBack(pour);
   });
 }
@@ -325,7 +354,6 @@ void Bottle::PourBack(std::shared_ptr<Pour> pour) {
 }
 
 void Bottle::OnPour(float time, int num) {
-  GameEvents::Raise(PourStarted{});
   if (num > 0) time /= static_cast<float>(num);
   const int size = GetCurrentSize();
   if (size == 0) return;
@@ -346,7 +374,6 @@ void Bottle::OnPour(float time, int num) {
         })
         .OnComplete([self, last] {
           if (!self || !last) return;
-          GameEvents::Raise(PourEnded{});
           if (self->WaterEffect) self->WaterEffect->Hide();
         });
   }
@@ -445,16 +472,10 @@ std::array<float, Bottle::SLOTS> Bottle::DrawnVolumes() const {
 
 // The chosen skin's inside, from the same outline its mask is drawn from, placed on the body.
 void Bottle::GlassInWorld(liquid::Polygon& out) const {
-  static const std::array<std::vector<glass::Point>, glass::kSkins> outlines = [] {
-    std::array<std::vector<glass::Point>, glass::kSkins> all;
-    for (int i = 0; i < glass::kSkins; ++i) all[static_cast<std::size_t>(i)] = glass::Outline(i);
-    return all;
-  }();
-  const int skin = std::clamp(Preference::Instance()->DataGame.DefaultTube, 0, glass::kSkins - 1);
   const engine::Rect area = RectContent->rect();
   const float sx = area.width / glass::kPictureWidth, sy = area.height / glass::kPictureHeight;
   const engine::Affine toWorld = RectContent->localToWorld();
-  const auto& outline = outlines[static_cast<std::size_t>(skin)];
+  const auto& outline = ChosenOutline();
   out.resize(outline.size());
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const engine::Vector3 w = toWorld.Apply({area.xMin() + outline[i].x * sx, area.yMax() - outline[i].y * sy, 0});
@@ -501,13 +522,13 @@ float Bottle::SurfaceLevel() const {
 // `_streamLength` and back: growing, its head falls from the lip; shrinking, its tail does.
 void Bottle::PlaceStream() {
   _liquid.streaming = false;
-  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return;
+  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return ReportFlow(this, false, 0);
   engine::Transform* t = WaterLine->transform();
   t->SetEulerAngles({0, 0, 0});
   const float length = WaterLine->rectTransform()->sizeDelta().y;
   if (!_streamInto || length <= 0.01f || _streamLength <= 0) {
     t->SetLocalScale({t->localScale().x, 1e-4f, 1});
-    return;
+    return ReportFlow(this, false, 0);
   }
   const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().y : 1.0f, 1e-6f);
   const float surface = _streamInto->SurfaceLevel();
@@ -524,6 +545,9 @@ void Bottle::PlaceStream() {
   t->SetLocalScale({t->localScale().x, (top - bottom) / (length * perUnit), 1});
   t->SetPosition({centreX, top, t->position().z});
   _liquid.streaming = top - bottom > 0.01f;
+  float fill = 0;
+  for (float v : _streamInto->DrawnVolumes()) fill += v / SLOTS;
+  ReportFlow(this, _liquid.streaming, fill);
   _liquid.streamX = centreX;
   _liquid.streamTop = top;
   _liquid.streamBottom = bottom;
@@ -534,6 +558,7 @@ void Bottle::StopStream() {
   _streamLength = 0;
   _streamFalling = false;
   _liquid.streaming = false;
+  ReportFlow(this, false, 0);
 }
 
 engine::Vector3 Bottle::BandCentre(int slot) const {
@@ -556,11 +581,14 @@ void Bottle::Awake() {
   // where this frame's tilt, fills and board place it.
   engine::Ref<Bottle> self(this);
   _layoutHook = engine::Engine::AddPhase(engine::Phase::Layout, [self] {
-    if (self) self->LevelLiquid();
+    if (!self) return;
+    self->PlaceInFlight();
+    self->LevelLiquid();
   });
 }
 
 void Bottle::OnDestroy() {
+  ReportFlow(this, false, 0);
   if (_layoutHook) engine::Engine::RemovePhase(_layoutHook);
   _layoutHook = 0;
 }
@@ -624,6 +652,59 @@ void Bottle::LevelLiquid() {
   PlaceSurface(WaterEffect, SurfaceLevel());
   PlaceSurface(WaterEffect2, SurfaceLevel());
   PlaceStream();
+}
+
+engine::Tween Bottle::Fly(float duration) {
+  engine::Ref<Bottle> self(this);
+  return engine::tween::To<float>(
+      this, [self] { return self ? self->_flight.progress : 1.0f; },
+      [self](float u) {
+        if (self) self->_flight.progress = u;
+      },
+      1.0f, duration);
+}
+
+// The body where its flight puts it this frame, from where its target and its own slot stand now.
+void Bottle::PlaceInFlight() {
+  if (!_flight.active() || !RectContent) return;
+  if (!_flightTarget || !_flightTarget->RectContent) return _flight.Stop();
+  const engine::Vector2 pivot = _flight.Place(FlightFrame());
+  RectContent->SetPosition({pivot.x, pivot.y, RectContent->position().z});
+}
+
+PourFlight::Frame Bottle::FlightFrame() const {
+  PourFlight::Frame f;
+  f.body = RectContent->localToWorld();
+  const engine::Rect area = RectContent->rect();
+  const float sx = area.width / glass::kPictureWidth, sy = area.height / glass::kPictureHeight;
+  for (const glass::Point& p : ChosenOutline()) f.outline.push_back({area.xMin() + p.x * sx, area.yMax() - p.y * sy});
+  // The liquid leaves from the mouth's lower end; upright, from the end facing the target.
+  const engine::Vector2 right = f.outline.front(), left = f.outline.back();
+  const float rightY = f.body.b * right.x + f.body.d * right.y, leftY = f.body.b * left.x + f.body.d * left.y;
+  const bool fromLeft = std::fabs(rightY - leftY) < 1e-4f
+                            ? _flightTarget->transform()->position().x < transform()->position().x
+                            : leftY < rightY;
+  f.lip = fromLeft ? left : right;
+  const engine::Vector3 home = transform()->position();
+  f.home = {home.x, home.y};
+  f.homeTop = home.y;
+  f.targetTop = _flightTarget->transform()->position().y;
+  f.mouthX = _flightTarget->transform()->position().x;
+  const float scale = std::hypot(f.body.a, f.body.b);
+  const float stream =
+      WaterLine ? WaterLine->rectTransform()->rect().width * std::fabs(WaterLine->transform()->localScale().x) * scale
+                : 0;
+  f.streamOffset = fromLeft ? -stream / 2 : stream / 2;
+  f.gap = kFlightGap * scale;
+  f.boardLeft = f.boardRight = home.x;
+  const float half = RectContent->rect().width / 2 * scale;
+  if (PlayController)
+    for (const Bottle* b : PlayController->Bottles)
+      if (b && b->gameObject()->activeInHierarchy()) {
+        f.boardLeft = std::min(f.boardLeft, b->transform()->position().x - half);
+        f.boardRight = std::max(f.boardRight, b->transform()->position().x + half);
+      }
+  return f;
 }
 
 engine::Tween Bottle::Tilt(float degrees, float duration) {

@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "game/board/Board.h"
 #include "game/core/LiquidShape.h"
+#include "game/core/PourFlight.h"
 #include "game/ui/BaseController.h"
 
 namespace engine {
@@ -128,6 +129,10 @@ class Bottle : public BaseController {
   float SurfaceLevel() const;
   void StopStream();
   engine::Tween Tilt(float degrees, float duration);
+  // The pour's flight: a tween of its progress, and the body placed on every frame.
+  engine::Tween Fly(float duration);
+  void PlaceInFlight();
+  PourFlight::Frame FlightFrame() const;
   // True while the pour started with these generations may still act.
   bool PourAlive(const Pour& pour) const;
   void FinishAtOnce(const std::shared_ptr<Pour>& pour);
@@ -157,4 +162,6 @@ class Bottle : public BaseController {
   // What the liquid was last levelled for; an unchanged bottle is not levelled again.
   std::array<float, 24> _levelledFor{};
   int _layoutHook = 0;
+  PourFlight _flight;
+  engine::Ref<Bottle> _flightTarget;
 };

@@ -37,6 +37,7 @@
 #include "game/progress/ProgressStore.h"
 #include "game/services/AudioController.h"
 #include "game/services/MusicPlayer.h"
+#include "game/services/PourSound.h"
 #include "game/state/DataGameFields.h"
 #include "game/state/MotionSetting.h"
 #include "game/state/Preference.h"
@@ -149,6 +150,13 @@ engine::Json MusicJson() {
   engine::AudioPlayer* player = music && music->Music ? music->Music->AudioSource() : nullptr;
   if (!player) return nullptr;
   return {{"playing", player->started()}, {"volume", player->volume()}};
+}
+
+// The pour's loop: whether it sounds (as asked, also without a device) and at what pitch.
+engine::Json PourSoundJson() {
+  auto* sound = engine::FindObjectOfType<PourSound>();
+  if (!sound) return nullptr;
+  return {{"playing", sound->playing()}, {"pitch", sound->pitch()}};
 }
 
 engine::Json PourJson(const std::optional<AidPour>& pour) {
@@ -289,7 +297,9 @@ void RegisterGameDriver(engine::Driver& driver) {
   driver.AddStateField("audio", [] {
     engine::Json played = engine::Json::array();
     for (auto& path : engine::AudioPlayer::TakePlayedOneShots()) played.push_back(path);
-    return engine::Json{
-        {"played", std::move(played)}, {"vibrations", engine::Haptics::count()}, {"music", MusicJson()}};
+    return engine::Json{{"played", std::move(played)},
+                        {"vibrations", engine::Haptics::count()},
+                        {"music", MusicJson()},
+                        {"pour", PourSoundJson()}};
   });
 }

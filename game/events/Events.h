@@ -46,9 +46,13 @@ struct BottleTapped {
   Result result = Result::Lifted;
 };
 
-// A bottle's stream began (the liquid leaves its lip) or the last of it arrived.
-struct PourStarted {};
-struct PourEnded {};
+// A bottle's stream flows (or has stopped) into a glass filled to `fill` (0 to 1) as drawn; raised
+// whenever either changes. `stream` tells the streams apart and is never read through.
+struct StreamFlowed {
+  const void* stream = nullptr;
+  bool flowing = false;
+  float fill = 0;
+};
 
 // A bottle became complete: one colour, full.
 struct BottleCompleted {};

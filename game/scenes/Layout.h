@@ -23,13 +23,17 @@ inline constexpr float kStreamX = 40, kStreamY = -6, kStreamDrawScale = 2.2f;
 inline constexpr float kPourAnchorX = 20, kPourAnchorY = 45;
 inline constexpr float kSurfaceHeight = 44;
 
-// The board: three rows of five slots, scaled to leave room for the lift and the controls.
+// The board: up to three rows, authored as rows of five, laid out between the header (kBoardTop)
+// and the buttons (kBoardBottom) for the screen it has. Between rows and above the top one lies
+// the air a pouring glass hovers in, clear of the glasses around it.
 inline constexpr float kBoardScale = 0.9f;
 inline constexpr float kBoardTop = 270, kBoardBottom = 360;
-inline constexpr float kRowHeight = kBottleHeight + 5, kRowSpacing = 110, kColumnSpacing = 40;
-inline constexpr int kRows = 3, kSlotsPerRow = 5;
-// The board grows to fit fewer bottles, up to this scale, keeping this margin at each side.
-inline constexpr float kBoardMaxScale = 1.45f, kBoardMargin = 50;
+inline constexpr float kRowHeight = kBottleHeight + 5, kRowSpacing = 340, kBoardHeadroom = 370;
+inline constexpr float kColumnSpacing = 30, kMaxColumnSpacing = 120;
+inline constexpr int kRows = 3, kSlotsPerRow = 5, kMaxSlotsPerRow = 8;
+// The board grows to fit fewer bottles, up to this scale, keeping this margin at each side (and a
+// lane wide enough for a glass going between rows, on boards of several rows).
+inline constexpr float kBoardMaxScale = 1.45f, kBoardMargin = 50, kBoardSideLane = 230;
 
 // The heads-up controls.
 inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY = -130;

@@ -16,6 +16,7 @@
 #include "game/aids/BoardAnalyst.h"
 #include "game/aids/HintController.h"
 #include "game/aids/MovesWatcher.h"
+#include "game/core/BoardFit.h"
 #include "game/core/Bottle.h"
 #include "game/core/LevelController.h"
 #include "game/core/PlayController.h"
@@ -26,7 +27,6 @@
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
 #include "game/ui/AdditionButton.h"
-#include "game/ui/BoardFit.h"
 #include "game/ui/BoardNotice.h"
 #include "game/ui/CanvasHelper.h"
 #include "game/ui/CoverImage.h"
@@ -79,16 +79,24 @@ void Board(const SceneNode& canvas, PlayController* play) {
   play->TempBottleTrans = area.Child("TempBottleTrans").Size(kBoardWidth, kBoardHeight).Scale(kBoardScale).rect();
   auto* fit = area.Add<BoardFit>();
   fit->Area = area.rect();
-  fit->Board = board.transform();
+  fit->Board = board.rect();
+  fit->Grid = grid;
   fit->TempBottleTrans = play->TempBottleTrans;
   for (auto* group : play->HorizontalLayoutGroups) fit->Rows.push_back(group->transform());
-  fit->CellWidth = kBottleWidth;
-  fit->CellHeight = kRowHeight;
-  fit->RowSpacing = kRowSpacing;
-  fit->ColumnSpacing = kColumnSpacing;
-  fit->Headroom = Bottle::LIFT;
-  fit->Margin = kBoardMargin;
-  fit->MaxScale = kBoardMaxScale;
+  fit->Bottles = play->Bottles;
+  board::Measures& m = fit->Measures;
+  m.cellWidth = kBottleWidth;
+  m.cellHeight = kRowHeight;
+  m.rowSpacing = kRowSpacing;
+  m.headroom = kBoardHeadroom;
+  m.minColumnSpacing = kColumnSpacing;
+  m.maxColumnSpacing = kMaxColumnSpacing;
+  m.margin = kBoardMargin;
+  m.sideLane = kBoardSideLane;
+  m.maxScale = kBoardMaxScale;
+  m.maxRows = kRows;
+  m.authoredColumns = kSlotsPerRow;
+  m.maxColumns = kMaxSlotsPerRow;
 }
 
 engine::ui::Button* IconButton(const SceneNode& parent, const std::string& name, const char* icon,

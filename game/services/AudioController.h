@@ -15,8 +15,12 @@ namespace engine {
 class AudioPlayer;
 }
 
+class PourSound;
+
 class AudioController : public engine::Behaviour {
  public:
+  // The pour's loop, on a child object with a player of its own (wired in the scene; may be null).
+  ::PourSound* PourSound = nullptr;
   std::unordered_map<std::string, engine::AudioClip> AudioClips;
   std::vector<std::string> SoundEffectLoop;
   bool isPlaying = false;

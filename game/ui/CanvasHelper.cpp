@@ -61,8 +61,8 @@ void CanvasHelper::Awake() {
   canvas = GetComponent<engine::ui::Canvas>();
   rectTransform = engine::ui::RectTransform::Of(transform());
   if (!shared().screenChangeVarsInitialized) TakeScreenValues();
-  if (WidePhone())
-    if (auto* scaler = GetComponent<engine::ui::CanvasScaler>()) scaler->SetMatchWidthOrHeight(1);
+  // The layout fits inside the screen by width or by height, at start and after every resize.
+  if (auto* scaler = GetComponent<engine::ui::CanvasScaler>()) scaler->SetFitInside(true);
 }
 
 void CanvasHelper::Start() { ApplySafeArea(); }

@@ -20,10 +20,13 @@ struct DATA_RESOURCES {
     static constexpr const char* EFFECT_WATER = "Audios/Effect/water";
     static constexpr const char* EFFECT_COIN_FLY = "Audios/Effect/coin_fly";
     static constexpr const char* EFFECT_COIN_BONUS = "Audios/Effect/coins_bonus";
+    // The loop that sounds while a stream flows, its pitch following the target's fill.
+    static constexpr const char* EFFECT_POUR = "Audios/Effect/pour";
     static constexpr const char* MUSIC_BACKGROUND = "Audios/Music/background";
     // Every effect the play stage and its dialogs play, decoded while the loading cover shows.
-    static constexpr const char* EFFECTS[] = {EFFECT_CLICK, EFFECT_CORRECT, EFFECT_INCORRECT, EFFECT_TING,
-                                              EFFECT_TADA,  EFFECT_WATER,   EFFECT_COIN_FLY,  EFFECT_COIN_BONUS};
+    static constexpr const char* EFFECTS[] = {EFFECT_CLICK,    EFFECT_CORRECT,    EFFECT_INCORRECT,
+                                              EFFECT_TING,     EFFECT_TADA,       EFFECT_WATER,
+                                              EFFECT_COIN_FLY, EFFECT_COIN_BONUS, EFFECT_POUR};
   };
 
   struct DATA {

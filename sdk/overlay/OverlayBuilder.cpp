@@ -23,7 +23,9 @@ SceneNode Under(const std::string& name, engine::Transform* parent) {
 
 engine::GameObject* OverlayBuilder::Canvas(const std::string& name, int sortingOrder) {
   SceneNode root = SceneNode::Root(name);
-  root.Add<engine::ui::CanvasScaler>()->SetReferenceResolution({1080, 1920});
+  auto* scaler = root.Add<engine::ui::CanvasScaler>();
+  scaler->SetReferenceResolution({1080, 1920});
+  scaler->SetFitInside(true);
   auto* canvas = root.Add<engine::ui::Canvas>();
   canvas->SetSortingOrder(sortingOrder);
   canvas->Refresh();

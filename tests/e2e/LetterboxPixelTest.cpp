@@ -1,4 +1,5 @@
-// The window around the game's view on a tablet and a landscape page: the windowed program's
+// The window around the game's view in windows beyond every screen's shape (wider than 21:9, taller
+// than 9:21; any other shape the game fills and lays out for): the windowed program's
 // whole-window screenshots show the bars beside the view carrying the theme (not black), and a
 // theme picked in the shop reaching the bars in the very next frame, as the bars of a game started
 // in that theme show them. Runs under Xvfb; skips without a display.
@@ -110,7 +111,7 @@ TEST_P(LetterboxPixelTest, TheBarsCarryTheThemeAndFollowTheShopsChoice) {
   EXPECT_LT(Distance(barsAfter, barsFresh), 2) << "the bars left the theme after the shop closed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LetterboxPixelTest, ::testing::Values("1536x2048", "2048x1536"),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Tablet" : "Landscape"); });
+INSTANTIATE_TEST_SUITE_P(Screens, LetterboxPixelTest, ::testing::Values("600x1600", "1200x450"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "TooTall" : "TooWide"); });
 
 }  // namespace

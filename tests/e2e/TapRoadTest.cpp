@@ -56,7 +56,8 @@ TEST_F(TapRoadTest, LiftPutDownSwitchAndPour) {
   EXPECT_EQ(s["audio"]["played"], Json::array({"Audios/Effect/correct"}));
   Settle();
   s = State();
-  EXPECT_EQ(s["audio"]["played"], Json::array({"Audios/Effect/water"}));
+  EXPECT_EQ(s["audio"]["played"], Json::array()) << "the pour sounds as a loop, not a one-shot";
+  EXPECT_FALSE(s["audio"]["pour"]["playing"]) << "the loop ended with the stream";
   EXPECT_EQ(s["bottles"][1]["ids"], Json::array({1, -1, -1, -1}));
   EXPECT_FALSE(s["bottles"][1]["move"]);
   EXPECT_FALSE(s["bottles"][2]["pour"]);

@@ -52,9 +52,12 @@ def run(binary, script, out_dir):
                 with open(os.path.join(data, key), "w") as f:
                     f.write(text)
         cmd = [binary, "--driver", "--seed", "1", "--data-dir", data, "--script", os.path.abspath(script)]
-        cmd += args_of(script)
+        args = args_of(script)
+        # Pictures at the screen's own pixels: the reference phone unless the script names a screen.
+        cmd += args if "--screen" in args else args + ["--screen", "1080x1920"]
         if not os.environ.get("DISPLAY"):
-            cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
+            # A virtual display larger than any screen a script names, so no window is shrunk.
+            cmd = ["xvfb-run", "-a", "-s", "-screen 0 3200x3200x24"] + cmd
         done = subprocess.run(cmd, cwd=out_dir, capture_output=True, text=True, timeout=300)
         failed = [l for l in done.stdout.splitlines() if l.startswith('{"ok":false')]
         for line in failed:

@@ -247,6 +247,39 @@ Track CoinsBonus() {
   return track;
 }
 
+// The pour's loop: liquid running into a glass, a "glug" every tenth of a second (a bubble's
+// resonance that rises as it closes) over a soft rush. It repeats without a seam; the game raises
+// its pitch as the glass fills and its air column shortens.
+Track Pour() {
+  const double seconds = 0.96;
+  Track track(seconds);
+  Rng rng(0x6106);
+  track.Add(Noise{.length = seconds,
+                  .amp = 0.16,
+                  .attack = 0.002,
+                  .release = 0.002,
+                  .filter = Kind::LowPass,
+                  .hzFrom = 900,
+                  .hzTo = 900,
+                  .q = 0.7},
+            rng);
+  for (int k = 0; k < 8; ++k) {
+    const double t = 0.01 + 0.12 * k + rng.Range(0.0, 0.02);
+    const double hz = rng.Range(250, 330);
+    track.Add(Partial{.start = t,
+                      .hz = hz,
+                      .amp = rng.Range(0.6, 0.9),
+                      .attack = 0.004,
+                      .decay = 0.026,
+                      .glideTo = hz * 1.6,
+                      .glideTime = 0.05});
+    track.Add(Partial{.start = t, .hz = hz * 2.02, .amp = 0.2, .attack = 0.003, .decay = 0.015});
+  }
+  track.Filter(Biquad(Kind::LowPass, 2400, 0.7, Track::kRate));
+  track.Finish(0.001, 0.003, kPeakDb - 1);
+  return track;
+}
+
 }  // namespace
 
 const std::vector<Effects::Recipe>& Effects::All() {
@@ -259,6 +292,7 @@ const std::vector<Effects::Recipe>& Effects::All() {
       {"water", Water},
       {"coin_fly", CoinFly},
       {"coins_bonus", CoinsBonus},
+      {"pour", Pour},
   };
   return recipes;
 }

@@ -1,6 +1,6 @@
-// Where the portrait game sits inside a window of any shape: the largest centred rectangle whose
-// width / height lies between the tallest phone shape and 9:16, so a wide window gets bars at
-// the sides and a very tall one bars above and below.
+// Where the game sits inside a window of any shape: the whole window, from the tallest phone
+// shape to the widest monitor; only a window beyond those gets bars (at the sides of one wider
+// than 21:9, above and below one taller than 9:21). The game lays itself out for the shape it gets.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -10,7 +10,7 @@ namespace engine {
 
 class Letterbox {
  public:
-  static constexpr float kWidestAspect = 9.0f / 16.0f;
+  static constexpr float kWidestAspect = 21.0f / 9.0f;
   static constexpr float kTallestAspect = 9.0f / 21.0f;
   static Viewport Fit(int framebufferWidth, int framebufferHeight);
   // A cursor position in window coordinates (origin top-left, y down; on high-DPI screens a

@@ -25,8 +25,9 @@ struct Expected {
 };
 
 const Expected kEffects[] = {
-    {"click_button", 0.03f, 0.15f}, {"correct", 0.3f, 0.9f}, {"incorrect", 0.15f, 0.6f}, {"ting", 0.8f, 2.0f},
-    {"tada", 1.0f, 2.5f},           {"water", 1.5f, 2.6f},   {"coin_fly", 0.4f, 1.3f},   {"coins_bonus", 0.3f, 1.2f},
+    {"click_button", 0.03f, 0.15f}, {"correct", 0.3f, 0.9f},     {"incorrect", 0.15f, 0.6f},
+    {"ting", 0.8f, 2.0f},           {"tada", 1.0f, 2.5f},        {"water", 1.5f, 2.6f},
+    {"coin_fly", 0.4f, 1.3f},       {"coins_bonus", 0.3f, 1.2f}, {"pour", 0.8f, 1.2f},
 };
 
 double Db(double amplitude) { return 20.0 * std::log10(amplitude); }

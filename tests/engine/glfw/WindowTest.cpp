@@ -142,16 +142,18 @@ TEST(Window, ClosingTheWindowQuitsTheApplicationOnce) {
   window->CancelClose();
 }
 
-TEST(Letterbox, KeepsThePortraitShapeCentred) {
+TEST(Letterbox, FillsTheWindowUpToTheExtremeShapes) {
   struct Case {
     int w, h;
     Viewport want;
   } cases[] = {
-      {540, 960, {0, 0, 540, 960}},       // exactly 9:16
-      {1920, 1080, {656, 0, 608, 1080}},  // landscape: bars at the sides
-      {1080, 2340, {0, 0, 1080, 2340}},   // a tall phone shape stays whole
-      {400, 1200, {0, 133, 400, 933}},    // taller than any phone: bars above and below
-      {0, 0, {0, 0, 1, 1}},               // minimised
+      {540, 960, {0, 0, 540, 960}},      // exactly 9:16
+      {1920, 1080, {0, 0, 1920, 1080}},  // landscape: the whole window
+      {2048, 1536, {0, 0, 2048, 1536}},  // a tablet lying down
+      {3000, 900, {450, 0, 2100, 900}},  // wider than any monitor: bars at the sides
+      {1080, 2340, {0, 0, 1080, 2340}},  // a tall phone shape stays whole
+      {400, 1200, {0, 133, 400, 933}},   // taller than any phone: bars above and below
+      {0, 0, {0, 0, 1, 1}},              // minimised
   };
   for (const Case& c : cases) {
     Viewport v = Letterbox::Fit(c.w, c.h);
@@ -168,10 +170,10 @@ TEST(Letterbox, CursorLandsInViewportPixels) {
     int ww, wh, fw, fh;
     Vector2 want;
   } cases[] = {
-      {0, 960, 540, 960, 540, 960, {0, 0}},             // bottom-left corner, y flipped
-      {270, 480, 540, 960, 1080, 1920, {540, 960}},     // high-DPI: twice the pixels
-      {960, 540, 1920, 1080, 1920, 1080, {304, 540}},   // landscape window: bar of 656 on the left
-      {100, 540, 1920, 1080, 1920, 1080, {-556, 540}},  // over the bar: outside the viewport
+      {0, 960, 540, 960, 540, 960, {0, 0}},            // bottom-left corner, y flipped
+      {270, 480, 540, 960, 1080, 1920, {540, 960}},    // high-DPI: twice the pixels
+      {960, 540, 1920, 1080, 1920, 1080, {960, 540}},  // landscape window: no bars
+      {100, 450, 3000, 900, 3000, 900, {-350, 450}},   // over the bar of a too-wide window: outside
   };
   for (const Case& c : cases) {
     Viewport v = Letterbox::Fit(c.fw, c.fh);

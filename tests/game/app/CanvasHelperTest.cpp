@@ -59,15 +59,18 @@ TEST_F(CanvasHelperTest, FitsThePanelToANotchedPhonesSafeArea) {
   EXPECT_NEAR(Max(helper).y, 0.96f, 1e-6f);
 }
 
-TEST_F(CanvasHelperTest, WideScreensScaleByHeightOthersKeepTheirSetting) {
+// The reference layout fits inside every screen: by width on tall phones, by height on tablets and
+// landscape windows, and again after the window changes shape.
+TEST_F(CanvasHelperTest, TheLayoutFitsInsideEveryScreenAndAfterAResize) {
   struct Case {
     int width, height;
-    float match;
-  } cases[] = {{1080, 1920, 1}, {1536, 2048, 1}, {1080, 2400, 0}, {1080, 1930, 0}};
+    float scale;
+  } cases[] = {{1080, 1920, 1}, {1536, 2048, 2048 / 1920.0f}, {1080, 2400, 1}, {1920, 1080, 1080 / 1920.0f}};
+  CanvasHelper* helper = Helper(false);
   for (const Case& c : cases) {
     Screen::SetSize(c.width, c.height);
-    CanvasHelper* helper = Helper(false);
-    EXPECT_EQ(helper->GetComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight(), c.match)
+    Frame();
+    EXPECT_NEAR(helper->GetComponent<engine::ui::CanvasScaler>()->scaleFactor(), c.scale, 1e-4f)
         << c.width << "x" << c.height;
   }
 }

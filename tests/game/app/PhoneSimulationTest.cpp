@@ -60,8 +60,8 @@ TEST_F(PhoneSimulationTest, AWindowTakesThePhonesShapeAndItsSafeAreaFollowsResiz
   ASSERT_TRUE(phone);
   int width = 540, height = 960;
   phone->FitWindow(width, height);
-  EXPECT_EQ(width, 432);
-  EXPECT_EQ(height, 960);
+  EXPECT_EQ(width, 1080);
+  EXPECT_EQ(height, 2400);
 
   phone->Apply(false);
   engine::Screen::SetSize(540, 1200);

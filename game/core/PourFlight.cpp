@@ -1,0 +1,84 @@
+#include "game/core/PourFlight.h"
+
+#include <algorithm>
+#include <cmath>
+
+void PourFlight::Out(engine::Vector2 start) {
+  _leg = Leg::Out;
+  _start = start;
+  progress = 0;
+}
+
+void PourFlight::Hover() {
+  _leg = Leg::Hover;
+  progress = 1;
+}
+
+void PourFlight::Back(engine::Vector2 start) {
+  _leg = Leg::Back;
+  _start = start;
+  progress = 0;
+}
+
+void PourFlight::Stop() {
+  _leg = Leg::None;
+  progress = 0;
+}
+
+float PourFlight::Lowest(const Frame& f) {
+  float lowest = 0;
+  for (engine::Vector2 p : f.outline) lowest = std::min(lowest, f.body.b * p.x + f.body.d * p.y);
+  return lowest;
+}
+
+engine::Vector2 PourFlight::HoverPivot(const Frame& f) {
+  const engine::Vector2 lip{f.body.a * f.lip.x + f.body.c * f.lip.y, f.body.b * f.lip.x + f.body.d * f.lip.y};
+  return {f.mouthX - f.streamOffset - lip.x, f.targetTop + f.gap - Lowest(f)};
+}
+
+// A glass rises out of its row until it clears the row's mouths, then goes across in that air.
+// Between rows it goes by the lane beside the board on the nearer side, at the height that
+// clears the row it leaves, then at the height that clears the row it reaches.
+std::vector<engine::Vector2> PourFlight::Route(const Frame& f, engine::Vector2 from, float fromTop, engine::Vector2 to,
+                                               float toTop) {
+  const float low = Lowest(f);
+  const float airFrom = std::max(fromTop + f.gap - low, from.y), airTo = std::max(toTop + f.gap - low, to.y);
+  if (std::fabs(fromTop - toTop) < f.gap) {
+    const float air = std::max(airFrom, airTo);
+    return {from, {from.x, air}, {to.x, air}, to};
+  }
+  float left = 0, right = 0;
+  for (engine::Vector2 p : f.outline) {
+    const float x = f.body.a * p.x + f.body.c * p.y;
+    left = std::min(left, x), right = std::max(right, x);
+  }
+  const float middle = (from.x + to.x) / 2;
+  const float lane =
+      middle < (f.boardLeft + f.boardRight) / 2 ? f.boardLeft - f.gap - right : f.boardRight + f.gap - left;
+  return {from, {from.x, airFrom}, {lane, airFrom}, {lane, airTo}, {to.x, airTo}, to};
+}
+
+engine::Vector2 PourFlight::Along(const std::vector<engine::Vector2>& route, float u) {
+  float total = 0;
+  for (std::size_t i = 1; i < route.size(); ++i)
+    total += std::hypot(route[i].x - route[i - 1].x, route[i].y - route[i - 1].y);
+  if (route.empty()) return {};
+  if (total < 1e-6f) return route.back();
+  float d = std::clamp(u, 0.0f, 1.0f) * total;
+  for (std::size_t i = 1; i < route.size(); ++i) {
+    const engine::Vector2 a = route[i - 1], b = route[i];
+    const float leg = std::hypot(b.x - a.x, b.y - a.y);
+    if (d <= leg && leg > 0) return {a.x + (b.x - a.x) * d / leg, a.y + (b.y - a.y) * d / leg};
+    d -= leg;
+  }
+  return route.back();
+}
+
+engine::Vector2 PourFlight::Place(const Frame& f) const {
+  const engine::Vector2 hover = HoverPivot(f);
+  switch (_leg) {
+    case Leg::Out: return Along(Route(f, _start, f.homeTop, hover, f.targetTop), progress);
+    case Leg::Back: return Along(Route(f, hover, f.targetTop, f.home, f.homeTop), progress);
+    default: return hover;
+  }
+}

@@ -1,0 +1,73 @@
+// The board is laid out for the screen it has: on a tablet either way up, a landscape monitor and
+// a tall phone, fourteen bottles span at least 45 % of the screen's width and height, stay clear
+// of each other and of the controls, and the header's buttons stand near the screen's corners.
+#include "engine/core/Screen.h"
+#include "tests/e2e/GameFixture.h"
+
+namespace e2e {
+namespace {
+
+using ScreenFitTest = GameTest;
+
+struct Box {
+  double x, y, w, h;
+  bool Overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+// The driver's rectangles are layout units; the fractions below need no pixels.
+Box RectOf(const Json& node) { return {node["rect"][0], node["rect"][1], node["rect"][2], node["rect"][3]}; }
+
+TEST_F(ScreenFitTest, FourteenBottlesUseEveryScreenShape) {
+  struct Screen {
+    int w, h;
+  };
+  for (Screen screen : {Screen{1536, 2048}, Screen{2048, 1536}, Screen{1920, 1080}, Screen{1080, 2340}}) {
+    engine::Screen::SetSize(screen.w, screen.h);
+    Start();
+    StartToBoard();
+    Board(std::vector<Slots>(14, Slots{1, 2, 3, 4}), 4);
+    Step(2);
+    const Box canvas = RectOf(Do("tree PlayCanvas")["nodes"][0]);
+    const std::string at = std::to_string(screen.w) + "x" + std::to_string(screen.h);
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    std::vector<Box> bottles, controls;
+    for (int i = 0; i < 14; ++i) {
+      const Box b = RectOf(Do("tree Bottles" + std::to_string(i))["nodes"][0]);
+      bottles.push_back(b);
+      left = std::min(left, b.x), right = std::max(right, b.x + b.w);
+      bottom = std::min(bottom, b.y), top = std::max(top, b.y + b.h);
+    }
+    EXPECT_GE((right - left) / canvas.w, 0.45) << at;
+    EXPECT_GE((top - bottom) / canvas.h, 0.45) << at;
+    for (const char* name : {"ButtonMenu", "ButtonReplay", "TextLevel", "ButtonUndo", "ButtonMoreBotte", "ButtonHint"})
+      controls.push_back(RectOf(Do(std::string("tree ") + name)["nodes"][0]));
+    for (std::size_t i = 0; i < bottles.size(); ++i) {
+      for (std::size_t j = i + 1; j < bottles.size(); ++j) EXPECT_FALSE(bottles[i].Overlaps(bottles[j])) << at;
+      for (const Box& c : controls) EXPECT_FALSE(bottles[i].Overlaps(c)) << at << " bottle " << i;
+    }
+    const Box menu = controls[0], replay = controls[1];
+    EXPECT_LE(menu.x - canvas.x, 0.1 * canvas.w) << at;
+    EXPECT_GE(replay.x + replay.w, canvas.x + 0.9 * canvas.w) << at;
+    for (const Box& b : {menu, replay}) EXPECT_GE(b.y, canvas.y + 0.9 * canvas.h - b.h) << at;
+  }
+  engine::Screen::Reset();
+}
+
+// Level 1's two bottles sit in the middle of the room between the header and the buttons.
+TEST_F(ScreenFitTest, ASmallBoardSitsMidwayBetweenHeaderAndButtons) {
+  engine::Screen::SetSize(1080, 2340);
+  Start();
+  StartToBoard();
+  Board({Slots{1, -1, -1, -1}, Slots{1, 1, 1, -1}}, 1);
+  Step(2);
+  const Box bottle = RectOf(Do("tree Bottles0")["nodes"][0]);
+  const Box header = RectOf(Do("tree ButtonMenu")["nodes"][0]), button = RectOf(Do("tree ButtonUndo")["nodes"][0]);
+  const double above = header.y - (bottle.y + bottle.h), below = bottle.y - (button.y + button.h);
+  EXPECT_GT(above, 0);
+  EXPECT_GT(below, 0);
+  EXPECT_LT(std::abs(above - below), 0.25 * (above + below)) << "above " << above << " below " << below;
+  engine::Screen::Reset();
+}
+
+}  // namespace
+}  // namespace e2e
