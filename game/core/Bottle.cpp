@@ -355,6 +355,7 @@ void Bottle::OnPour(float time, int num) {
   }
 }
 
+// The rising surface is placed with the liquid, after the frame's tweens (the layout phase).
 void Bottle::OnPouredEff(int, int, float time) {
   const int size = GetCurrentSize();
   int rising = 0;
@@ -376,9 +377,6 @@ void Bottle::OnPouredEff(int, int, float time) {
           if (!self || !ref || !self->WaterEffect2) return;
           self->WaterEffect2->SetColor(ref->color());
           self->WaterEffect2->Show();
-        })
-        .OnUpdate([self] {
-          if (self) self->LevelLiquid();
         })
         .OnComplete([self, top] {
           if (self && top && self->WaterEffect2) self->WaterEffect2->Hide();
