@@ -79,15 +79,19 @@ board::Board& Bottle::Model() {
     if (adopted) _board->Set(_index, held);
     _own.reset();
   } else {
-    auto own = std::make_unique<board::Board>();
-    own->Resize(1);
-    own->Set(0, Held());
-    _board = own.get();
-    _index = 0;
-    _own = std::move(own);
+    KeepOwnBoard();
   }
   _boundTo = PlayController;
   return *_board;
+}
+
+void Bottle::KeepOwnBoard() {
+  auto own = std::make_unique<board::Board>();
+  own->Resize(1);
+  own->Set(0, Held());
+  _board = own.get();
+  _index = 0;
+  _own = std::move(own);
 }
 
 int Bottle::ModelIndex() {
@@ -96,12 +100,7 @@ int Bottle::ModelIndex() {
 }
 
 void Bottle::Unbind() {
-  auto own = std::make_unique<board::Board>();
-  own->Resize(1);
-  own->Set(0, Held());
-  _board = own.get();
-  _index = 0;
-  _own = std::move(own);
+  KeepOwnBoard();
   _boundTo = nullptr;
   PlayController = nullptr;
 }
