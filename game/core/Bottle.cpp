@@ -95,15 +95,19 @@ board::Board& Bottle::Model() {
     if (adopted) _board->Set(_index, held);
     _own.reset();
   } else {
-    auto own = std::make_unique<board::Board>();
-    own->Resize(1);
-    own->Set(0, Held());
-    _board = own.get();
-    _index = 0;
-    _own = std::move(own);
+    KeepOwnBoard();
   }
   _boundTo = PlayController;
   return *_board;
+}
+
+void Bottle::KeepOwnBoard() {
+  auto own = std::make_unique<board::Board>();
+  own->Resize(1);
+  own->Set(0, Held());
+  _board = own.get();
+  _index = 0;
+  _own = std::move(own);
 }
 
 int Bottle::ModelIndex() {
@@ -112,12 +116,7 @@ int Bottle::ModelIndex() {
 }
 
 void Bottle::Unbind() {
-  auto own = std::make_unique<board::Board>();
-  own->Resize(1);
-  own->Set(0, Held());
-  _board = own.get();
-  _index = 0;
-  _own = std::move(own);
+  KeepOwnBoard();
   _boundTo = nullptr;
   PlayController = nullptr;
 }
@@ -379,6 +378,7 @@ void Bottle::OnPour(float time, int num) {
   }
 }
 
+// The rising surface is placed with the liquid, after the frame's tweens (the layout phase).
 void Bottle::OnPouredEff(int, int, float time) {
   const int size = GetCurrentSize();
   int rising = 0;
@@ -400,9 +400,6 @@ void Bottle::OnPouredEff(int, int, float time) {
           if (!self || !ref || !self->WaterEffect2) return;
           self->WaterEffect2->SetColor(ref->color());
           self->WaterEffect2->Show();
-        })
-        .OnUpdate([self] {
-          if (self) self->LevelLiquid();
         })
         .OnComplete([self, top] {
           if (self && top && self->WaterEffect2) self->WaterEffect2->Hide();

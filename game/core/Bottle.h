@@ -113,7 +113,8 @@ class Bottle : public BaseController {
  private:
   struct Pour;
   const board::Units& Held() const;
-  void BindTo(board::Board* board, int index, ::PlayController* controller);
+  // Moves to a one-bottle board of its own, keeping what it holds.
+  void KeepOwnBoard();
   // Redraws every band full from the model's slots (the Part's SetInfo on the bottle's own slots).
   void Redraw();
   // Shows the bands from slot `from` up to the size, empty, in their units' colours.
