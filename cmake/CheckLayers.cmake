@@ -1,19 +1,21 @@
 # Fails when a file of game/ includes a folder it must not know (run by the build before the game's
 # libraries compile, and again whenever one of their files changes).
 #
-# LAYERS is a list of layers, lowest first; a layer is its folders joined by commas, lowest
-# first. A file may include its own folder, the folders before its own in its layer and every
+# LAYERS names the layers, lowest first, joined by "|"; a layer is its folders joined by commas,
+# lowest first. A file may include its own folder, the folders before its own in its layer and every
 # folder of a lower layer, so the folders form no cycle and every layer links only downward.
-# FORBIDDEN names the folders outside game/ that no file of the layers but the top one includes.
-# Usage: cmake -DROOT=<source dir> -DLAYERS="rules-folders;view-folders;app-folders"
-#        -DFORBIDDEN="sdk/ads;sdk/analytics" -DSTAMP=<file written on success> -P CheckLayers.cmake
+# FORBIDDEN names, joined by commas, the folders outside game/ that only the top layer includes.
+# Usage: cmake -DROOT=<source dir> -DLAYERS="state,util|ui,core|app" -DFORBIDDEN="sdk/ads,sdk/analytics"
+#        -DSTAMP=<file written on success> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.20)
 
-list(LENGTH LAYERS layer_count)
+string(REPLACE "|" ";" layers "${LAYERS}")
+string(REPLACE "," ";" forbidden_folders "${FORBIDDEN}")
+list(LENGTH layers layer_count)
 math(EXPR top_layer "${layer_count} - 1")
 set(rank 0)
 set(index 0)
-foreach(layer ${LAYERS})
+foreach(layer ${layers})
   string(REPLACE "," ";" folders "${layer}")
   foreach(folder ${folders})
     set(rank_${folder} ${rank})
@@ -48,7 +50,7 @@ foreach(source ${sources})
         string(APPEND faults "\n  ${source}: includes ${included}; game/${folder} sits below game/${target}")
       endif()
     elseif(NOT layer_${folder} EQUAL top_layer)
-      foreach(forbidden ${FORBIDDEN})
+      foreach(forbidden ${forbidden_folders})
         if(included MATCHES "^${forbidden}/")
           string(APPEND faults "\n  ${source}: includes ${included}; only the top layer talks to ${forbidden}")
         endif()

@@ -23,14 +23,8 @@
 #include "game/core/PlayProgress.h"
 #include "game/core/UIPlay.h"
 #include "game/core/WinPopup.h"
-#include "game/dialogs/DialogDaily.h"
-#include "game/dialogs/DialogLoad.h"
 #include "game/dialogs/DialogManager.h"
-#include "game/dialogs/DialogMap.h"
-#include "game/dialogs/DialogOption.h"
-#include "game/dialogs/DialogSetting.h"
-#include "game/dialogs/DialogShop.h"
-#include "game/dialogs/DialogStats.h"
+#include "game/dialogs/DialogTable.h"
 #include "game/driver/LiquidJson.h"
 #include "game/driver/ProductDriver.h"
 #include "game/driver/ServicesDriver.h"
@@ -122,26 +116,24 @@ bool Shown(const engine::Ref<T>& dialog) {
   return dialog && dialog->gameObject()->activeInHierarchy();
 }
 
-// Whether each dialog is shown; asking never creates one.
+// Whether each dialog of the dialog table is shown; asking never creates one. The victory popup,
+// which the play stage owns, follows the shop, as the state has always listed it.
 engine::Json DialogsJson() {
-  bool load = false, option = false, setting = false, shop = false, daily = false, stats = false, map = false;
-  if (::DialogManager* dialogs = GameController::DialogManager) {
-    for (const auto& dialog : dialogs->ListDialogs) {
-      if (!dialog || !dialog->gameObject()->activeInHierarchy()) continue;
-      load |= dynamic_cast<const DialogLoad*>(dialog.get()) != nullptr;
-      option |= dynamic_cast<const DialogOption*>(dialog.get()) != nullptr;
-      setting |= dynamic_cast<const DialogSetting*>(dialog.get()) != nullptr;
-      shop |= dynamic_cast<const DialogShop*>(dialog.get()) != nullptr;
-      daily |= dynamic_cast<const DialogDaily*>(dialog.get()) != nullptr;
-      stats |= dynamic_cast<const DialogStats*>(dialog.get()) != nullptr;
-      map |= dynamic_cast<const DialogMap*>(dialog.get()) != nullptr;
-    }
-  }
   PlayController* play = Play();
   const bool win =
       play && play->UiPlay && play->UiPlay->WinPopup && play->UiPlay->WinPopup->gameObject()->activeInHierarchy();
-  return {{"DialogLoad", load}, {"DialogOption", option}, {"DialogSetting", setting}, {"DialogShop", shop},
-          {"WinPopup", win},    {"DialogDaily", daily},   {"DialogStats", stats},     {"DialogMap", map}};
+  const ::DialogManager* dialogs = GameController::DialogManager;
+  engine::Json shown = engine::Json::object();
+  VisitDialogs([&](DialogId, const char* name, auto, auto kind) {
+    using Kind = typename decltype(kind)::type;
+    bool any = false;
+    if (dialogs)
+      for (const auto& dialog : dialogs->ListDialogs)
+        any |= dialog && dialog->gameObject()->activeInHierarchy() && dynamic_cast<const Kind*>(dialog.get());
+    shown[name] = any;
+    if (std::string_view(name) == "DialogShop") shown["WinPopup"] = win;
+  });
+  return shown;
 }
 
 // The music channel: whether it is asked to play and at what volume (the fade shows here).

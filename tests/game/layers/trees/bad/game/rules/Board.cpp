@@ -1,0 +1,2 @@
+#include "game/rules/Board.h"
+#include "game/view/Glass.h"

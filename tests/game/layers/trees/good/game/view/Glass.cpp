@@ -1,0 +1,2 @@
+#include "game/view/Glass.h"
+#include "sdk/overlay/Strip.h"
