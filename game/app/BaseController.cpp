@@ -15,8 +15,6 @@
 #include "game/app/GameController.h"
 #include "game/util/FormatUtil.h"
 
-engine::Ref<::GameController> BaseController::_gameController;
-
 namespace {
 
 // A linear, unscaled tween of the integers from `from` to `to`; `show` gets each current value,
@@ -39,8 +37,9 @@ void CountOnLabel(int from, int to, engine::ui::Text* text, float time, float ti
 }  // namespace
 
 ::GameController* BaseController::GameController() {
-  if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
-  return _gameController.get();
+  engine::Ref<::GameController>& cached = _gameController;
+  if (!cached) cached = engine::FindObjectOfType<::GameController>();
+  return cached.get();
 }
 
 engine::GameObject* BaseController::InstantiatePrefab(std::string_view path) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunValue.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Event.h"
 
@@ -18,8 +19,9 @@ class RectTransform;
 
 class CanvasHelper : public engine::Behaviour {
  public:
-  static inline engine::ui::Event<> onOrientationChange;
-  static inline engine::ui::Event<> onResolutionChange;
+  // The run's listeners (`onOrientationChange->AddListener(…)`): each boot starts with none.
+  static inline engine::RunValue<engine::ui::Event<>, struct OrientationChangeTag> onOrientationChange;
+  static inline engine::RunValue<engine::ui::Event<>, struct ResolutionChangeTag> onResolutionChange;
   // Whether the screen was landscape at the last orientation or resolution change.
   static bool isLandscape();
 

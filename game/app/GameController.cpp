@@ -42,8 +42,9 @@ void ShowThemeAroundView(const PrefabController* prefabs) {
 }  // namespace
 
 GameController* GameController::Instance() {
-  if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
-  return _gameController.get();
+  engine::Ref<::GameController>& cached = _gameController;
+  if (!cached) cached = engine::FindObjectOfType<::GameController>();
+  return cached.get();
 }
 
 bool GameController::WidePhone() {

@@ -27,14 +27,17 @@ class GameController : public BaseController {
   static constexpr float SCREEN_GRAPHIC_WIDTH = 1080;
   static constexpr float SCREEN_GRAPHIC_HEIGHT = 1920;
 
-  static inline ::DialogManager* DialogManager = nullptr;
-  static inline ::ScreenManager* ScreenManager = nullptr;
-  static inline ::AudioController* AudioController = nullptr;
-  static inline ::AnalyticsController* AnalyticsController = nullptr;
-  static inline ::FireBaseRemoteController* FireBaseRemoteController = nullptr;
-  static inline ::PrefabController* PrefabController = nullptr;
-  static inline ::FacebookHelper* FacebookHelper = nullptr;
-  static inline ::AdsController* AdsController = nullptr;
+  // The service components of the run's controller tree; none until it is made, and every run
+  // starts with none.
+  static inline engine::RunValue<::DialogManager*, struct DialogManagerTag> DialogManager;
+  static inline engine::RunValue<::ScreenManager*, struct ScreenManagerTag> ScreenManager;
+  static inline engine::RunValue<::AudioController*, struct AudioControllerTag> AudioController;
+  static inline engine::RunValue<::AnalyticsController*, struct AnalyticsControllerTag> AnalyticsController;
+  static inline engine::RunValue<::FireBaseRemoteController*, struct FireBaseRemoteControllerTag>
+      FireBaseRemoteController;
+  static inline engine::RunValue<::PrefabController*, struct PrefabControllerTag> PrefabController;
+  static inline engine::RunValue<::FacebookHelper*, struct FacebookHelperTag> FacebookHelper;
+  static inline engine::RunValue<::AdsController*, struct AdsControllerTag> AdsController;
 
   // The run's ad timers: the options dialog's warning, the seconds since the shop was opened
   // from it, the coin ad's cool-down. Each run starts them at false and 0.
@@ -66,7 +69,7 @@ class GameController : public BaseController {
 
  private:
   void FindServices();
-  static inline engine::Ref<::GameController> _gameController;
+  static inline engine::RunValue<engine::Ref<::GameController>, struct GameControllerCacheTag> _gameController;
   // The controller whose tree the static references point into.
-  static inline const ::GameController* _publisher = nullptr;
+  static inline engine::RunValue<const ::GameController*, struct PublisherTag> _publisher;
 };

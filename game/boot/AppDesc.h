@@ -37,8 +37,8 @@ struct AppDesc {
   std::string language{};
   // The locale the language falls back to; none: the system's or the browser's.
   std::optional<std::string> locale{};
-  // Today's date for the daily board (--today, screenshots); none: the device's clock, unless a
-  // test has fixed the date itself.
+  // Today's date for the daily board (--today, screenshots); none: the device's clock (a test
+  // may still fix a date during the run).
   std::optional<CalendarDate> today{};
   // False keeps the run silent even where a sound card exists (headless runs, tests, benchmarks).
   bool sound = true;
