@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/WavReader.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -26,10 +27,14 @@ namespace {
 
 const std::string kNoName;
 
-// Logs a clip's failure the first time it happens for that path.
+// The paths whose failure this run has logged.
+struct ReportedClips {
+  std::unordered_set<std::string> paths;
+};
+
+// Logs a clip's failure the first time it happens for that path in the run.
 void ReportOnce(std::string_view path, const std::string& message) {
-  static std::unordered_set<std::string> reported;
-  if (reported.insert(std::string(path)).second) Debug::LogWarning(message);
+  if (Context::Get<ReportedClips>().paths.insert(std::string(path)).second) Debug::LogWarning(message);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ struct Held {
   std::size_t slot;
   void* object;
   void (*deleter)(void*);
+  std::string name;  // the object's type
 };
 
 // The slots by type (what Find reads) and the objects in the order they joined (what Clear
@@ -36,12 +37,12 @@ std::size_t Context::NextSlot() { return TheStore().nextSlot++; }
 
 std::vector<void*>& Context::Slots() { return TheStore().slots; }
 
-void Context::Hold(std::size_t slot, void* object, Deleter deleter) {
+void Context::Hold(std::size_t slot, void* object, Deleter deleter, std::string_view name) {
   Store& store = TheStore();
   Release(slot);
   if (store.slots.size() <= slot) store.slots.resize(slot + 1, nullptr);
   store.slots[slot] = object;
-  store.order.push_back({slot, object, deleter});
+  store.order.push_back({slot, object, deleter, std::string(name)});
 }
 
 void Context::Release(std::size_t slot) {
@@ -63,5 +64,11 @@ void Context::Clear() {
 }
 
 std::size_t Context::size() { return TheStore().order.size(); }
+
+std::vector<std::string> Context::Names() {
+  std::vector<std::string> names;
+  for (const Held& held : TheStore().order) names.push_back(held.name);
+  return names;
+}
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -33,7 +35,8 @@ class Context {
   template <class T>
   static T& Insert(std::unique_ptr<T> object) {
     T& held = *object;
-    Hold(SlotOf<T>(), object.release(), [](void* p) { delete static_cast<T*>(p); });
+    Hold(
+        SlotOf<T>(), object.release(), [](void* p) { delete static_cast<T*>(p); }, TypeName<T>());
     return held;
   }
 
@@ -48,6 +51,9 @@ class Context {
   static void Clear();
   // How many state objects the run holds.
   static std::size_t size();
+  // The type names of the state objects, oldest first: the order the run made them in (a debugger
+  // shows the same names beside the objects).
+  static std::vector<std::string> Names();
 
  private:
   using Deleter = void (*)(void*);
@@ -59,9 +65,19 @@ class Context {
     return slot;
   }
 
+  // "engine::ScreenState" for T = engine::ScreenState, from the compiler's name of this function.
+  template <class T>
+  static std::string_view TypeName() {
+    std::string_view name = __PRETTY_FUNCTION__;
+    const std::size_t from = name.find("T = ");
+    if (from == std::string_view::npos) return "?";
+    name.remove_prefix(from + 4);
+    return name.substr(0, name.find_first_of(";]"));
+  }
+
   static std::size_t NextSlot();
   static std::vector<void*>& Slots();
-  static void Hold(std::size_t slot, void* object, Deleter deleter);
+  static void Hold(std::size_t slot, void* object, Deleter deleter, std::string_view name);
   static void Release(std::size_t slot);
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -52,7 +53,7 @@ void RunPhase(Phase phase) {
 }  // namespace
 
 void Engine::Frame(float unscaledDelta) {
-  Application::_wakeWithin = std::numeric_limits<double>::infinity();
+  Application::state().wakeWithin = std::numeric_limits<double>::infinity();
   Time::BeginFrame(unscaledDelta);
   World& world = World::Get();
   RunPhase(Phase::Input);
@@ -107,15 +108,16 @@ bool Engine::InstallModule(std::string_view name, std::function<void()> join) {
 
 void Engine::Pause(bool paused, PauseReason reason) {
   const unsigned bit = 1u << static_cast<unsigned>(reason);
-  const bool held = (Application::_pauseHolds & bit) != 0;
+  ApplicationState& app = Application::state();
+  const bool held = (app.pauseHolds & bit) != 0;
   if (held == paused) return;
-  Application::_pauseHolds = paused ? Application::_pauseHolds | bit : Application::_pauseHolds & ~bit;
-  Application::_paused = Application::_pauseHolds != 0;
-  if (paused || !Application::_paused) World::Get().BroadcastPause(paused);
+  app.pauseHolds = paused ? app.pauseHolds | bit : app.pauseHolds & ~bit;
+  app.paused = app.pauseHolds != 0;
+  if (paused || !app.paused) World::Get().BroadcastPause(paused);
 }
 
 void Engine::Quit() {
-  Application::_quitRequested = true;
+  Application::state().quitRequested = true;
   World::Get().BroadcastQuit();
 }
 
@@ -131,15 +133,11 @@ void Engine::Shutdown() {
   h.resets.clear();
   // The run's state objects go after the handlers: a handler tells a device or a queue while
   // what it names still exists.
+  // The clock, the application's flags and the screen are among them.
   Context::Clear();
   for (auto& list : h.phases) list.clear();
   h.modules.clear();
-  Time::Reset();
-  Application::_paused = false;
-  Application::_pauseHolds = 0;
-  Application::_quitRequested = false;
-  Application::_targetFrameRate = -1;
-  Application::_framesDrawn = 0;
+  Debug::SetLogEnabled(true);
 }
 
 void Engine::Reset() {

@@ -43,8 +43,8 @@ class Engine {
   static double SecondsToNextDue();
 
   // Destroys every object, routine, delayed call and scene, runs every reset handler, destroys
-  // the run's state objects (engine::Context), drops every phase and module and rewinds the
-  // clock: nothing of the run is left.
+  // the run's state objects (engine::Context: the clock, the screen, the services, the record),
+  // drops every phase and module and turns the log back on: nothing of the run is left.
   static void Shutdown();
   // Shutdown, then every module that had joined joins again in the same order: a fresh process.
   static void Reset();

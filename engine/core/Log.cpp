@@ -1,20 +1,23 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
 namespace engine {
 namespace {
-bool enabled = true;
+// Any thread logs, so the switch is an atomic outside the run's context; each run's shutdown
+// turns it back on (Engine::Shutdown). The sink is the process's, like standard error.
+std::atomic<bool> enabled = true;
 std::function<void(LogLevel, std::string_view)> sink;
 }  // namespace
 
-bool Debug::logEnabled() { return enabled; }
-void Debug::SetLogEnabled(bool on) { enabled = on; }
+bool Debug::logEnabled() { return enabled.load(std::memory_order_relaxed); }
+void Debug::SetLogEnabled(bool on) { enabled.store(on, std::memory_order_relaxed); }
 void Debug::SetSink(std::function<void(LogLevel, std::string_view)> s) { sink = std::move(s); }
 
 void Debug::Write(LogLevel level, std::string_view message) {
-  if (!enabled && level == LogLevel::Info) return;
+  if (!logEnabled() && level == LogLevel::Info) return;
   if (sink) {
     sink(level, message);
     return;

@@ -336,14 +336,22 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
   FrameStats::Get().Add({static_cast<float>(viewPixels > 0 ? fragments / viewPixels : 0), lastDrawCalls_});
 }
 
+namespace {
+
+// With a buffer bound, GL takes an attribute's byte offset in the place of a pointer. The sum is
+// made as a number: arithmetic on a null pointer is undefined.
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace
+
 void GlRenderer::PointAttributes(std::size_t offset) {
-  // With a buffer bound, GL takes the attribute's byte offset in the place of a pointer.
-  const char* base = reinterpret_cast<const char*>(offset);  // NOLINT(performance-no-int-to-ptr)
   GLsizei stride = sizeof(BatchVertex);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, x));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, u));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(BatchVertex, r));
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(BatchVertex, grey));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset + offsetof(BatchVertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset + offsetof(BatchVertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offset + offsetof(BatchVertex, r)));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset + offsetof(BatchVertex, grey)));
 }
 
 // The picture over the whole framebuffer at its own shape, centred and cropped to cover it, in

@@ -44,16 +44,16 @@ void ShowThemeAroundView(const PrefabController* prefabs) {
 
 }  // namespace
 
-engine::Ref<::GameController> BaseController::_gameController;
-
 ::GameController* BaseController::GameController() {
-  if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
-  return _gameController.get();
+  engine::Ref<::GameController>& cached = _gameController;
+  if (!cached) cached = engine::FindObjectOfType<::GameController>();
+  return cached.get();
 }
 
 GameController* GameController::Instance() {
-  if (!_gameController) _gameController = engine::FindObjectOfType<::GameController>();
-  return _gameController.get();
+  engine::Ref<::GameController>& cached = _gameController;
+  if (!cached) cached = engine::FindObjectOfType<::GameController>();
+  return cached.get();
 }
 
 bool GameController::WidePhone() { return CanvasHelper::WidePhone(); }

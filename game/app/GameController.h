@@ -28,14 +28,17 @@ class GameController : public BaseController {
   static constexpr float SCREEN_GRAPHIC_WIDTH = CanvasHelper::SCREEN_GRAPHIC_WIDTH;
   static constexpr float SCREEN_GRAPHIC_HEIGHT = CanvasHelper::SCREEN_GRAPHIC_HEIGHT;
 
-  static inline ::DialogManager* DialogManager = nullptr;
-  static inline ::ScreenManager* ScreenManager = nullptr;
-  static inline ::AudioController* AudioController = nullptr;
-  static inline ::AnalyticsController* AnalyticsController = nullptr;
-  static inline ::FireBaseRemoteController* FireBaseRemoteController = nullptr;
-  static inline ::PrefabController* PrefabController = nullptr;
-  static inline ::FacebookHelper* FacebookHelper = nullptr;
-  static inline ::AdsController* AdsController = nullptr;
+  // The service components of the run's controller tree; none until it is made, and every run
+  // starts with none.
+  static inline engine::RunValue<::DialogManager*, struct DialogManagerTag> DialogManager;
+  static inline engine::RunValue<::ScreenManager*, struct ScreenManagerTag> ScreenManager;
+  static inline engine::RunValue<::AudioController*, struct AudioControllerTag> AudioController;
+  static inline engine::RunValue<::AnalyticsController*, struct AnalyticsControllerTag> AnalyticsController;
+  static inline engine::RunValue<::FireBaseRemoteController*, struct FireBaseRemoteControllerTag>
+      FireBaseRemoteController;
+  static inline engine::RunValue<::PrefabController*, struct PrefabControllerTag> PrefabController;
+  static inline engine::RunValue<::FacebookHelper*, struct FacebookHelperTag> FacebookHelper;
+  static inline engine::RunValue<::AdsController*, struct AdsControllerTag> AdsController;
 
   // The run's ad timers, kept by the view's AdReminder (game/ui/AdReminder.h) under these names.
   static inline auto& WarningAds = AdReminder::WarningAds;
@@ -64,7 +67,7 @@ class GameController : public BaseController {
 
  private:
   void FindServices();
-  static inline engine::Ref<::GameController> _gameController;
+  static inline engine::RunValue<engine::Ref<::GameController>, struct GameControllerCacheTag> _gameController;
   // The controller whose tree the static references point into.
-  static inline const ::GameController* _publisher = nullptr;
+  static inline engine::RunValue<const ::GameController*, struct PublisherTag> _publisher;
 };

@@ -42,8 +42,8 @@ struct AppDesc {
   std::string language{};
   // The locale the language falls back to; none: the system's or the browser's.
   std::optional<std::string> locale{};
-  // Today's date for the daily board (--today, screenshots); none: the device's clock, unless a
-  // test has fixed the date itself.
+  // Today's date for the daily board (--today, screenshots); none: the device's clock (a test
+  // may still fix a date during the run).
   std::optional<CalendarDate> today{};
   // A board code to open in place of the current level when the play stage first lays a board
   // out (--board, a page's #b=); empty: none.

@@ -47,10 +47,10 @@ void Boot(AppDesc desc) {
   InstallServicesConfig(desc);
   Language::Choose(desc.language, desc.locale ? *desc.locale : Language::SystemLocale());
   engine::Random::InitState(desc.seed ? *desc.seed : std::random_device{}());
-  if (desc.today) CalendarDate::FixToday(desc.today);
-  // The one order in which everything joins the frame: engine, services, game.
+  // The one order in which everything joins the frame and makes its state: engine, services, game.
   engine::InstallModules();
   sdk::InstallServices();
+  if (desc.today) CalendarDate::FixToday(desc.today);
   // The services listen to the game's events from the start; the player's analytics choice holds
   // from the run's first event (the logs start collecting).
   ServiceListeners::Install();

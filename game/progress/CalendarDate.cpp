@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/Context.h"
 #include "game/lang/Language.h"
 #include "game/lang/LocaleFormat.h"
 
 namespace {
 
-std::optional<CalendarDate> fixedToday;
+// The date the run has fixed, if any: the run's (a new boot reads the clock again).
+struct FixedToday {
+  std::optional<CalendarDate> date;
+};
 
 bool Digits(std::string_view text, std::size_t from, std::size_t count, int& out) {
   out = 0;
@@ -84,10 +88,10 @@ std::string CalendarDate::MonthTitle() const {
 // 1970-01-01 was a Thursday.
 int CalendarDate::Weekday() const { return static_cast<int>(((DayNumber() % 7) + 7 + 3) % 7); }
 
-void CalendarDate::FixToday(std::optional<CalendarDate> date) { fixedToday = date; }
+void CalendarDate::FixToday(std::optional<CalendarDate> date) { engine::Context::Get<FixedToday>().date = date; }
 
 CalendarDate CalendarDate::Today() {
-  if (fixedToday) return *fixedToday;
+  if (const FixedToday* fixed = engine::Context::Find<FixedToday>(); fixed && fixed->date) return *fixed->date;
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -31,7 +31,8 @@ struct CalendarDate {
 
   // The local date of the device's clock, unless a date has been fixed.
   static CalendarDate Today();
-  // Fixes today's date (the driver's --today); nothing goes back to the clock.
+  // Fixes today's date for the rest of the run (the driver's --today); nothing goes back to the
+  // clock until the next boot.
   static void FixToday(std::optional<CalendarDate> date);
 
   friend bool operator==(const CalendarDate&, const CalendarDate&) = default;

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunValue.h"
 
 class GameController;
 
@@ -50,5 +51,5 @@ class BaseController : public engine::Behaviour {
   static void TweenNumber(int from, int to, engine::ui::Text* text, float time, std::string pre, float timeDelay);
 
  private:
-  static engine::Ref<::GameController> _gameController;
+  static inline engine::RunValue<engine::Ref<::GameController>, struct BaseGameControllerTag> _gameController;
 };

@@ -94,7 +94,7 @@ void CanvasHelper::OrientationChanged() {
   s.lastOrientation = engine::Screen::orientation();
   s.lastResolution = ScreenSize();
   s.isLandscape = IsLandscape(s.lastOrientation);
-  onOrientationChange.Invoke();
+  onOrientationChange->Invoke();
 }
 
 void CanvasHelper::ResolutionChanged() {
@@ -103,7 +103,7 @@ void CanvasHelper::ResolutionChanged() {
   if (size == s.lastResolution) return;
   s.lastResolution = size;
   s.isLandscape = size.x > size.y;
-  onResolutionChange.Invoke();
+  onResolutionChange->Invoke();
 }
 
 void CanvasHelper::SafeAreaChanged() {

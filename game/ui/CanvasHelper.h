@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/RunValue.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Event.h"
 
@@ -27,8 +28,9 @@ class CanvasHelper : public engine::Behaviour {
   // The screen's size in layout units: the layout's height kept on a wide screen, its width otherwise.
   static engine::Vector2 TrulySizeScreen();
 
-  static inline engine::ui::Event<> onOrientationChange;
-  static inline engine::ui::Event<> onResolutionChange;
+  // The run's listeners (`onOrientationChange->AddListener(…)`): each boot starts with none.
+  static inline engine::RunValue<engine::ui::Event<>, struct OrientationChangeTag> onOrientationChange;
+  static inline engine::RunValue<engine::ui::Event<>, struct ResolutionChangeTag> onResolutionChange;
   // Whether the screen was landscape at the last orientation or resolution change.
   static bool isLandscape();
 

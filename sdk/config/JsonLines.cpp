@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 #if defined(__EMSCRIPTEN__)
@@ -12,6 +13,14 @@
 #endif
 
 namespace sdk {
+namespace {
+
+// The log files whose failure this run has told (once each).
+struct ReportedLogs {
+  std::set<std::string> paths;
+};
+
+}  // namespace
 
 bool JsonLines::Writes(const std::string& directory) {
 #if defined(__EMSCRIPTEN__)
@@ -33,8 +42,8 @@ bool JsonLines::Append(const std::string& directory, const std::string& fileName
   std::string path = directory + "/" + fileName, why;
   bool ok = RegularFile::Append(path, text, MAX_FILE_BYTES, why);
   if (!ok) {
-    static std::set<std::string> reported;
-    if (reported.insert(path).second) engine::Debug::LogWarning("service log: " + why);
+    if (engine::Context::Get<ReportedLogs>().paths.insert(path).second)
+      engine::Debug::LogWarning("service log: " + why);
   }
   return ok;
 #endif

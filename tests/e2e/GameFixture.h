@@ -50,11 +50,15 @@ class GameTest : public ::testing::Test {
   }
 
   // A launch of the game on `store`, or by default on the current one (a restart): fresh engine,
-  // the "Load" scene, the clock stopped.
-  void Start(std::unique_ptr<engine::SettingsStore> store = nullptr) {
+  // the "Load" scene, the clock stopped; `phone` gives the run another screen.
+  void Start(std::unique_ptr<engine::SettingsStore> store = nullptr, PhoneSimulation phone = {}) {
     _driver.reset();
-    Boot(
-        {.store = std::move(store), .dataDirectory = _dataDir.string(), .remoteSource = "", .seed = 7, .sound = false});
+    Boot({.store = std::move(store),
+          .dataDirectory = _dataDir.string(),
+          .remoteSource = "",
+          .seed = 7,
+          .phone = phone,
+          .sound = false});
     _driver = MakeDriver();
   }
   // Starts and waits out the loading cover, so the board of the current level is in play.

@@ -17,8 +17,11 @@ Box RectOf(const Json& node) { return {node["rect"][0], node["rect"][1], node["r
 
 TEST_F(LayoutFitTest, BoardsOfFiveTenAndFifteenFitBothScreens) {
   for (int height : {1920, 2340}) {
-    engine::Screen::SetSize(1080, height);
-    Start();
+    PhoneSimulation phone;
+    phone.screen = {1080, static_cast<float>(height)};
+    phone.screenGiven = true;
+    Start(nullptr, phone);
+    ASSERT_EQ(engine::Screen::height(), height);
     StartToBoard();
     for (int count : {5, 10, 15}) {
       Board(std::vector<Slots>(static_cast<std::size_t>(count), Slots{1, 2, 3, 4}), 4);
@@ -40,7 +43,6 @@ TEST_F(LayoutFitTest, BoardsOfFiveTenAndFifteenFitBothScreens) {
       }
     }
   }
-  engine::Screen::Reset();
 }
 
 }  // namespace

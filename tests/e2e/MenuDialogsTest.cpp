@@ -82,12 +82,11 @@ TEST_F(MenuDialogsTest, TheBadgeFollowsTheNinetySecondRule) {
 }
 
 TEST_F(MenuDialogsTest, TheDialogsSitInsideANotchedPhonesSafeArea) {
-  struct ScreenReset {
-    ~ScreenReset() { engine::Screen::Reset(); }
-  } screenReset;
-  engine::Screen::SetSize(1080, 2400);
-  engine::Screen::SetSafeArea(engine::Rect(0, 96, 1080, 2208));
-  Start();
+  PhoneSimulation phone;
+  phone.screen = {1080, 2400};
+  phone.screenGiven = true;
+  phone.safeArea = engine::Rect(0, 96, 1080, 2208);
+  Start(nullptr, phone);
   StartToBoard();
   OpenOptions();
   OpenShop();

@@ -137,9 +137,10 @@ TEST_F(ProgressPlayTest, DailyWinsMakeAStreakAndLeaveTheLevelAndTheGiftBarAlone)
   EXPECT_EQ(daily["best"], 3);
   EXPECT_EQ(Do("tree TextLevel")["nodes"][0]["text"], "13");
 
-  // Kept across a restart, under its own key.
+  // Kept across a restart, under its own key (the new run reads the clock: the date is fixed again).
   Do("pause");
   Start();
+  CalendarDate::FixToday(first.AddDays(4));
   StartToBoard();
   daily = State()["progress"]["daily"];
   EXPECT_EQ(daily["best"], 3);
@@ -157,6 +158,7 @@ TEST_F(ProgressPlayTest, TheDailyBoardOfADateIsTheSameInEveryLaunchAndReplaysWit
   EXPECT_EQ(State()["ads"]["showing"], "none") << "no interstitial on the daily board";
   EXPECT_EQ(State()["bottles"], board);
   Start();
+  CalendarDate::FixToday(*CalendarDate::Parse("2026-12-30"));
   StartToBoard();
   OpenDaily();
   EXPECT_EQ(State()["bottles"], board);

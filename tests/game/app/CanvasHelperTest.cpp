@@ -24,15 +24,15 @@ class CanvasHelperTest : public uitest::UiScene {
   void SetUp() override {
     UiScene::SetUp();
     Boot({.seed = 1, .sound = false, .firstScene = ""});
-    CanvasHelper::onOrientationChange.RemoveAllListeners();
-    CanvasHelper::onResolutionChange.RemoveAllListeners();
-    CanvasHelper::onOrientationChange.AddListener([this] { ++orientationEvents; });
-    CanvasHelper::onResolutionChange.AddListener([this] { ++resolutionEvents; });
+    CanvasHelper::onOrientationChange->RemoveAllListeners();
+    CanvasHelper::onResolutionChange->RemoveAllListeners();
+    CanvasHelper::onOrientationChange->AddListener([this] { ++orientationEvents; });
+    CanvasHelper::onResolutionChange->AddListener([this] { ++resolutionEvents; });
   }
   void TearDown() override {
     engine::Application::SetMobilePlatform(false);
-    CanvasHelper::onOrientationChange.RemoveAllListeners();
-    CanvasHelper::onResolutionChange.RemoveAllListeners();
+    CanvasHelper::onOrientationChange->RemoveAllListeners();
+    CanvasHelper::onResolutionChange->RemoveAllListeners();
     UiScene::TearDown();
   }
   // A canvas with a helper and, when asked, a safe-area panel.

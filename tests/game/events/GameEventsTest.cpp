@@ -46,15 +46,15 @@ TEST_F(GameEventsTest, ListenersHearTheirTypeInJoiningOrderUntilTheyLeave) {
 TEST_F(GameEventsTest, ListenersThatJoinOrLeaveDuringAnEventCountFromTheNextOne) {
   int late = 0, early = 0;
   GameEvents::Subscription joiner, leaver;
-  leaver = GameEvents::Listen<PourStarted>([&](const PourStarted&) {
+  leaver = GameEvents::Listen<BottleCompleted>([&](const BottleCompleted&) {
     ++early;
     leaver.reset();
-    joiner = GameEvents::Listen<PourStarted>([&](const PourStarted&) { ++late; });
+    joiner = GameEvents::Listen<BottleCompleted>([&](const BottleCompleted&) { ++late; });
   });
-  GameEvents::Raise(PourStarted{});
+  GameEvents::Raise(BottleCompleted{});
   EXPECT_EQ(early, 1);
   EXPECT_EQ(late, 0);
-  GameEvents::Raise(PourStarted{});
+  GameEvents::Raise(BottleCompleted{});
   EXPECT_EQ(early, 1);
   EXPECT_EQ(late, 1);
 }

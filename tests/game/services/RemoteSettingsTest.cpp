@@ -75,7 +75,7 @@ TEST_F(RemoteSettingsTest, AnUnavailableServiceMakesNoFetch) {
     sdk::RemoteConfigService::Get().SetValue("time_watchads", "30");
   });
   RunSeconds(1);
-  auto* remote = GameController::FireBaseRemoteController;
+  FireBaseRemoteController* remote = GameController::FireBaseRemoteController;
   EXPECT_FALSE(remote->isFirebaseInitialized);
   EXPECT_EQ(remote->dependencyStatus, sdk::DependencyStatus::UnavailableUpdateRequired);
   EXPECT_EQ(sdk::RemoteConfigService::Get().fetchCount(), 0);
