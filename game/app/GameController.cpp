@@ -1,6 +1,10 @@
 #include "game/app/GameController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +13,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/store/GuardedStore.h"
+#include "engine/platform/store/SettingsStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "game/app/ScreenManager.h"
 #include "game/progress/ProgressStore.h"
+#include "game/ui/DialogShop.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
@@ -22,6 +28,7 @@
 #include "game/ui/DialogManager.h"
 #include "game/ui/PrefabController.h"
 #include "sdk/config/ServicesConfig.h"
+#include "sdk/config/WallClock.h"
 #include "sdk/review/ReviewFlow.h"
 
 namespace {
@@ -85,6 +92,8 @@ void GameController::FindServices() {
 
 void GameController::Start() {
   engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+  RestoreAdCooldown();
+  _keptCooldown = TimeRWAds;
   engine::Object::DontDestroyOnLoad(gameObject());
   StartCoroutine(_SaveChanges());
 }
@@ -96,11 +105,34 @@ engine::Routine GameController::_SaveChanges() {
   }
 }
 
+void GameController::RestoreAdCooldown() {
+  std::optional<std::string> text = engine::SettingsStore::Instance().GetString(AD_COOLDOWN_KEY);
+  if (!text) return;
+  char* end = nullptr;
+  const long long until = std::strtoll(text->c_str(), &end, 10);
+  if (end == text->c_str() || *end != '\0') return;
+  const double left = static_cast<double>(until - sdk::WallClock::NowSeconds());
+  // A clock moved back cannot make the wait longer than the whole cool-down.
+  if (left > 0) TimeRWAds = static_cast<float>(std::min<double>(left, DialogShop::REWARD_COOLDOWN));
+}
+
+void GameController::KeepAdCooldown() {
+  auto& store = engine::SettingsStore::Instance();
+  if (TimeRWAds > _keptCooldown + 0.5f) {
+    store.SetString(AD_COOLDOWN_KEY,
+                    std::to_string(sdk::WallClock::NowSeconds() + static_cast<long long>(std::ceil(TimeRWAds))));
+  } else if (TimeRWAds <= 0 && _keptCooldown > 0) {
+    store.DeleteKey(AD_COOLDOWN_KEY);
+  }
+  _keptCooldown = TimeRWAds;
+}
+
 void GameController::Update() {
   ShowThemeAroundView(PrefabController);
   TimeRWAds -= engine::Time::deltaTime();
   TimeWarning += engine::Time::deltaTime();
   if (TimeRWAds <= 0 && TimeWarning >= WARNING_AFTER) WarningAds = true;
+  KeepAdCooldown();
 }
 
 // Everything a player owns, at the end of every frame that changed it: the record, the progress
