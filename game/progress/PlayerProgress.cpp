@@ -130,10 +130,7 @@ std::string PlayerProgress::Write() const {
   if (!daily.is_object()) daily = Json::object();
   daily["won"] = DayList(DailyWon);
   daily["best"] = BestStreak;
-  if (DailyLate.empty())
-    daily.erase("late");
-  else
-    daily["late"] = DayList(DailyLate);
+  daily["late"] = DayList(DailyLate);
   Json& stats = out["stats"];
   if (!stats.is_object()) stats = Json::object();
   stats["wins"] = Wins;
@@ -143,21 +140,22 @@ std::string PlayerProgress::Write() const {
 }
 
 std::uint64_t PlayerProgress::Digest() const {
+  // FNV-1a over every number the value holds, each with the count before it.
   std::uint64_t value = 14695981039346656037ull;
-  auto mix = [&value](long long n) {
-    for (int i = 0; i < 8; ++i) value = (value ^ static_cast<unsigned char>(n >> (8 * i))) * 1099511628211ull;
-  };
-  for (const auto* map : {&Stars, &Best}) {
-    mix(static_cast<long long>(map->size()));
-    for (auto [index, n] : *map) mix((static_cast<long long>(index) << 32) ^ n);
-  }
-  for (const auto* days : {&DailyWon, &DailyLate}) {
-    mix(static_cast<long long>(days->size()));
-    for (long day : *days) mix(day);
-  }
-  for (long long n : {static_cast<long long>(BestStreak), static_cast<long long>(Wins), static_cast<long long>(Hints),
-                      static_cast<long long>(Pours), static_cast<long long>(Unknown.size())})
-    mix(n);
+  auto mix = [&value](long long n) { value = (value ^ static_cast<std::uint64_t>(n)) * 1099511628211ull; };
+  mix(static_cast<long long>(Stars.size()));
+  for (auto [index, n] : Stars) mix(index * 4 + n);
+  mix(static_cast<long long>(Best.size()));
+  for (auto [index, n] : Best) mix((static_cast<long long>(index) << 32) + n);
+  mix(static_cast<long long>(DailyWon.size()));
+  for (long day : DailyWon) mix(day);
+  mix(static_cast<long long>(DailyLate.size()));
+  for (long day : DailyLate) mix(day);
+  mix(BestStreak);
+  mix(Wins);
+  mix(Hints);
+  mix(Pours);
+  mix(static_cast<long long>(Unknown.size()));
   return value;
 }
 

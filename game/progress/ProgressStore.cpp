@@ -64,17 +64,14 @@ void ProgressStore::SaveIfChanged() {
   if (Save()) _checkedDigest = digest;
 }
 
+// A failure is logged by the store; here it only waits for its retry.
 bool ProgressStore::Write(const std::string& text) {
   if (engine::SettingsStore::Instance().SetString(KEY, text)) {
-    if (_failing) engine::Debug::LogWarning(std::string("progress: '") + KEY + "' written again");
     _failing = false;
     _savedText = text;
     _checkedDigest.reset();
     return true;
   }
-  if (!_failing)
-    engine::Debug::LogWarning(std::string("progress: could not write '") + KEY +
-                              "'; the previous copy stays, and the save is tried again");
   _failing = true;
   _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
   return false;

@@ -112,6 +112,10 @@ void Preference::LoadData() {
   } else {
     if (!result.badValues.empty())
       kept = KeepUnreadable(*stored, "unreadable values in " + Joined(result.badValues) + " keep their defaults");
+    // What a newer version wrote and this one does not know is not carried through its saves: the
+    // whole text is kept aside first, so an older copy run after a newer one loses nothing.
+    if (kept && !result.unknown.empty())
+      kept = KeepUnreadable(*stored, "fields this version does not know (" + Joined(result.unknown) + ")");
     DataGame = std::move(*result.record);
   }
   FixData();
@@ -224,9 +228,9 @@ bool Preference::KeepUnreadable(const std::string& text, const std::string& why)
   if (kept.already) {
     engine::Debug::LogWarning(message + "; the stored text is already kept under '" + kept.key + "'");
   } else if (!kept.key.empty()) {
-    engine::Debug::LogWarning(message + "; the stored text is kept under '" + kept.key + "'" +
-                              (kept.dropped ? " (the oldest of " + std::to_string(MAX_BACKUPS) + " backups was dropped)"
-                                            : std::string()));
+    engine::Debug::LogWarning(
+        message + "; the stored text is kept under '" + kept.key + "'" +
+        (kept.dropped ? " (the oldest of " + std::to_string(MAX_BACKUPS) + " backups was dropped)" : std::string()));
   } else {
     engine::Debug::LogError(message + "; could not keep the stored text aside");
   }

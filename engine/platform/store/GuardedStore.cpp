@@ -81,7 +81,6 @@ GuardedStore::Outcome GuardedStore::Write(const std::string& key, const std::opt
   }
   if (now.status == ReadStatus::Value && entry.known && entry.seen == ReadStatus::Unreadable) {
     // It reads again, but this copy never saw what it holds: whoever wants to write it reads it first.
-    Debug::LogWarning("settings: '" + key + "' reads again and was not read since; it is not written over");
     entry.waits = false;
     return Outcome::Refused;
   }
@@ -92,7 +91,8 @@ GuardedStore::Outcome GuardedStore::Write(const std::string& key, const std::opt
     Disown("'" + key + "' was changed by another copy of the program", Problem::MovedOn);
     return Outcome::Refused;
   }
-  const bool done = value ? _inner->SetString(key, *value) : (_inner->DeleteKey(key) || now.status == ReadStatus::Absent);
+  const bool done =
+      value ? _inner->SetString(key, *value) : (_inner->DeleteKey(key) || now.status == ReadStatus::Absent);
   if (!done) {
     std::string lost;
     if (!_inner->StillOwned(lost)) {
@@ -108,8 +108,7 @@ GuardedStore::Outcome GuardedStore::Write(const std::string& key, const std::opt
   written.text = value.value_or(std::string());
   written.waits = false;
   if (!AnyWaiting() && _problem == Problem::Failing) {
-    Debug::LogWarning("settings: written again after " + std::to_string(_failures) + " failed write" +
-                      (_failures == 1 ? "" : "s"));
+    Debug::LogWarning("settings: written again");
     _problem = Problem::None;
     _failures = 0;
     _why.clear();

@@ -61,7 +61,8 @@ TEST_F(GameControllerTest, TheCoinAdCoolDownOutlivesARestart) {
     std::int64_t secondsLater;
     float left;
   };
-  const Case cases[] = {{"restarted 30 s later", 30, 150}, {"the clock moved back a day", -86400, 180},
+  const Case cases[] = {{"restarted 30 s later", 30, 150},
+                        {"the clock moved back a day", -86400, 180},
                         {"restarted after it ran out", 200, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
