@@ -85,7 +85,7 @@ bool ProgressStore::KeepUnreadable(const std::string& text, const std::string& w
     engine::Debug::LogWarning(message + "; the stored text is kept under '" + kept.key + "'");
     return true;
   }
-  if (!_unkept) engine::Debug::LogError(message + "; it cannot be kept aside, so it is not written over until it is");
+  if (!_unkept) engine::Debug::LogError(message + "; not written over until it is kept aside");
   _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
   return false;
 }

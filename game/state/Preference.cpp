@@ -126,8 +126,7 @@ void Preference::LoadData() {
   if (!kept) {
     _unkept.emplace(*stored, result.record ? "unreadable values" : result.error);
     _saveProblem = CANNOT_SAVE;
-    engine::Debug::LogError("saved record: the unreadable text could not be kept aside, so '" + DATA +
-                            "' is not written over until it is");
+    engine::Debug::LogError("saved record: '" + DATA + "' is not written over until its text is kept aside");
     _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
   }
 }
@@ -186,10 +185,7 @@ void Preference::Write(const std::string& text) {
     StopSaves("the stored record was changed by another copy of the game", ANOTHER_COPY_SAVED);
     return;
   }
-  if (store.SetString(DATA, text)) {
-    if (_failedWrites > 0)
-      engine::Debug::LogWarning("saved record: '" + DATA + "' written again after " + std::to_string(_failedWrites) +
-                                " failed save" + (_failedWrites == 1 ? "" : "s"));
+  if (store.SetString(DATA, text)) {  // (the store logs a write that succeeds again)
     _failedWrites = 0;
     _savedText = text;
     _checkedDigest.reset();  // whoever wrote, the next check renders once
