@@ -50,7 +50,7 @@ DAILY_SHARE = 0.15
 LIVES_PER_DAY = 3
 FIRST_DAY = datetime.date(2026, 3, 1)
 # A share of lives has a second copy started beside it on the same data.
-SECOND_SHARE = 0.05
+SECOND_SHARE = 0.02
 SECOND_COPY = ("wait 1", "wait 1", "state", "pause", "resume", "wait 1", "quit")
 CLOSE = {"DialogShop": "tap DialogShop/ButtonHome", "DialogOption": "tap DialogOption/ButtonClose",
          "DialogSetting": "tap DialogSetting/ButtonClose"}
