@@ -1,6 +1,10 @@
 #include "game/app/GameController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/store/GuardedStore.h"
+#include "engine/platform/store/SettingsStore.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "game/app/ScreenManager.h"
@@ -20,9 +25,11 @@
 #include "game/services/FacebookHelper.h"
 #include "game/services/FireBaseRemoteController.h"
 #include "game/state/Preference.h"
+#include "game/dialogs/DialogShop.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PrefabController.h"
 #include "sdk/config/ServicesConfig.h"
+#include "sdk/config/WallClock.h"
 #include "sdk/review/ReviewFlow.h"
 
 namespace {
@@ -86,6 +93,8 @@ void GameController::FindServices() {
 
 void GameController::Start() {
   engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+  RestoreAdCooldown();
+  _keptCooldown = TimeRWAds;
   engine::Object::DontDestroyOnLoad(gameObject());
   StartCoroutine(_SaveChanges());
 }
@@ -97,9 +106,32 @@ engine::Routine GameController::_SaveChanges() {
   }
 }
 
+void GameController::RestoreAdCooldown() {
+  std::optional<std::string> text = engine::SettingsStore::Instance().GetString(AD_COOLDOWN_KEY);
+  if (!text) return;
+  char* end = nullptr;
+  const long long until = std::strtoll(text->c_str(), &end, 10);
+  if (end == text->c_str() || *end != '\0') return;
+  const double left = static_cast<double>(until - sdk::WallClock::NowSeconds());
+  // A clock moved back cannot make the wait longer than the whole cool-down.
+  if (left > 0) TimeRWAds = static_cast<float>(std::min<double>(left, DialogShop::REWARD_COOLDOWN));
+}
+
+void GameController::KeepAdCooldown() {
+  auto& store = engine::SettingsStore::Instance();
+  if (TimeRWAds > _keptCooldown + 0.5f) {
+    store.SetString(AD_COOLDOWN_KEY,
+                    std::to_string(sdk::WallClock::NowSeconds() + static_cast<long long>(std::ceil(TimeRWAds))));
+  } else if (TimeRWAds <= 0 && _keptCooldown > 0) {
+    store.DeleteKey(AD_COOLDOWN_KEY);
+  }
+  _keptCooldown = TimeRWAds;
+}
+
 void GameController::Update() {
   ShowThemeAroundView(PrefabController);
   AdReminder::Tick(engine::Time::deltaTime());
+  KeepAdCooldown();
 }
 
 // Everything a player owns, at the end of every frame that changed it: the record, the progress

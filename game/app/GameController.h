@@ -58,6 +58,13 @@ class GameController : public BaseController {
   engine::Routine _SaveChanges();
   void SaveEverything();
 
+  // The coin ad's cool-down outlives the run: the wall-clock second it ends is stored while it
+  // runs (a restart inside it waits out the rest, never more than the whole cool-down), and
+  // forgotten once it is over.
+  static constexpr const char* AD_COOLDOWN_KEY = "tindalo_adcooldown";
+  static void RestoreAdCooldown();
+  void KeepAdCooldown();
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -70,4 +77,5 @@ class GameController : public BaseController {
   static inline engine::RunValue<engine::Ref<::GameController>, struct GameControllerCacheTag> _gameController;
   // The controller whose tree the static references point into.
   static inline engine::RunValue<const ::GameController*, struct PublisherTag> _publisher;
+  float _keptCooldown = 0;  // TimeRWAds as last kept: a rise is a new cool-down
 };

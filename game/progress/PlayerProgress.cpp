@@ -4,7 +4,6 @@
 #include <cctype>
 #include <iterator>
 #include <limits>
-#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -75,28 +74,6 @@ Json DayList(const std::set<long>& days) {
   return out;
 }
 
-// The members of `json` this version does not read, with those of its known groups, as an
-// object ({} when there are none).
-Json UnknownMembers(const Json& json) {
-  static const std::set<std::string> known = {"stars", "best", "daily", "stats"};
-  static const std::map<std::string, std::set<std::string>> groups = {{"daily", {"won", "late", "best"}},
-                                                                      {"stats", {"wins", "hints", "pours"}}};
-  Json out = Json::object();
-  for (const auto& [key, value] : json.items()) {
-    if (!known.count(key)) {
-      out[key] = value;
-      continue;
-    }
-    auto group = groups.find(key);
-    if (group == groups.end() || !value.is_object()) continue;
-    Json inner = Json::object();
-    for (const auto& [name, member] : value.items())
-      if (!group->second.count(name)) inner[name] = member;
-    if (!inner.empty()) out[key] = std::move(inner);
-  }
-  return out;
-}
-
 // The longest run of consecutive days in `days`.
 int LongestRun(const std::set<long>& days) {
   int longest = 0, run = 0;
@@ -139,49 +116,46 @@ PlayerProgress::ReadResult PlayerProgress::Read(std::string_view text) {
   // A best streak below a run of the kept days (a value written by hand or by an older copy) is
   // raised to it, so the best never reads below the streak shown beside it.
   p.BestStreak = std::max(p.BestStreak, LongestRun(p.DailyWon));
-  if (Json unknown = UnknownMembers(json); !unknown.empty()) p.Unknown = unknown.dump();
+  p.Unknown = std::string(text);
   return result;
 }
 
 std::string PlayerProgress::Write() const {
-  Json out = Json::object();
+  // Over the value as it was read, so what a newer version wrote there goes back as it came.
+  Json out = Unknown.empty() ? Json::object() : Json::parse(Unknown, nullptr, false);
+  if (!out.is_object()) out = Json::object();
   out["stars"] = LevelMap(Stars);
   out["best"] = LevelMap(Best);
-  out["daily"] = {{"won", DayList(DailyWon)}, {"best", BestStreak}};
-  if (!DailyLate.empty()) out["daily"]["late"] = DayList(DailyLate);
-  out["stats"] = {{"wins", Wins}, {"hints", Hints}, {"pours", Pours}};
-  if (Unknown.empty()) return out.dump();
-  // What a newer version wrote goes back as it came, inside the groups it came in.
-  Json unknown = Json::parse(Unknown, nullptr, false);
-  if (!unknown.is_object()) return out.dump();
-  for (const auto& [key, value] : unknown.items()) {
-    auto known = out.find(key);
-    if (known == out.end()) {
-      out[key] = value;
-    } else if (known->is_object() && value.is_object()) {
-      for (const auto& [name, member] : value.items())
-        if (!known->contains(name)) (*known)[name] = member;
-    }
-  }
+  Json& daily = out["daily"];
+  if (!daily.is_object()) daily = Json::object();
+  daily["won"] = DayList(DailyWon);
+  daily["best"] = BestStreak;
+  daily["late"] = DayList(DailyLate);
+  Json& stats = out["stats"];
+  if (!stats.is_object()) stats = Json::object();
+  stats["wins"] = Wins;
+  stats["hints"] = Hints;
+  stats["pours"] = Pours;
   return out.dump();
 }
 
 std::uint64_t PlayerProgress::Digest() const {
+  // FNV-1a over every number the value holds, each with the count before it.
   std::uint64_t value = 14695981039346656037ull;
-  auto mix = [&value](long long n) {
-    for (int i = 0; i < 8; ++i) value = (value ^ static_cast<unsigned char>(n >> (8 * i))) * 1099511628211ull;
-  };
-  for (const auto* map : {&Stars, &Best}) {
-    mix(static_cast<long long>(map->size()));
-    for (auto [index, n] : *map) mix((static_cast<long long>(index) << 32) ^ n);
-  }
-  for (const auto* days : {&DailyWon, &DailyLate}) {
-    mix(static_cast<long long>(days->size()));
-    for (long day : *days) mix(day);
-  }
-  for (long long n : {static_cast<long long>(BestStreak), static_cast<long long>(Wins), static_cast<long long>(Hints),
-                      static_cast<long long>(Pours), static_cast<long long>(Unknown.size())})
-    mix(n);
+  auto mix = [&value](long long n) { value = (value ^ static_cast<std::uint64_t>(n)) * 1099511628211ull; };
+  mix(static_cast<long long>(Stars.size()));
+  for (auto [index, n] : Stars) mix(index * 4 + n);
+  mix(static_cast<long long>(Best.size()));
+  for (auto [index, n] : Best) mix((static_cast<long long>(index) << 32) + n);
+  mix(static_cast<long long>(DailyWon.size()));
+  for (long day : DailyWon) mix(day);
+  mix(static_cast<long long>(DailyLate.size()));
+  for (long day : DailyLate) mix(day);
+  mix(BestStreak);
+  mix(Wins);
+  mix(Hints);
+  mix(Pours);
+  mix(static_cast<long long>(Unknown.size()));
   return value;
 }
 

@@ -29,8 +29,8 @@ class PlayerProgress {
   std::set<long> DailyLate;
   int BestStreak = 0;
   int Wins = 0, Hints = 0, Pours = 0;
-  // What the stored value held that this version does not know, as a JSON object text (empty:
-  // nothing); written back with the rest.
+  // The stored value as it was read (empty for a new one): a write goes over it, so the fields a
+  // newer version keeps there and this one does not know are carried through.
   std::string Unknown;
 
   struct ReadResult;

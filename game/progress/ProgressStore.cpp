@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/store/SettingsStore.h"
+#include "game/state/KeptAside.h"
 
 ProgressStore* ProgressStore::Instance() {
   if (ProgressStore* found = engine::Context::Find<ProgressStore>()) return found;
@@ -16,9 +17,7 @@ bool ProgressStore::HasInstance() { return engine::Context::Find<ProgressStore>(
 
 void ProgressStore::DropInstance() { engine::Context::Drop<ProgressStore>(); }
 
-std::string ProgressStore::BackupKey(int index) {
-  return std::string(KEY) + "_backup" + (index > 1 ? std::to_string(index) : std::string());
-}
+std::string ProgressStore::BackupKey(int index) { return KeptAside::Key(KEY, index); }
 
 void ProgressStore::Load() {
   engine::StoredValue stored = engine::SettingsStore::Instance().Read(KEY);
@@ -65,42 +64,28 @@ void ProgressStore::SaveIfChanged() {
   if (Save()) _checkedDigest = digest;
 }
 
+// A failure is logged by the store; here it only waits for its retry.
 bool ProgressStore::Write(const std::string& text) {
   if (engine::SettingsStore::Instance().SetString(KEY, text)) {
-    if (_failing) engine::Debug::LogWarning(std::string("progress: '") + KEY + "' written again");
     _failing = false;
     _savedText = text;
     _checkedDigest.reset();
     return true;
   }
-  if (!_failing)
-    engine::Debug::LogWarning(std::string("progress: could not write '") + KEY +
-                              "'; the previous copy stays, and the save is tried again");
   _failing = true;
   _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
   return false;
 }
 
 bool ProgressStore::KeepUnreadable(const std::string& text, const std::string& why) {
-  auto& store = engine::SettingsStore::Instance();
-  int target = MAX_BACKUPS;
-  for (int index = 1; index <= MAX_BACKUPS; ++index) {
-    std::optional<std::string> kept = store.GetString(BackupKey(index));
-    if (kept && *kept == text) return true;
-    if (!kept) {
-      target = index;
-      break;
-    }
-  }
-  const std::string key = BackupKey(target);
+  const KeptAside kept = KeptAside::Keep(KEY, MAX_BACKUPS, text);
   const std::string message = std::string("progress '") + KEY + "': unreadable (" + why + ")";
-  if (store.SetString(key, text)) {
-    engine::Debug::LogWarning(message + "; the stored text is kept under '" + key + "'");
+  if (kept.already) return true;
+  if (!kept.key.empty()) {
+    engine::Debug::LogWarning(message + "; the stored text is kept under '" + kept.key + "'");
     return true;
   }
-  if (!_unkept)
-    engine::Debug::LogError(message + "; could not keep the stored text under '" + key +
-                            "', so it is not written over until it is");
+  if (!_unkept) engine::Debug::LogError(message + "; not written over until it is kept aside");
   _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
   return false;
 }

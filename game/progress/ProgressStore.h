@@ -19,7 +19,8 @@ class Context;
 class ProgressStore {
  public:
   static constexpr const char* KEY = "tindalo_progress";
-  // Unreadable texts go to KEY + "_backup", then "_backup2" … up to MAX_BACKUPS; the last is reused.
+  // Unreadable texts go to KEY + "_backup", then "_backup2" … up to MAX_BACKUPS (the oldest then
+  // makes room).
   static constexpr int MAX_BACKUPS = 20;
   // How long after a failed save (or a backup that could not be written) it is tried again.
   static constexpr double RETRY_SECONDS = 1.0;

@@ -161,7 +161,7 @@ std::optional<float> ReadFloat(const Node* node) {
 // Reads the elements of one record level into fields, noting every element it could not read.
 class FieldReader {
  public:
-  explicit FieldReader(std::vector<std::string>& bad) : _bad(bad) {}
+  FieldReader(std::vector<std::string>& bad, std::vector<std::string>& unknown) : _bad(bad), _unknown(unknown) {}
 
   template <class T, class Parse>
   void Read(const Node* node, std::string_view path, T& field, Parse parse) {
@@ -188,13 +188,14 @@ class FieldReader {
   }
   void Value(const Node* node, std::string_view path, std::vector<bool>& field, FieldRule) { Flags(node, path, field); }
 
-  // Every element under `node`, into the field of its name; unknown elements are skipped.
+  // Every element under `node`, into the field of its name; unknown elements are skipped and named.
   template <class Fields, class Visit>
   void Elements(const Node* node, const std::string& prefix, Fields& fields, Visit visit) {
     for (const Node* child = node->first_node(); child; child = child->next_sibling()) {
       if (child->type() != rapidxml::node_element) continue;
       Match match{*this, child, NameOf(child), prefix};
       visit(fields, match);
+      if (!match.done) _unknown.push_back(prefix + std::string(match.name));
     }
   }
 
@@ -225,6 +226,7 @@ class FieldReader {
   };
 
   std::vector<std::string>& _bad;
+  std::vector<std::string>& _unknown;
 };
 
 // Parses `buffer` (NUL-terminated, modified in place) into `doc`. The only call into RapidXML;
@@ -407,7 +409,7 @@ DataGameXml::ReadResult DataGameXml::Read(std::string_view text) {
   const Node* root = SingleRoot(*doc, result.error);
   if (!root) return result;
   DataGame data;
-  FieldReader(result.badValues).Record(root, data);
+  FieldReader(result.badValues, result.unknown).Record(root, data);
   result.record = std::move(data);
   return result;
 }

@@ -22,6 +22,8 @@ class DataGameXml {
     std::string error;
     // Elements whose text could not be read; their fields keep the new record's defaults.
     std::vector<std::string> badValues;
+    // Elements this version does not know (a newer version's fields): not read, and not written.
+    std::vector<std::string> unknown;
   };
 
   static std::string Write(const DataGame& data);

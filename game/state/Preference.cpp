@@ -12,6 +12,7 @@
 #include "engine/platform/store/SettingsStore.h"
 #include "game/state/DataGameFields.h"
 #include "game/state/DataGameXml.h"
+#include "game/state/KeptAside.h"
 
 namespace {
 
@@ -84,9 +85,7 @@ void Preference::DropInstance() {
   _stopFromStart.reset();
 }
 
-std::string Preference::BackupKey(int index) const {
-  return DATA + BACKUP_SUFFIX + (index > 1 ? std::to_string(index) : std::string());
-}
+std::string Preference::BackupKey(int index) const { return KeptAside::Key(DATA, index); }
 
 void Preference::LoadData() {
   _checkedDigest.reset();
@@ -113,6 +112,10 @@ void Preference::LoadData() {
   } else {
     if (!result.badValues.empty())
       kept = KeepUnreadable(*stored, "unreadable values in " + Joined(result.badValues) + " keep their defaults");
+    // What a newer version wrote and this one does not know is not carried through its saves: the
+    // whole text is kept aside first, so an older copy run after a newer one loses nothing.
+    if (kept && !result.unknown.empty())
+      kept = KeepUnreadable(*stored, "fields this version does not know (" + Joined(result.unknown) + ")");
     DataGame = std::move(*result.record);
   }
   FixData();
@@ -123,8 +126,7 @@ void Preference::LoadData() {
   if (!kept) {
     _unkept.emplace(*stored, result.record ? "unreadable values" : result.error);
     _saveProblem = CANNOT_SAVE;
-    engine::Debug::LogError("saved record: the unreadable text could not be kept aside, so '" + DATA +
-                            "' is not written over until it is");
+    engine::Debug::LogError("saved record: '" + DATA + "' is not written over until its text is kept aside");
     _retryAt = engine::Time::unscaledTimeAsDouble() + RETRY_SECONDS;
   }
 }
@@ -183,10 +185,7 @@ void Preference::Write(const std::string& text) {
     StopSaves("the stored record was changed by another copy of the game", ANOTHER_COPY_SAVED);
     return;
   }
-  if (store.SetString(DATA, text)) {
-    if (_failedWrites > 0)
-      engine::Debug::LogWarning("saved record: '" + DATA + "' written again after " + std::to_string(_failedWrites) +
-                                " failed save" + (_failedWrites == 1 ? "" : "s"));
+  if (store.SetString(DATA, text)) {  // (the store logs a write that succeeds again)
     _failedWrites = 0;
     _savedText = text;
     _checkedDigest.reset();  // whoever wrote, the next check renders once
@@ -220,38 +219,16 @@ void Preference::StopSavesFromStart(const std::string& why, const std::string& p
 }
 
 bool Preference::KeepUnreadable(const std::string& text, const std::string& why) {
-  auto& store = engine::SettingsStore::Instance();
-  std::string message = "saved record '" + DATA + "': " + why;
-  // Backups fill the keys 1, 2, … in order, so a higher number holds a newer text.
-  int target = MAX_BACKUPS;
-  for (int index = 1; index <= MAX_BACKUPS; ++index) {
-    std::string key = BackupKey(index);
-    auto existing = store.GetString(key);
-    if (existing && *existing == text) {
-      std::string line = message;
-      line.append("; the stored text is already kept under '").append(key).append("'");
-      engine::Debug::LogWarning(line);
-      return true;
-    }
-    if (!existing) {
-      target = index;
-      break;
-    }
+  const std::string message = "saved record '" + DATA + "': " + why;
+  const KeptAside kept = KeptAside::Keep(DATA, MAX_BACKUPS, text);
+  if (kept.already) {
+    engine::Debug::LogWarning(message + "; the stored text is already kept under '" + kept.key + "'");
+  } else if (!kept.key.empty()) {
+    engine::Debug::LogWarning(
+        message + "; the stored text is kept under '" + kept.key + "'" +
+        (kept.dropped ? " (the oldest of " + std::to_string(MAX_BACKUPS) + " backups was dropped)" : std::string()));
+  } else {
+    engine::Debug::LogError(message + "; could not keep the stored text aside");
   }
-  std::string dropped;
-  if (target == MAX_BACKUPS && store.GetString(BackupKey(MAX_BACKUPS))) {
-    // Every key is taken: the oldest text makes room, each later one moves down a number.
-    for (int index = 1; index < MAX_BACKUPS; ++index) {
-      auto newer = store.GetString(BackupKey(index + 1));
-      if (newer) store.SetString(BackupKey(index), *newer);
-    }
-    dropped = " (the oldest of " + std::to_string(MAX_BACKUPS) + " backups was dropped)";
-  }
-  std::string key = BackupKey(target);
-  if (store.SetString(key, text)) {
-    engine::Debug::LogWarning(message + "; the stored text is kept under '" + key + "'" + dropped);
-    return true;
-  }
-  engine::Debug::LogError(message + "; could not keep the stored text under '" + key + "'");
-  return false;
+  return !kept.key.empty();
 }

@@ -74,6 +74,12 @@ bool RegularFile::Append(const std::string& path, std::string_view text, std::si
     if (!IsRegular(fd, path, why)) return false;
     struct stat st {};
     ::fstat(fd, &st);
+    // A hard link is a name of some other file: appending would write into that file.
+    if (st.st_nlink > 1) {
+      ::close(fd);
+      why = path + " is a hard link to another file";
+      return false;
+    }
     if (attempt == 0 && st.st_size > 0 && static_cast<std::size_t>(st.st_size) + text.size() > maxBytes) {
       ::close(fd);
       std::string aside = path + ".1";

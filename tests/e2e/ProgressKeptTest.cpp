@@ -2,6 +2,7 @@
 // level won or taken, coins from an ad (the player away during it or not) and a draw cut short
 // by a pause or a quit are all in the store when the game is killed and launched again.
 #include "engine/core/Engine.h"
+#include "game/app/GameController.h"
 #include "game/state/DataGameXml.h"
 #include "tests/e2e/MenuFixture.h"
 
@@ -56,6 +57,8 @@ TEST_F(ProgressKeptTest, CoinsFromAnAdAreKeptWhenThePlayerLeavesDuringOrAfterItA
   enum class Leave { Never, DuringTheAd, AfterTheAd };
   for (Leave leave : {Leave::Never, Leave::DuringTheAd, Leave::AfterTheAd}) {
     SCOPED_TRACE(static_cast<int>(leave));
+    // Each round comes after the last ad's cool-down, which outlives a restart.
+    engine::SettingsStore::Instance().DeleteKey(GameController::AD_COOLDOWN_KEY);
     KillAndLaunch();
     const int coins = Data().Coin;
     SeeCoinAd();

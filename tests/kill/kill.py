@@ -13,10 +13,12 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
+import datetime
 import json
 import os
 import random
 import shutil
+import subprocess
 import tempfile
 import time
 
@@ -43,6 +45,13 @@ POUR_WAIT = "wait 2.4"  # the longest pour, three units, takes 2.35 s
 SHOP_ERRAND = ("tap ButtonMenu", "step 30", "tap DialogOption/ButtonShop", "step 30", "tap DialogShop/ButtonAds",
                "ads finish", "step 5", "tap DialogShop/ButtonRandom", "wait 185", "tap DialogShop/ButtonHome", "step 30")
 SHOP_PRICE = 500  # the cheaper page's draw
+# A share of lives wins the daily board of its date; the date moves on a day every few lives.
+DAILY_SHARE = 0.15
+LIVES_PER_DAY = 3
+FIRST_DAY = datetime.date(2026, 3, 1)
+# A share of lives has a second copy started beside it on the same data.
+SECOND_SHARE = 0.02
+SECOND_COPY = ("wait 1", "wait 1", "state", "pause", "resume", "wait 1", "quit")
 CLOSE = {"DialogShop": "tap DialogShop/ButtonHome", "DialogOption": "tap DialogOption/ButtonClose",
          "DialogSetting": "tap DialogSetting/ButtonClose"}
 
@@ -64,11 +73,13 @@ class InFlight:
 class Life:
     """One run of the program, from its start to the kill."""
 
-    def __init__(self, args, workdir, seed, planner):
+    def __init__(self, args, workdir, seed, planner, today):
         self.stderr = os.path.join(workdir, "stderr.txt")
         if os.path.exists(self.stderr):
             os.unlink(self.stderr)
-        self.game = DrivenGame(args.game, os.path.join(workdir, "data"), seed, self.stderr)
+        self.today = today
+        self.game = DrivenGame(args.game, os.path.join(workdir, "data"), seed, self.stderr,
+                               ("--today", today.isoformat()))
         self.player = Player(seed, planner, pour_weight=150)
         self.errand = []
         self.state = {}
@@ -131,7 +142,9 @@ class KillLoop:
         self.in_flight = None
         self.counts = {"kills": 0, "in flight": 0, "during a save": 0, "during a draw": 0, "at a level's end": 0,
                        "saves found on return": 0, "records loaded": 0, "saves checked": 0, "damaged": 0,
-                       "lost": 0, "progress loaded": 0}
+                       "lost": 0, "moved back": 0, "progress loaded": 0, "daily wins": 0, "second copies": 0}
+        self.daily_days = set()  # the days whose board was won and stored
+        self.best_streak = 0
         self.levels = set()
 
     def run(self):
@@ -143,9 +156,14 @@ class KillLoop:
 
     def life(self, kill):
         seed = self.rng.randrange(1 << 30)
-        life = Life(self.args, self.workdir, seed, self.planner)
+        today = FIRST_DAY + datetime.timedelta(days=kill // LIVES_PER_DAY)
+        life = Life(self.args, self.workdir, seed, self.planner, today)
         try:
             self.come_back(life, kill)
+            if self.rng.random() < SECOND_SHARE:
+                self.second_copy(life, seed)
+            if self.rng.random() < DAILY_SHARE:
+                self.win_daily(life)
             self.play_until_killed(life)
         except Broken as broken:
             raise Broken(f"kill {kill} (program seed {seed}): {broken}") from None
@@ -213,7 +231,84 @@ class KillLoop:
         if stored["stats"]["wins"] < self.wins:
             raise Broken(f"{self.wins} wins were stored, {stored['stats']['wins']} came back")
         self.wins = stored["stats"]["wins"]
+        self.check_daily(stored)
         self.counts["progress loaded"] += 1
+
+    def check_daily(self, stored):
+        """Every daily day won is still there, and the best streak has not gone back."""
+        daily = stored.get("daily") or {}
+        days = set(daily.get("won") or []) | set(daily.get("late") or [])
+        missing = sorted(self.daily_days - days)
+        if missing:
+            self.counts["lost"] += 1
+            raise Broken(f"daily days won and stored are gone: {missing}")
+        if daily.get("best", 0) < self.best_streak:
+            self.counts["moved back"] += 1
+            raise Broken(f"the best streak went back from {self.best_streak} to {daily.get('best')}")
+        self.daily_days, self.best_streak = days, daily.get("best", 0)
+
+    def stored_progress(self):
+        path = os.path.join(self.data_dir, PROGRESS_KEY)
+        if not os.path.exists(path):
+            return None
+        with open(path, encoding="utf-8") as file:
+            return json.loads(file.read())
+
+    def win_daily(self, life):
+        """The day's board played to its win; once frames have run the win is stored."""
+        state = life.look()
+        if (state.get("dialogs") or {}).get("WinPopup") or (state.get("progress") or {}).get("daily", {}).get("won"):
+            return
+        if any((state.get("dialogs") or {}).values()) or (state.get("engine") or {}).get("paused"):
+            return
+        if not (state.get("daily") or {}).get("active"):
+            life.ask("tap ButtonDaily", must_succeed=False)
+            life.ask("wait 1")
+        if not (life.look().get("daily") or {}).get("active") or not self.play_to_win(life):
+            return
+        life.ask("wait 2.5")
+        life.look()
+        self.latest = life.stored()
+        if not (life.state.get("progress") or {}).get("daily", {}).get("won"):
+            return
+        stored = self.stored_progress()
+        if stored is None or life.today.isoformat() not in (stored.get("daily") or {}).get("won", []):
+            self.counts["lost"] += 1
+            raise Broken(f"the daily board of {life.today} was won and is not stored: {stored}")
+        self.check_daily(stored)
+        self.wins = stored["stats"]["wins"]
+        self.counts["daily wins"] += 1
+
+    def second_copy(self, life, seed):
+        """A second copy on the same data while the first runs: it reads, plays and quits, and
+        leaves every value file as it was."""
+        def values():
+            out = {}
+            for name in os.listdir(self.data_dir):
+                path = os.path.join(self.data_dir, name)
+                if name == ".lock" or name.endswith(".jsonl") or not os.path.isfile(path):
+                    continue
+                with open(path, "rb") as file:
+                    out[name] = (os.stat(path).st_ino, file.read())
+            return out
+        before = values()
+        stderr = os.path.join(self.workdir, "second-stderr.txt")
+        second = DrivenGame(self.args.game, self.data_dir, seed + 1, stderr, ("--today", life.today.isoformat()))
+        try:
+            for line in SECOND_COPY:
+                second.ask(line, timeout=ANSWER_SECONDS)
+            second.proc.wait(timeout=ANSWER_SECONDS)
+        except (GameGone, subprocess.TimeoutExpired) as gone:
+            raise Broken(f"the second copy: {gone}") from None
+        finally:
+            second.kill()
+            second.close()
+        after = values()
+        changed = sorted(name for name in set(before) | set(after) if before.get(name) != after.get(name))
+        if changed:
+            self.counts["moved back"] += 1
+            raise Broken(f"a second copy wrote {changed}")
+        self.counts["second copies"] += 1
 
     def check_directory(self, life):
         names = os.listdir(self.data_dir)

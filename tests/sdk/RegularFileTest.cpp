@@ -39,10 +39,12 @@ TEST_F(RegularFileTest, ALogMovesAsideAtItsCapKeepingOneOlderCopy) {
 
 TEST_F(RegularFileTest, LinksFifosAndDirectoriesAreNeverWrittenOrRead) {
   const fs::path target = dir / "target.txt", link = dir / "link.jsonl", fifo = dir / "fifo.jsonl";
+  const fs::path hard = dir / "hard.jsonl";
   std::ofstream(target) << "kept";
   fs::create_symlink(target, link);
+  fs::create_hard_link(target, hard);
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const fs::path& path : {link, fifo, dir}) {
+  for (const fs::path& path : {link, hard, fifo, dir}) {
     std::string why;
     EXPECT_FALSE(sdk::RegularFile::Append(path.string(), "line\n", 1 << 20, why)) << path;
     EXPECT_FALSE(why.empty());

@@ -11,7 +11,7 @@ void GuardedStore::Disown(const std::string& why, Problem problem) {
   if (!owned()) return;
   _problem = problem;
   _why = why;
-  _waiting.clear();
+  for (Key& key : _keys) key.waits = false;
   Debug::LogError("settings: " + why + "; nothing more is written by this copy");
 }
 
@@ -25,18 +25,39 @@ bool GuardedStore::StillOwned(std::string& why) {
   return owned();
 }
 
-void GuardedStore::Note(const std::string& key, const StoredValue& stored) {
-  if (stored.status == ReadStatus::Unreadable) {
-    // A key first met unreadable must not later be written over a text this copy never saw.
-    _seen.try_emplace(key, Seen{ReadStatus::Unreadable, {}});
-    return;
-  }
-  _seen[key] = Seen{stored.status, stored.text};
+GuardedStore::Key* GuardedStore::Find(std::string_view name) {
+  for (Key& key : _keys)
+    if (key.name == name) return &key;
+  return nullptr;
+}
+
+GuardedStore::Key& GuardedStore::Entry(std::string_view name) {
+  if (Key* found = Find(name)) return *found;
+  Key made;
+  made.name = std::string(name);
+  _keys.push_back(std::move(made));
+  return _keys.back();
+}
+
+bool GuardedStore::AnyWaiting() const {
+  for (const Key& key : _keys)
+    if (key.waits) return true;
+  return false;
+}
+
+void GuardedStore::Note(std::string_view name, const StoredValue& stored) {
+  Key* known = Find(name);
+  // A key first met unreadable must not later be written over a text this copy never saw.
+  if (stored.status == ReadStatus::Unreadable && known) return;
+  Key& key = known ? *known : Entry(name);
+  key.known = true;
+  key.seen = stored.status;
+  key.text = stored.text;
 }
 
 StoredValue GuardedStore::Read(std::string_view key) {
   StoredValue stored = _inner->Read(key);
-  if (IsValidKey(key)) Note(std::string(key), stored);
+  if (IsValidKey(key)) Note(key, stored);
   return stored;
 }
 
@@ -53,19 +74,20 @@ GuardedStore::Outcome GuardedStore::Write(const std::string& key, const std::opt
     return Outcome::Refused;
   }
   const StoredValue now = _inner->Read(key);
+  Key& entry = Entry(key);
   if (now.status == ReadStatus::Unreadable) {
-    Failed(key, value, "'" + key + "' cannot be read, so it is not written over");
+    Failed(entry, value, "'" + key + "' cannot be read, so it is not written over");
     return Outcome::Failed;
   }
-  // A text that differs from the one this copy last saw was written by another copy: writing
-  // over it would take that copy's progress back. (A value that is gone is written again.)
-  auto seen = _seen.find(key);
-  if (now.status == ReadStatus::Value && seen != _seen.end() && seen->second.status == ReadStatus::Unreadable) {
+  if (now.status == ReadStatus::Value && entry.known && entry.seen == ReadStatus::Unreadable) {
     // It reads again, but this copy never saw what it holds: whoever wants to write it reads it first.
-    Debug::LogWarning("settings: '" + key + "' reads again and was not read since; it is not written over");
+    entry.waits = false;
     return Outcome::Refused;
   }
-  if (now.status == ReadStatus::Value && seen != _seen.end() && seen->second.text != now.text) {
+  // A text this copy did not see (it last saw another text, or nothing there) was written by
+  // another copy: writing over it would take that copy's progress back. (A value that is gone is
+  // written again.)
+  if (now.status == ReadStatus::Value && entry.known && (entry.seen != ReadStatus::Value || entry.text != now.text)) {
     Disown("'" + key + "' was changed by another copy of the program", Problem::MovedOn);
     return Outcome::Refused;
   }
@@ -77,14 +99,16 @@ GuardedStore::Outcome GuardedStore::Write(const std::string& key, const std::opt
       Disown(lost);
       return Outcome::Refused;
     }
-    Failed(key, value, "could not write '" + key + "'");
+    Failed(*Find(key), value, "could not write '" + key + "'");
     return Outcome::Failed;
   }
-  _seen[key] = value ? Seen{ReadStatus::Value, *value} : Seen{};
-  _waiting.erase(key);
-  if (_waiting.empty() && _problem == Problem::Failing) {
-    Debug::LogWarning("settings: written again after " + std::to_string(_failures) + " failed write" +
-                      (_failures == 1 ? "" : "s"));
+  Key& written = *Find(key);
+  written.known = true;
+  written.seen = value ? ReadStatus::Value : ReadStatus::Absent;
+  written.text = value.value_or(std::string());
+  written.waits = false;
+  if (!AnyWaiting() && _problem == Problem::Failing) {
+    Debug::LogWarning("settings: written again");
     _problem = Problem::None;
     _failures = 0;
     _why.clear();
@@ -92,8 +116,9 @@ GuardedStore::Outcome GuardedStore::Write(const std::string& key, const std::opt
   return Outcome::Written;
 }
 
-void GuardedStore::Failed(const std::string& key, const std::optional<std::string>& value, const std::string& why) {
-  _waiting[key] = value;
+void GuardedStore::Failed(Key& key, const std::optional<std::string>& value, const std::string& why) {
+  key.waits = true;
+  key.waiting = value;
   if (_problem == Problem::None) {
     _problem = Problem::Failing;
     _why = why;
@@ -110,12 +135,13 @@ bool GuardedStore::SetString(std::string_view key, std::string_view value) {
 bool GuardedStore::DeleteKey(std::string_view key) { return Write(std::string(key), std::nullopt) == Outcome::Written; }
 
 void GuardedStore::Flush() {
-  if (_waiting.empty() || !owned() || Time::unscaledTimeAsDouble() < _retryAt) return;
+  if (!AnyWaiting() || !owned() || Time::unscaledTimeAsDouble() < _retryAt) return;
   // Each pass tries every waiting value once; a failure sets the next time.
-  auto waiting = _waiting;
-  for (const auto& [key, value] : waiting) {
-    if (!owned()) break;
-    if (Write(key, value) == Outcome::Refused) _waiting.erase(key);
+  for (std::size_t i = 0; i < _keys.size() && owned(); ++i) {
+    if (!_keys[i].waits) continue;
+    const std::string name = _keys[i].name;
+    const std::optional<std::string> value = _keys[i].waiting;
+    if (Write(name, value) == Outcome::Refused) _keys[i].waits = false;
   }
 }
 

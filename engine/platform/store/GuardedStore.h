@@ -4,10 +4,11 @@
 // it, never over a value that cannot be read; a write that fails waits and is tried again.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/platform/store/SettingsStore.h"
 
@@ -47,25 +48,31 @@ class GuardedStore final : public SettingsStore {
 
   // Tries the waiting writes again once their time has come; the end of every frame calls it.
   void Flush();
-  bool waiting() const { return !_waiting.empty(); }
+  bool waiting() const { return AnyWaiting(); }
   SettingsStore& inner() { return *_inner; }
 
  private:
-  // What this copy last saw under a key: nothing known, nothing there, a text, or a value it
-  // could not read (which a later text must not be written over unseen).
-  struct Seen {
-    ReadStatus status = ReadStatus::Absent;
+  // What this copy last saw under a key (nothing there, a text, or a value it could not read,
+  // which a later text must not be written over unseen), and the write that waits for its retry
+  // (a value, or a removal as none). A handful of keys: a list searched in order.
+  struct Key {
+    std::string name;
+    bool known = false;  // read or written by this copy
+    ReadStatus seen = ReadStatus::Absent;
     std::string text;
+    bool waits = false;
+    std::optional<std::string> waiting;
   };
   enum class Outcome { Written, Refused, Failed };
+  Key* Find(std::string_view name);
+  Key& Entry(std::string_view name);
   Outcome Write(const std::string& key, const std::optional<std::string>& value);
-  void Failed(const std::string& key, const std::optional<std::string>& value, const std::string& why);
-  void Note(const std::string& key, const StoredValue& stored);
+  void Failed(Key& key, const std::optional<std::string>& value, const std::string& why);
+  void Note(std::string_view key, const StoredValue& stored);
+  bool AnyWaiting() const;
 
   std::unique_ptr<SettingsStore> _inner;
-  std::map<std::string, Seen, std::less<>> _seen;
-  // Values (or removals, as none) that failed and wait for their retry.
-  std::map<std::string, std::optional<std::string>, std::less<>> _waiting;
+  std::vector<Key> _keys;
   Problem _problem = Problem::None;
   std::string _why;
   int _failures = 0;  // failed writes in a row

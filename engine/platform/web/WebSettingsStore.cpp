@@ -8,18 +8,16 @@
 namespace engine {
 namespace {
 
-// The page's store (window.tindaloStore: IndexedDB read whole before main, written at the end of
-// the frame; localStorage where the page has no database). Each call answers a status: 0 done,
-// 1 no such key (get only), 2 storage unavailable, 3 full or failing. A read's text comes back in
-// a malloc'd buffer the caller frees.
+// The page's store (window.tindaloStore, in index.html: IndexedDB read whole before main and
+// written at the end of the frame, or localStorage where the page has no database). Each call
+// answers a status: 0 done, 1 no such key (get only), 2 storage unavailable, 3 full or failing.
+// A read's text comes back in a malloc'd buffer the caller frees.
 // clang-format off
 EM_JS(int, tindalo_storage_get, (const char* key, char** out), {
   try {
-    var name = UTF8ToString(key);
-    var text = window.tindaloStore ? window.tindaloStore.get(name) : window.localStorage.getItem(name);
-    if (text === null || text === undefined) return 1;
-    var size = lengthBytesUTF8(text) + 1;
-    var buffer = _malloc(size);
+    var text = window.tindaloStore.get(UTF8ToString(key));
+    if (text == null) return 1;
+    var size = lengthBytesUTF8(text) + 1, buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
     HEAPU32[out >> 2] = buffer;
     return 0;
@@ -31,38 +29,19 @@ EM_JS(int, tindalo_storage_get, (const char* key, char** out), {
 
 // clang-format off
 EM_JS(int, tindalo_storage_set, (const char* key, const char* value, int size), {
-  var name = UTF8ToString(key), text = UTF8ToString(value, size);
-  if (window.tindaloStore) return window.tindaloStore.set(name, text);
-  try {
-    window.localStorage.setItem(name, text);
-    return 0;
-  } catch (e) {
-    var full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
-    return full ? 3 : 2;
-  }
+  try { return window.tindaloStore.set(UTF8ToString(key), UTF8ToString(value, size)); } catch (e) { return 2; }
 });
 // clang-format on
 
 // clang-format off
 EM_JS(int, tindalo_storage_remove, (const char* key), {
-  try {
-    var name = UTF8ToString(key);
-    if (window.tindaloStore) return window.tindaloStore.remove(name);
-    window.localStorage.removeItem(name);
-    return 0;
-  } catch (e) {
-    return 2;
-  }
+  try { return window.tindaloStore.remove(UTF8ToString(key)); } catch (e) { return 2; }
 });
 // clang-format on
 
 // clang-format off
 EM_JS(int, tindalo_storage_owned, (), {
-  try {
-    return !window.tindaloOwnsRecord || window.tindaloOwnsRecord() ? 1 : 0;
-  } catch (e) {
-    return 1;
-  }
+  try { return window.tindaloOwnsRecord() ? 1 : 0; } catch (e) { return 1; }
 });
 // clang-format on
 

@@ -48,6 +48,9 @@ class GuardedDir : public ::testing::Test {
     EXPECT_EQ(files->TakeLock(0, error), DirectoryLock::Outcome::Taken) << error;
     return std::make_unique<GuardedStore>(std::move(files));
   }
+  int WaitsAndIsDone(const std::function<void(const std::string&)>& fault,
+                     const std::function<void(const std::string&)>& mend);
+  int AsOrdinaryUser(const std::function<int()>& steps);
   // The next retry's time comes.
   static void Later() { engine::Time::BeginFrame(GuardedStore::RETRY_SECONDS + 0.1f); }
   std::string OnDisk(const std::string& key) const {
@@ -62,8 +65,8 @@ bool Root() { return ::geteuid() == 0; }
 }  // namespace
 
 // Each fault makes the write wait; once it is gone the waiting value is written, and the store
-// never reports another copy for it. Root reads and writes through any permission, so the
-// permission cases need an ordinary user.
+// never reports another copy for it. Root reads and writes through any permission, so under root
+// the permission cases run as an ordinary user.
 TEST_F(GuardedDir, AWriteThatCannotBeDoneWaitsAndIsDoneOnceTheFaultIsGone) {
   struct Case {
     const char* name;
@@ -94,29 +97,55 @@ TEST_F(GuardedDir, AWriteThatCannotBeDoneWaitsAndIsDoneOnceTheFaultIsGone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needsUser && Root()) continue;
+    if (c.needsUser && Root()) {
+      // Root reads through any permission: the case runs in a child that is an ordinary user.
+      EXPECT_EQ(AsOrdinaryUser([&] { return WaitsAndIsDone(c.fault, c.mend); }), 0);
+    } else {
+      EXPECT_EQ(WaitsAndIsDone(c.fault, c.mend), 0);
+    }
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+  }
+}
+
+// The steps of one fault, outside gtest's checks so that a child process can run them: 0 when
+// every one holds, else the number of the first that does not.
+int GuardedDir::WaitsAndIsDone(const std::function<void(const std::string&)>& fault,
+                               const std::function<void(const std::string&)>& mend) {
+  {
     auto store = Open();
-    ASSERT_TRUE(store->SetString("record", "level 3"));
-    c.fault(dir);
+    if (!store || !store->SetString("record", "level 3")) return 1;
+    fault(dir);
     store->GetString("record");
-    EXPECT_FALSE(store->SetString("record", "level 4"));
+    if (store->SetString("record", "level 4")) return 2;
     for (int i = 0; i < GuardedStore::FAILURES_TOLD; ++i) {
       Later();
       store->Flush();
     }
-    EXPECT_EQ(store->problem(), GuardedStore::Problem::Failing) << "told once it keeps failing";
-    EXPECT_TRUE(store->waiting());
-    c.mend(dir);
+    if (store->problem() != GuardedStore::Problem::Failing || !store->waiting()) return 3;
+    mend(dir);
     Later();
     store->Flush();
-    EXPECT_FALSE(store->waiting());
-    EXPECT_EQ(store->problem(), GuardedStore::Problem::None);
-    EXPECT_EQ(OnDisk("record"), "level 4");
-    EXPECT_TRUE(store->SetString("record", "level 5")) << "and writes on as before";
-    store.reset();
-    fs::remove_all(dir);
-    fs::create_directory(dir);
+    if (store->waiting() || store->problem() != GuardedStore::Problem::None) return 4;
+    if (OnDisk("record") != "level 4") return 5;
+    if (!store->SetString("record", "level 5")) return 6;
   }
+  return 0;
+}
+
+// Runs `steps` in a child process that is the user "nobody" (the directory made theirs); its status.
+int GuardedDir::AsOrdinaryUser(const std::function<int()>& steps) {
+  constexpr uid_t kNobody = 65534;
+  if (::chown(dir.c_str(), kNobody, kNobody) != 0) return 100;
+  pid_t child = fork();
+  if (child == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) _exit(101);
+    _exit(steps());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 102;
 }
 
 // A full disk: the write fails until space comes back.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "game/core/WinStars.h"
 #include "game/lang/Language.h"
@@ -239,3 +240,66 @@ TEST_F(ProgressStoreTest, UnreadableTextIsKeptAsideOnceAndItsReadablePartsUsed) 
 }
 
 }  // namespace
+
+namespace {
+
+// A store that refuses the writes of keys that contain `refused` (a full disk, for that key).
+class PickyStore final : public engine::SettingsStore {
+ public:
+  std::optional<std::string> GetString(std::string_view key) override { return _inner.GetString(key); }
+  bool SetString(std::string_view key, std::string_view value) override {
+    if (!refused.empty() && key.find(refused) != std::string_view::npos) return false;
+    return _inner.SetString(key, value);
+  }
+  bool DeleteKey(std::string_view key) override { return _inner.DeleteKey(key); }
+  std::string refused;
+
+ private:
+  engine::MemorySettingsStore _inner;
+};
+
+}  // namespace
+
+// A save that fails is tried again once a second until it is written; an unreadable text that
+// cannot be kept aside is never written over, until the backup can be written.
+TEST_F(ProgressStoreTest, FailedSavesAreRetriedAndAnUnkeptTextIsNeverWrittenOver) {
+  auto picky = std::make_unique<PickyStore>();
+  PickyStore& store = *picky;
+  engine::SettingsStore::Install(std::move(picky));
+  engine::Time::Reset();
+  auto later = [] { engine::Time::BeginFrame(ProgressStore::RETRY_SECONDS + 0.1f); };
+
+  store.refused = ProgressStore::KEY;
+  ProgressStore::Instance()->PlayerProgress.RecordWin(4, 3, 9);
+  EXPECT_FALSE(ProgressStore::Instance()->Save());
+  EXPECT_TRUE(ProgressStore::Instance()->Failing());
+  store.refused.clear();
+  ProgressStore::Instance()->SaveIfChanged();
+  EXPECT_FALSE(store.GetString(ProgressStore::KEY)) << "not before its time";
+  later();
+  ProgressStore::Instance()->SaveIfChanged();
+  EXPECT_NE(store.GetString(ProgressStore::KEY).value_or("").find("\"4\":3"), std::string::npos);
+  EXPECT_FALSE(ProgressStore::Instance()->Failing());
+  ++ProgressStore::Instance()->PlayerProgress.Pours;  // counted in memory only: the frame's end saves it
+  ProgressStore::Instance()->SaveIfChanged();
+  EXPECT_EQ(PlayerProgress::Read(*store.GetString(ProgressStore::KEY)).progress.Pours, 1);
+
+  const std::string broken = R"({"stars":{"5":3,"6":"three"}})";
+  store.SetString(ProgressStore::KEY, broken);
+  store.refused = "_backup";
+  ProgressStore::DropInstance();
+  ProgressStore::Instance()->PlayerProgress.RecordWin(7, 2, 20);
+  EXPECT_FALSE(ProgressStore::Instance()->Save());
+  later();
+  ProgressStore::Instance()->SaveIfChanged();
+  EXPECT_EQ(*store.GetString(ProgressStore::KEY), broken) << "the only copy stays";
+  EXPECT_TRUE(ProgressStore::Instance()->Failing());
+  store.refused.clear();
+  later();
+  ProgressStore::Instance()->SaveIfChanged();
+  EXPECT_EQ(*store.GetString(ProgressStore::BackupKey(1)), broken);
+  auto saved = PlayerProgress::Read(*store.GetString(ProgressStore::KEY)).progress;
+  EXPECT_EQ(saved.Stars.at(5), 3);
+  EXPECT_EQ(saved.Stars.at(7), 2);
+  engine::Time::Reset();
+}

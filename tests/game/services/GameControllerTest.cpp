@@ -1,6 +1,7 @@
 #include "game/app/GameController.h"
 
 #include "engine/core/Screen.h"
+#include "engine/platform/store/SettingsStore.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/FacebookHelper.h"
 #include "game/services/FireBaseRemoteController.h"
@@ -50,6 +51,35 @@ TEST_F(GameControllerTest, TheCoinAdCoolDownHoldsTheReminderBackAndTheShopClears
   GameController::TimeWarning = 0;  // the shop opened from the options dialog
   GameController::WarningAds = false;
   EXPECT_EQ(SecondsUntilWarning(400), 90);
+}
+
+// A restart inside the coin ad's cool-down waits out the rest of it (never more than the whole
+// cool-down, whatever the clock did); a cool-down that ran out is forgotten.
+TEST_F(GameControllerTest, TheCoinAdCoolDownOutlivesARestart) {
+  struct Case {
+    const char* what;
+    std::int64_t secondsLater;
+    float left;
+  };
+  const Case cases[] = {{"restarted 30 s later", 30, 150},
+                        {"the clock moved back a day", -86400, 180},
+                        {"restarted after it ran out", 200, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart(servicestest::TestConfig(), {}, std::make_unique<engine::MemorySettingsStore>());
+    Frame();
+    GameController::TimeRWAds = 180;  // the coin ad was just watched
+    Frame();
+    now += c.secondsLater;
+    Restart(servicestest::TestConfig());
+    Frame(0);
+    EXPECT_NEAR(GameController::TimeRWAds, c.left, 1.5f);
+  }
+  GameController::TimeRWAds = 180;
+  Frame();
+  EXPECT_TRUE(engine::SettingsStore::Instance().HasKey(GameController::AD_COOLDOWN_KEY));
+  RunSeconds(181, 1);
+  EXPECT_FALSE(engine::SettingsStore::Instance().HasKey(GameController::AD_COOLDOWN_KEY)) << "over: forgotten";
 }
 
 TEST_F(GameControllerTest, ScreenSizeInLayoutUnits) {

@@ -67,13 +67,20 @@ TEST_F(PreferenceTest, ChangesReachTheStoreOnlyWhenSaved) {
   EXPECT_EQ(Preference::Instance()->DataGame.Coin, 250);
 }
 
-TEST_F(PreferenceTest, UnknownElementsAreDroppedAtTheNextSave) {
+// A newer version's fields are not written back, so the whole text they came in is kept aside
+// (once) before the next save, with a line in the log.
+TEST_F(PreferenceTest, UnknownElementsAreKeptAsideBeforeTheNextSaveDropsThem) {
   std::string text = NewRecordText();
   text.insert(text.find("  <Coin>"), "  <Gems>4</Gems>\n");
   LoadFrom(text);
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(engine::SettingsStore::Instance().GetString(Preference::Instance()->BackupKey(1)).value_or(""), text);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("Gems"), std::string::npos) << warnings[0];
   Preference::Instance()->SaveData();
   EXPECT_EQ(Stored(), NewRecordText());
+  Preference::DropInstance();
+  LoadFrom(text);
+  EXPECT_FALSE(engine::SettingsStore::Instance().HasKey(Preference::Instance()->BackupKey(2))) << "kept once";
 }
 
 TEST_F(PreferenceTest, LoadRepairsFlagArraysAndTheSelectedItems) {
@@ -135,24 +142,26 @@ class RefusingStore final : public engine::SettingsStore {
   std::optional<std::string> GetString(std::string_view key) override { return _inner.GetString(key); }
   bool SetString(std::string_view key, std::string_view value) override {
     ++writes;
-    if (refuseAll || std::string_view(key).find("_backup") != std::string_view::npos) return false;
+    if (refuseAll || (refuseBackups && std::string_view(key).find("_backup") != std::string_view::npos)) return false;
     return _inner.SetString(key, value);
   }
   bool DeleteKey(std::string_view key) override { return _inner.DeleteKey(key); }
-  bool refuseAll = false;
+  bool refuseAll = false, refuseBackups = true;
   int writes = 0;
 
  private:
   engine::MemorySettingsStore _inner;
 };
 
-// The unreadable text is the only copy of that progress: when it cannot be kept aside, nothing
-// may write over it in that run, and the player hears of it once.
-TEST_F(PreferenceTest, ABackupThatCannotBeWrittenStopsEverySaveOfTheRun) {
+// The unreadable text is the only copy of that progress: while it cannot be kept aside, nothing
+// writes over it and the player hears of it; the backup is tried again once a second, and once it
+// is written the record is saved as usual.
+TEST_F(PreferenceTest, ABackupThatCannotBeWrittenHoldsEverySaveUntilItIsWritten) {
   const std::string broken = "<DataGame><Coin>900</Coin>";
   for (const std::string& text :
        {broken, std::string("<DataGame><Coin>-5</Coin><CurrentLevel>8</CurrentLevel></DataGame>")}) {
     SCOPED_TRACE(text);
+    engine::Time::Reset();
     auto refusing = std::make_unique<RefusingStore>();
     RefusingStore* raw = refusing.get();
     engine::SettingsStore::Install(std::move(refusing));
@@ -163,7 +172,19 @@ TEST_F(PreferenceTest, ABackupThatCannotBeWrittenStopsEverySaveOfTheRun) {
     Preference::Instance()->SaveIfChanged();
     EXPECT_EQ(Stored(), text);
     EXPECT_EQ(raw->writes, 2) << "the record (once in LoadFrom) and the one backup tried";
+    engine::Time::BeginFrame(Preference::RETRY_SECONDS + 0.1f);
+    Preference::Instance()->SaveIfChanged();
+    EXPECT_EQ(Stored(), text) << "still refused";
+    raw->refuseBackups = false;
+    engine::Time::BeginFrame(Preference::RETRY_SECONDS + 0.1f);
+    Preference::Instance()->SaveIfChanged();
+    EXPECT_EQ(engine::SettingsStore::Instance().GetString(Preference::Instance()->BackupKey(1)).value_or(""), text);
+    EXPECT_EQ(Preference::Instance()->DataGame.Coin, 10);
+    EXPECT_NE(Stored().value_or("").find("<Coin>10</Coin>"), std::string::npos) << "saved once the text is kept";
+    EXPECT_EQ(Preference::Instance()->SaveProblem(), "");
+    Preference::DropInstance();
   }
+  engine::Time::Reset();
 }
 
 TEST_F(PreferenceTest, SaveIfChangedWritesOnlyChangesAndTriesAFailedSaveAgainLater) {
