@@ -117,6 +117,9 @@ class Bottle : public BaseController {
   // The pour's flight: a tween of its progress, and the body placed on every frame.
   engine::Tween Fly(float duration);
   void PlaceInFlight();
+  // One glass in the air at a time: a pour whose glass would share it waits its turn in place.
+  bool AirTaken() const;
+  void TakeOff(std::shared_ptr<Pour> pour);
   PourFlight::Frame FlightFrame() const;
   // True while the pour started with these generations may still act.
   bool PourAlive(const Pour& pour) const;
@@ -145,4 +148,7 @@ class Bottle : public BaseController {
   int _layoutHook = 0;
   PourFlight _flight;
   engine::Ref<Bottle> _flightTarget;
+  std::shared_ptr<Pour> _waiting;
+  // How high the body stood lifted in its slot when its pour began; it waits there for the air.
+  float _waitLift = 0;
 };
