@@ -15,6 +15,7 @@
 #include "game/app/GameController.h"
 #include "game/core/GlassShape.h"
 #include "game/core/PlayController.h"
+#include "game/core/StreamEnds.h"
 #include "game/core/WaterEffect.h"
 #include "game/services/AudioController.h"
 #include "game/services/PourSound.h"
@@ -536,13 +537,13 @@ float Bottle::SurfaceLevel() const {
 // `_streamLength` and back: growing, its head falls from the lip; shrinking, its tail does.
 void Bottle::PlaceStream() {
   _liquid.streaming = false;
-  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return ReportFlow(this, false, 0);
+  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return NoStream();
   engine::Transform* t = WaterLine->transform();
   t->SetEulerAngles({0, 0, 0});
   const float length = WaterLine->rectTransform()->sizeDelta().y;
   if (!_streamInto || length <= 0.01f || _streamLength <= 0) {
     t->SetLocalScale({t->localScale().x, 1e-4f, 1});
-    return ReportFlow(this, false, 0);
+    return NoStream();
   }
   const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().y : 1.0f, 1e-6f);
   const float surface = _streamInto->SurfaceLevel();
@@ -564,8 +565,17 @@ void Bottle::PlaceStream() {
   ReportFlow(this, _liquid.streaming, fill);
   _liquid.streamX = centreX;
   _liquid.streamWidth = width;
+  if (StreamEnds && _liquid.streaming)
+    StreamEnds->Show(centreX, top, bottom, width, WaterLine->color(), bottom <= surface + width);
+  else if (StreamEnds)
+    StreamEnds->Hide();
   _liquid.streamTop = top;
   _liquid.streamBottom = bottom;
+}
+
+void Bottle::NoStream() {
+  if (StreamEnds) StreamEnds->Hide();
+  ReportFlow(this, false, 0);
 }
 
 void Bottle::StopStream() {
@@ -573,6 +583,7 @@ void Bottle::StopStream() {
   _streamLength = 0;
   _streamFalling = false;
   _liquid.streaming = false;
+  if (StreamEnds) StreamEnds->Hide();
   ReportFlow(this, false, 0);
 }
 

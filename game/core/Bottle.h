@@ -25,6 +25,7 @@ class RectTransform;
 }  // namespace engine::ui
 
 class PlayController;
+class StreamEnds;
 class WaterEffect;
 
 class Bottle : public BaseController {
@@ -50,6 +51,8 @@ class Bottle : public BaseController {
   engine::ui::Image* ImageOutFit = nullptr;
   engine::ui::Image* ImageMask = nullptr;
   bool IsFocus = false;
+  // The stream's round ends and the ripple where it lands (wired in the template; may be null).
+  ::StreamEnds* StreamEnds = nullptr;
 
   // Copies the four slots (bottom first) and redraws every band full.
   virtual void SetInfo(const std::array<int, SLOTS>& waterIds);
@@ -113,6 +116,8 @@ class Bottle : public BaseController {
   void PlaceStream();
   float SurfaceLevel() const;
   void StopStream();
+  // Nothing flows this frame: the stream's ends hidden, the pour's sound told.
+  void NoStream();
   engine::Tween Tilt(float degrees, float duration);
   // The pour's flight: a tween of its progress, and the body placed on every frame.
   engine::Tween Fly(float duration);

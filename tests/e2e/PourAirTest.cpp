@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/Image.h"
 #include "game/core/LiquidGeometry.h"
+#include "game/core/StreamEnds.h"
 #include "game/driver/LiquidJson.h"
 #include "tests/e2e/GameFixture.h"
 
@@ -88,13 +90,21 @@ class PourAirTest : public GameTest {
       EXPECT_GE(x - half, left - 0.5f) << where << ": the stream of " << p.from << " misses the mouth of " << p.to;
       EXPECT_LE(x + half, right + 0.5f) << where << ": the stream of " << p.from << " misses the mouth of " << p.to;
       EXPECT_GT(half, 0) << where;
+      // Round ends on the stream, and a ripple once it lands.
+      const StreamEnds* ends = B(p.from)->StreamEnds;
+      ASSERT_NE(ends, nullptr);
+      EXPECT_TRUE(ends->Head->gameObject()->activeInHierarchy() && ends->Tail->gameObject()->activeInHierarchy())
+          << where;
+      splashed |= ends->Splash->gameObject()->activeInHierarchy();
     }
   }
+  bool splashed = false;
 
   // Taps each pour (`gap` frames apart) and checks every frame until all have ended.
   void PlayPours(const std::vector<Pour>& pours, const std::string& name, int gap = 2,
                  const std::function<void(int)>& atFrame = {}) {
     int frame = 0;
+    splashed = false;
     for (const Pour& p : pours) {
       Do("bottle " + std::to_string(p.from));
       Do("bottle " + std::to_string(p.to));
@@ -111,6 +121,8 @@ class PourAirTest : public GameTest {
       if (HasFailure()) return;
     }
     EXPECT_FALSE(Play()->HasRunningPours()) << name << ": the pours never ended";
+    EXPECT_TRUE(splashed) << name << ": no ripple where the stream landed";
+    for (const Pour& p : pours) EXPECT_FALSE(B(p.from)->StreamEnds->Head->gameObject()->activeSelf()) << name;
   }
 };
 
