@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GlassShape.h"
 #include "game/core/PlayController.h"
+#include "game/core/StreamEnds.h"
 #include "game/core/WaterEffect.h"
 #include "game/events/Events.h"
 #include "game/events/GameEvents.h"
@@ -53,6 +55,11 @@ const std::vector<glass::Point>& ChosenOutline() {
 
 // Air between a hovering glass and the mouths below it, in layout units.
 constexpr float kFlightGap = 24;
+
+// The turns handed to pours waiting for the air, in the order they were asked for.
+struct PourTurns {
+  long last = 0;
+};
 
 // The pour's loop sounds while this bottle's stream flows, pitched by its target's fill.
 void ReportFlow(const Bottle* stream, bool flowing, float fill) {
@@ -159,6 +166,7 @@ void Bottle::KillAllTween() {
   StopStream();
   Model().flows().EndAllOf(_index);
   _flight.Stop();
+  _waiting.reset();
 }
 
 // A bottle holds four units at most; the model takes no more than fit.
@@ -190,6 +198,7 @@ void Bottle::ResetBottle() {
   }
   StopStream();
   _flight.Stop();
+  _waiting.reset();
   _flightTarget = engine::Ref<Bottle>();
   SetVisible(WaterLine, false);
   SetVisible(WaterEffect, false);
@@ -218,8 +227,11 @@ void Bottle::PourTo(Bottle* bottle, int numCanPour) {
   pour->sourceSize = GetCurrentSize();
   pour->sourceGeneration = _generation;
   pour->targetGeneration = bottle->_generation;
-  if (RectContent && PlayController && PlayController->TempBottleTrans)
+  if (RectContent && PlayController && PlayController->TempBottleTrans) {
+    engine::tween::KillAll(RectContent);
+    _waitLift = RectContent->localPosition().y;
     RectContent->SetParent(PlayController->TempBottleTrans, true);
+  }
   IsMove = true;
   bottle->IsPour = true;
   const engine::Vector3 anchor = bottle->GetPourPosition();
@@ -245,10 +257,30 @@ void Bottle::PourTo(Bottle* bottle, int numCanPour) {
     FinishAtOnce(pour);
     return;
   }
-  engine::Ref<Bottle> self(this);
-  Tilt(20 * pour->side, TIME_MOVE);
   (void)anchor;
   _flightTarget = bottle;
+  _flight.Wait(++engine::Context::Get<PourTurns>().last);
+  if (AirTaken()) {
+    _waiting = pour;
+    return;
+  }
+  TakeOff(pour);
+}
+
+bool Bottle::AirTaken() const {
+  if (!PlayController) return false;
+  for (const Bottle* other : PlayController->Bottles) {
+    if (!other || other == this) continue;
+    if (other->_flight.airborne()) return true;
+    if (other->_flight.leg() == PourFlight::Leg::Wait && other->_flight.turn() < _flight.turn()) return true;
+  }
+  return false;
+}
+
+// Step 0's motion: the first tilt and the flight to the target.
+void Bottle::TakeOff(std::shared_ptr<Pour> pour) {
+  engine::Ref<Bottle> self(this);
+  Tilt(20 * pour->side, TIME_MOVE);
   const engine::Vector3 start = RectContent->position();
   _flight.Out({start.x, start.y});
   Fly(TIME_MOVE).OnComplete([self, pour] {
@@ -519,13 +551,13 @@ float Bottle::SurfaceLevel() const {
 // `_streamLength` and back: growing, its head falls from the lip; shrinking, its tail does.
 void Bottle::PlaceStream() {
   _liquid.streaming = false;
-  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return ReportFlow(this, false, 0);
+  if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return NoStream();
   engine::Transform* t = WaterLine->transform();
   t->SetEulerAngles({0, 0, 0});
   const float length = WaterLine->rectTransform()->sizeDelta().y;
   if (!_streamInto || length <= 0.01f || _streamLength <= 0) {
     t->SetLocalScale({t->localScale().x, 1e-4f, 1});
-    return ReportFlow(this, false, 0);
+    return NoStream();
   }
   const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().y : 1.0f, 1e-6f);
   const float surface = _streamInto->SurfaceLevel();
@@ -546,8 +578,18 @@ void Bottle::PlaceStream() {
   for (float v : _streamInto->DrawnVolumes()) fill += v / SLOTS;
   ReportFlow(this, _liquid.streaming, fill);
   _liquid.streamX = centreX;
+  _liquid.streamWidth = width;
+  if (StreamEnds && _liquid.streaming)
+    StreamEnds->Show(centreX, top, bottom, width, WaterLine->color(), bottom <= surface + width);
+  else if (StreamEnds)
+    StreamEnds->Hide();
   _liquid.streamTop = top;
   _liquid.streamBottom = bottom;
+}
+
+void Bottle::NoStream() {
+  if (StreamEnds) StreamEnds->Hide();
+  ReportFlow(this, false, 0);
 }
 
 void Bottle::StopStream() {
@@ -555,6 +597,7 @@ void Bottle::StopStream() {
   _streamLength = 0;
   _streamFalling = false;
   _liquid.streaming = false;
+  if (StreamEnds) StreamEnds->Hide();
   ReportFlow(this, false, 0);
 }
 
@@ -665,6 +708,17 @@ engine::Tween Bottle::Fly(float duration) {
 void Bottle::PlaceInFlight() {
   if (!_flight.active() || !RectContent) return;
   if (!_flightTarget || !_flightTarget->RectContent) return _flight.Stop();
+  if (_flight.leg() == PourFlight::Leg::Wait) {
+    if (AirTaken()) {
+      // Waiting lifted in its own slot, which may move with the board.
+      const engine::Vector3 home = transform()->position();
+      const float scale = std::hypot(RectContent->localToWorld().a, RectContent->localToWorld().b);
+      return RectContent->SetPosition({home.x, home.y + _waitLift * scale, RectContent->position().z});
+    }
+    std::shared_ptr<Pour> pour = std::move(_waiting);
+    if (!pour || !PourAlive(*pour)) return _flight.Stop();
+    TakeOff(pour);
+  }
   const engine::Vector2 pivot = _flight.Place(FlightFrame());
   RectContent->SetPosition({pivot.x, pivot.y, RectContent->position().z});
 }
@@ -698,6 +752,11 @@ PourFlight::Frame Bottle::FlightFrame() const {
   if (PlayController)
     for (const Bottle* b : PlayController->Bottles)
       if (b && b->gameObject()->activeInHierarchy()) {
+        // A glass lifted in its slot (chosen, or waiting for the air) stands that much higher.
+        if (b != this && b->RectContent && b->RectContent->parent() == b->transform())
+          f.lift = std::max(f.lift, b->RectContent->localPosition().y * scale);
+        else if (b != this && b->_flight.leg() == PourFlight::Leg::Wait)
+          f.lift = std::max(f.lift, b->_waitLift * scale);
         f.boardLeft = std::min(f.boardLeft, b->transform()->position().x - half);
         f.boardRight = std::max(f.boardRight, b->transform()->position().x + half);
       }

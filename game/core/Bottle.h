@@ -27,6 +27,7 @@ class RectTransform;
 }  // namespace engine::ui
 
 class PlayController;
+class StreamEnds;
 class WaterEffect;
 
 class Bottle : public BaseController {
@@ -51,6 +52,8 @@ class Bottle : public BaseController {
   engine::ui::Image* ImageOutFit = nullptr;
   engine::ui::Image* ImageMask = nullptr;
   bool IsFocus = false;
+  // The stream's round ends and the ripple where it lands (wired in the template; may be null).
+  ::StreamEnds* StreamEnds = nullptr;
 
   // The slots (index 0 the bottom) of the model bottle this view shows; a bottle never loaded
   // holds [0, 1, 2, 3].
@@ -129,10 +132,15 @@ class Bottle : public BaseController {
   void PlaceStream();
   float SurfaceLevel() const;
   void StopStream();
+  // Nothing flows this frame: the stream's ends hidden, the pour's sound told.
+  void NoStream();
   engine::Tween Tilt(float degrees, float duration);
   // The pour's flight: a tween of its progress, and the body placed on every frame.
   engine::Tween Fly(float duration);
   void PlaceInFlight();
+  // One glass in the air at a time: a pour whose glass would share it waits its turn in place.
+  bool AirTaken() const;
+  void TakeOff(std::shared_ptr<Pour> pour);
   PourFlight::Frame FlightFrame() const;
   // True while the pour started with these generations may still act.
   bool PourAlive(const Pour& pour) const;
@@ -165,4 +173,7 @@ class Bottle : public BaseController {
   int _layoutHook = 0;
   PourFlight _flight;
   engine::Ref<Bottle> _flightTarget;
+  std::shared_ptr<Pour> _waiting;
+  // How high the body stood lifted in its slot when its pour began; it waits there for the air.
+  float _waitLift = 0;
 };

@@ -13,7 +13,7 @@ struct LiquidShape {
   std::array<float, SLOTS + 1> levels{};
   engine::Vector2 lip{};
   bool streaming = false;
-  float streamX = 0, streamTop = 0, streamBottom = 0;
+  float streamX = 0, streamTop = 0, streamBottom = 0, streamWidth = 0;
   // World area of one unit of liquid.
   float unitArea = 0;
   bool valid = false;

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+void PourFlight::Wait(long turn) {
+  _lane = 0;
+  _leg = Leg::Wait;
+  _turn = turn;
+  progress = 0;
+}
+
 void PourFlight::Out(engine::Vector2 start) {
+  _lane = 0;
   _leg = Leg::Out;
   _start = start;
   progress = 0;
@@ -15,12 +23,14 @@ void PourFlight::Hover() {
 }
 
 void PourFlight::Back(engine::Vector2 start) {
+  _lane = 0;
   _leg = Leg::Back;
   _start = start;
   progress = 0;
 }
 
 void PourFlight::Stop() {
+  _lane = 0;
   _leg = Leg::None;
   progress = 0;
 }
@@ -40,22 +50,33 @@ engine::Vector2 PourFlight::HoverPivot(const Frame& f) {
 // Between rows it goes by the lane beside the board on the nearer side, at the height that
 // clears the row it leaves, then at the height that clears the row it reaches.
 std::vector<engine::Vector2> PourFlight::Route(const Frame& f, engine::Vector2 from, float fromTop, engine::Vector2 to,
-                                               float toTop) {
+                                               float toTop, bool slotAtStart, int lane) {
   const float low = Lowest(f);
-  const float airFrom = std::max(fromTop + f.gap - low, from.y), airTo = std::max(toTop + f.gap - low, to.y);
-  if (std::fabs(fromTop - toTop) < f.gap) {
-    const float air = std::max(airFrom, airTo);
-    return {from, {from.x, air}, {to.x, air}, to};
-  }
+  const float airFrom = std::max(fromTop + f.lift + f.gap - low, from.y),
+              airTo = std::max(toTop + f.lift + f.gap - low, to.y);
+  // Rising out of a slot and sinking into one, the tilted glass stays centred over the slot, so
+  // its swing never reaches the glasses beside it; upright the shift is nothing.
   float left = 0, right = 0;
   for (engine::Vector2 p : f.outline) {
     const float x = f.body.a * p.x + f.body.c * p.y;
     left = std::min(left, x), right = std::max(right, x);
   }
-  const float middle = (from.x + to.x) / 2;
-  const float lane =
-      middle < (f.boardLeft + f.boardRight) / 2 ? f.boardLeft - f.gap - right : f.boardRight + f.gap - left;
-  return {from, {from.x, airFrom}, {lane, airFrom}, {lane, airTo}, {to.x, airTo}, to};
+  const float centre = -(left + right) / 2;
+  if (slotAtStart)
+    from.x += centre;
+  else
+    to.x += centre;
+  if (std::fabs(fromTop - toTop) < f.gap) {
+    const float air = std::max(airFrom, airTo);
+    return {from, {from.x, air}, {to.x, air}, to};
+  }
+  const int side = lane != 0 ? lane : NearerSide(f, from, to);
+  const float laneX = side < 0 ? f.boardLeft - f.gap - right : f.boardRight + f.gap - left;
+  return {from, {from.x, airFrom}, {laneX, airFrom}, {laneX, airTo}, {to.x, airTo}, to};
+}
+
+int PourFlight::NearerSide(const Frame& f, engine::Vector2 from, engine::Vector2 to) {
+  return (from.x + to.x) / 2 < (f.boardLeft + f.boardRight) / 2 ? -1 : 1;
 }
 
 engine::Vector2 PourFlight::Along(const std::vector<engine::Vector2>& route, float u) {
@@ -76,9 +97,10 @@ engine::Vector2 PourFlight::Along(const std::vector<engine::Vector2>& route, flo
 
 engine::Vector2 PourFlight::Place(const Frame& f) const {
   const engine::Vector2 hover = HoverPivot(f);
+  if (_lane == 0) _lane = NearerSide(f, _leg == Leg::Back ? hover : _start, _leg == Leg::Back ? f.home : hover);
   switch (_leg) {
-    case Leg::Out: return Along(Route(f, _start, f.homeTop, hover, f.targetTop), progress);
-    case Leg::Back: return Along(Route(f, hover, f.targetTop, f.home, f.homeTop), progress);
+    case Leg::Out: return Along(Route(f, _start, f.homeTop, hover, f.targetTop, true, _lane), progress);
+    case Leg::Back: return Along(Route(f, hover, f.targetTop, f.home, f.homeTop, false, _lane), progress);
     default: return hover;
   }
 }

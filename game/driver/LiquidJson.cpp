@@ -42,7 +42,10 @@ engine::Json LiquidJson(const Bottle& bottle) {
   if (shape.streaming) {
     const engine::Vector2 top = ToLayout({shape.streamX, shape.streamTop}),
                           bottom = ToLayout({shape.streamX, shape.streamBottom});
-    stream = {{"x", Rounded(top.x)}, {"top", Rounded(top.y)}, {"bottom", Rounded(bottom.y)}};
+    stream = {{"x", Rounded(top.x)},
+              {"top", Rounded(top.y)},
+              {"bottom", Rounded(bottom.y)},
+              {"width", Rounded(shape.streamWidth * perWorld)}};
   }
   return {{"glass", PolygonJson(shape.glass)},
           {"bands", bands},

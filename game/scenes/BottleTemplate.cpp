@@ -7,6 +7,7 @@
 #include "engine/ui/SceneBuilder.h"
 #include "game/aids/ColourSymbols.h"
 #include "game/core/Bottle.h"
+#include "game/core/StreamEnds.h"
 #include "game/core/WaterEffect.h"
 #include "game/scenes/Layout.h"
 #include "game/scenes/Templates.h"
@@ -79,6 +80,11 @@ engine::GameObject* BuildBottle(engine::Transform* parent) {
                          .Active(false);
   stream.transform()->SetLocalScale({kStreamDrawScale, 1, 1});
   bottle->WaterLine = stream.Picture("Liquid/stream");
+  auto* ends = slot.Add<StreamEnds>();
+  ends->Splash = body.Child("StreamSplash").Size(64, 24).Active(false).Picture("Liquid/ripple");
+  ends->Head = body.Child("StreamHead").Size(16, 16).Active(false).Picture("Liquid/drop");
+  ends->Tail = body.Child("StreamTail").Size(16, 16).Active(false).Picture("Liquid/drop");
+  bottle->StreamEnds = ends;
 
   bottle->PourTranform =
       slot.Child("PourTranform").Anchor({0.5f, 1}).Pos(kPourAnchorX, kPourAnchorY).Size(0, 0).transform();

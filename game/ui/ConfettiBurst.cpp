@@ -9,7 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/state/MotionSetting.h"
 
-// Under reduced motion the pieces are not thrown and the glow only fades where it stands.
+// Under reduced motion the pieces are not thrown and the glow does not flash.
 void ConfettiBurst::Start() {
   const bool still = MotionSetting::Reduced();
   for (engine::ui::Image* piece : Pieces)
@@ -19,13 +19,11 @@ void ConfettiBurst::Start() {
       else
         Throw(piece);
     }
-  if (Glow) {
-    if (!still) {
-      Glow->transform()->SetLocalScale({0.3f, 0.3f, 1});
-      engine::tween::Scale(Glow->transform(), 1.3f, Time * 0.6f);
-    }
-    engine::tween::Fade(Glow, 0, Time * 0.6f).Delay(Time * 0.3f);
-  }
+  if (!Glow) return;
+  if (still) return Glow->gameObject()->SetActive(false);
+  Glow->transform()->SetLocalScale({0.3f, 0.3f, 1});
+  engine::tween::Scale(Glow->transform(), 1.3f, Time * 0.6f);
+  engine::tween::Fade(Glow, 0, Time * 0.6f).Delay(Time * 0.3f);
 }
 
 void ConfettiBurst::Throw(engine::ui::Image* piece) const {

@@ -101,7 +101,7 @@ TEST_F(ProductTest, PrivacyPageSaysWhereTheLogsAreOnThisDevice) {
 // and whether any decoration moved (rays turning, confetti thrown, the gift hopping, the shine).
 struct Victory {
   long tweenFrames = 0;
-  bool raysTurned = false, confetti = false, giftHopped = false, shine = false;
+  bool raysTurned = false, confetti = false, giftHopped = false, shine = false, flash = false;
 };
 
 class ReducedMotionTest : public ProductTest {
@@ -116,8 +116,10 @@ class ReducedMotionTest : public ProductTest {
     for (int frame = 0; frame < 240; frame += 6) {
       Step(6);
       v.tweenFrames += State()["engine"]["tweens"].get<long>();
-      for (auto* burst : ActiveOfType<ConfettiBurst>())
+      for (auto* burst : ActiveOfType<ConfettiBurst>()) {
         for (auto* piece : burst->Pieces) v.confetti |= piece->gameObject()->activeInHierarchy();
+        v.flash |= burst->Glow && burst->Glow->gameObject()->activeInHierarchy();
+      }
       WinPopup* popup = Play()->UiPlay->WinPopup;
       if (!popup->gameObject()->activeInHierarchy()) continue;
       const float now = popup->ImageRotate->transform()->localEulerAngles().z;
@@ -135,6 +137,7 @@ class ReducedMotionTest : public ProductTest {
 TEST_F(ReducedMotionTest, TheVictoryKeepsItsTimingWithFewerTweensAndNoDecorationMoving) {
   EXPECT_EQ(State()["aids"]["reducedMotion"], false);
   Victory moving = Win();
+  EXPECT_TRUE(moving.flash) << "the completed bottle and the win flash";
   EXPECT_TRUE(moving.raysTurned && moving.confetti && moving.giftHopped && moving.shine)
       << moving.raysTurned << moving.confetti << moving.giftHopped << moving.shine;
 
@@ -145,6 +148,7 @@ TEST_F(ReducedMotionTest, TheVictoryKeepsItsTimingWithFewerTweensAndNoDecoration
   EXPECT_EQ(Do("tree DialogSetting/TextOnOffMotion")["nodes"][0]["text"], "ON");
   Do("tap DialogSetting/ButtonClose");
   Victory still = Win();
+  EXPECT_FALSE(still.flash) << "no flash fires under reduced motion";
   EXPECT_FALSE(still.raysTurned || still.confetti || still.giftHopped || still.shine)
       << still.raysTurned << still.confetti << still.giftHopped << still.shine;
   EXPECT_LT(still.tweenFrames, moving.tweenFrames * 3 / 4) << still.tweenFrames << " vs " << moving.tweenFrames;

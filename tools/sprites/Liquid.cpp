@@ -52,6 +52,28 @@ Canvas Bubble() {
   return c;
 }
 
+// The stream's round head and tail: a disc as wide as the stream's body, shaded like it across.
+Canvas Drop() {
+  Canvas c(16, 16);
+  c.Fill(
+      [](Vec2 p) {
+        return sdf::Circle(p, {8, 8}, 6);
+      },
+      [](Vec2 p) {
+        float v = Mix(1.0f, 0.86f, std::fabs(p.x - 6.5f) / 7);
+        return Color{v, v, v, 1};
+      });
+  return c;
+}
+
+// Where the stream lands: a flat ring of foam round a paler disc, seen from the side.
+Canvas Ripple() {
+  Canvas c(64, 24);
+  c.FillColor([](Vec2 p) { return sdf::Ellipse(p, {32, 12}, {29, 9}); }, Color{1, 1, 1, 0.35f});
+  c.FillColor([](Vec2 p) { return sdf::Outline(sdf::Ellipse(p, {32, 12}, {29, 9}), 1.6f); }, Color{1, 1, 1, 0.9f});
+  return c;
+}
+
 }  // namespace
 
 void AddLiquid(Recipes& out) {
@@ -59,6 +81,8 @@ void AddLiquid(Recipes& out) {
   out.push_back({"Liquid/stream", Stream});
   out.push_back({"Liquid/wave", Wave});
   out.push_back({"Liquid/bubble", Bubble});
+  out.push_back({"Liquid/drop", Drop});
+  out.push_back({"Liquid/ripple", Ripple});
 }
 
 }  // namespace sprites

@@ -90,7 +90,7 @@ test('the canvas fills the portrait page at the device pixel ratio', async () =>
   const portrait = await driver(page, 'page');
   assert.equal(portrait.mobile, true, 'a page driven by touch is a phone');
   assert.equal(portrait.orientation, 0);
-  // A landscape screen: the game keeps its portrait shape between bars.
+  // A landscape screen: the game fills it and lays itself out for it.
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForFunction(() => document.getElementById('canvas').width === 844 * 3, null, { timeout: 5000 });
   await page.waitForTimeout(200);
@@ -98,7 +98,7 @@ test('the canvas fills the portrait page at the device pixel ratio', async () =>
   assert.ok(landscape.ok, landscape.error);
   const [, , w, h] = landscape.viewport;
   assert.equal(h, 390 * 3);
-  assert.ok(w / h <= 9 / 16 + 0.01, `the game is ${w} × ${h} on a landscape page`);
+  assert.equal(w, 844 * 3, `the game is ${w} × ${h} on a landscape page`);
   assert.ok(landscape.orientation === 2 || landscape.orientation === 3, `orientation ${landscape.orientation}`);
   await screenshot(page, 'landscape.png');
   await context.close();
@@ -216,8 +216,8 @@ test('a lost WebGL context comes back and the game draws again', async () => {
   await context.close();
 });
 
-test('a landscape page\'s bars beside the game carry its theme, after a lost context too', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+test('a page wider than any screen has bars beside the game that carry its theme, after a lost context too', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 480 }, deviceScaleFactor: 1 });
   const page = await context.newPage();
   const consoleLog = watchConsole(page);
   await openGame(page, server.address);

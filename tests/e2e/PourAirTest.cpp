@@ -1,0 +1,190 @@
+// Pours in company, frame by frame through the driver's view of the liquid: on every frame of a
+// pour no two glasses overlap by more than 1 % of a glass (so none passes through another), the
+// stream falls inside its target's mouth, and the liquid stays inside its glass. Single pours of
+// every kind, pours between the rows of a three-row board, two and three pours at once into
+// neighbours, and a pour whose board moves under it (the extra bottle bought mid-flight).
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "game/core/LiquidGeometry.h"
+#include "game/core/StreamEnds.h"
+#include "game/driver/LiquidJson.h"
+#include "tests/e2e/GameFixture.h"
+
+namespace e2e {
+namespace {
+
+using liquid::Polygon;
+
+constexpr Slots E{-1, -1, -1, -1};
+
+Polygon PolygonOf(const Json& points) {
+  Polygon out;
+  for (const Json& p : points) out.push_back({p[0].get<float>(), p[1].get<float>()});
+  return out;
+}
+
+// The part of convex `subject` inside convex `clip` (Sutherland-Hodgman).
+Polygon Intersection(Polygon subject, const Polygon& clip) {
+  const float turn = liquid::SignedArea(clip) >= 0 ? 1.0f : -1.0f;
+  for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+    const engine::Vector2 a = clip[i], b = clip[(i + 1) % clip.size()];
+    auto inside = [&](engine::Vector2 p) {
+      return turn * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) >= 0;
+    };
+    Polygon out;
+    for (std::size_t j = 0; j < subject.size(); ++j) {
+      const engine::Vector2 p = subject[j], q = subject[(j + 1) % subject.size()];
+      const bool pin = inside(p), qin = inside(q);
+      if (pin) out.push_back(p);
+      if (pin != qin) {
+        const float dp = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const float dq = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+        const float t = dp / (dp - dq);
+        out.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+      }
+    }
+    subject = std::move(out);
+  }
+  return subject;
+}
+
+class PourAirTest : public GameTest {
+ protected:
+  struct Pour {
+    int from, to;
+  };
+
+  // Every shown glass this frame, checked against the others; each pouring source's stream
+  // against its target's mouth; every band inside its glass.
+  void CheckFrame(const std::vector<Pour>& pours, const std::string& where) {
+    std::vector<int> shown;
+    std::vector<Json> liquid(Play()->Bottles.size());
+    for (std::size_t i = 0; i < Play()->Bottles.size(); ++i)
+      if (B(static_cast<int>(i))->gameObject()->activeInHierarchy()) {
+        shown.push_back(static_cast<int>(i));
+        liquid[i] = LiquidJson(*B(static_cast<int>(i)));
+      }
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+      const Polygon ga = PolygonOf(liquid[static_cast<std::size_t>(shown[a])]["glass"]);
+      for (std::size_t b = a + 1; b < shown.size(); ++b) {
+        const Polygon gb = PolygonOf(liquid[static_cast<std::size_t>(shown[b])]["glass"]);
+        const float overlap = liquid::Area(Intersection(ga, gb));
+        EXPECT_LE(overlap, 0.01f * std::min(liquid::Area(ga), liquid::Area(gb)))
+            << where << ": glasses " << shown[a] << " and " << shown[b] << " overlap";
+      }
+      for (const Json& band : liquid[static_cast<std::size_t>(shown[a])]["bands"])
+        for (engine::Vector2 p : PolygonOf(band["poly"]))
+          EXPECT_TRUE(liquid::Contains(ga, p) || liquid::DistanceToEdges(ga, p) < 0.5f)
+              << where << ": liquid outside glass " << shown[a];
+    }
+    for (const Pour& p : pours) {
+      const Json& stream = liquid[static_cast<std::size_t>(p.from)]["stream"];
+      if (stream.is_null()) continue;
+      const Polygon target = PolygonOf(liquid[static_cast<std::size_t>(p.to)]["glass"]);
+      const float left = std::min(target.front().x, target.back().x),
+                  right = std::max(target.front().x, target.back().x);
+      const float x = stream["x"], half = stream["width"].get<float>() / 2;
+      EXPECT_GE(x - half, left - 0.5f) << where << ": the stream of " << p.from << " misses the mouth of " << p.to;
+      EXPECT_LE(x + half, right + 0.5f) << where << ": the stream of " << p.from << " misses the mouth of " << p.to;
+      EXPECT_GT(half, 0) << where;
+      // Round ends on the stream, and a ripple once it lands.
+      const StreamEnds* ends = B(p.from)->StreamEnds;
+      ASSERT_NE(ends, nullptr);
+      EXPECT_TRUE(ends->Head->gameObject()->activeInHierarchy() && ends->Tail->gameObject()->activeInHierarchy())
+          << where;
+      splashed |= ends->Splash->gameObject()->activeInHierarchy();
+    }
+  }
+  bool splashed = false;
+
+  // Taps each pour (`gap` frames apart) and checks every frame until all have ended.
+  void PlayPours(const std::vector<Pour>& pours, const std::string& name, int gap = 2,
+                 const std::function<void(int)>& atFrame = {}) {
+    int frame = 0;
+    splashed = false;
+    for (const Pour& p : pours) {
+      Do("bottle " + std::to_string(p.from));
+      Do("bottle " + std::to_string(p.to));
+      ASSERT_TRUE(B(p.from)->IsMove) << name << ": the pour " << p.from << " to " << p.to << " did not start";
+      for (int k = 0; k < gap; ++k, ++frame) {
+        Step();
+        CheckFrame(pours, name + " frame " + std::to_string(frame));
+      }
+    }
+    for (; Play()->HasRunningPours() && frame < 900; ++frame) {
+      if (atFrame) atFrame(frame);
+      Step();
+      CheckFrame(pours, name + " frame " + std::to_string(frame));
+      if (HasFailure()) return;
+    }
+    EXPECT_FALSE(Play()->HasRunningPours()) << name << ": the pours never ended";
+    EXPECT_TRUE(splashed) << name << ": no ripple where the stream landed";
+    for (const Pour& p : pours) EXPECT_FALSE(B(p.from)->StreamEnds->Head->gameObject()->activeSelf()) << name;
+  }
+};
+
+TEST_F(PourAirTest, SinglePoursAndPoursBetweenRowsKeepTheirAirClear) {
+  StartToBoard();
+  Data().CurrentLevel = 1;
+  Play()->StartGame();
+  Step();
+  ASSERT_EQ(B(0)->GetCurrentSize(), 4);
+  ASSERT_EQ(B(2)->GetCurrentSize(), 0);
+  PlayPours({{0, 2}}, "level 2: a full source into the empty bottle");
+
+  const std::vector<Slots> four[] = {{{6, 6, -1, -1}, {1, 2, 4, -1}, {8, -1, -1, -1}, {4, -1, -1, -1}},
+                                     {{1, -1, -1, -1}, {2, 2, 2, -1}, {2, -1, -1, -1}, {7, 7, -1, -1}}};
+  Board(four[0], 12);
+  Step(2);
+  PlayPours({{3, 1}}, "one onto three");
+  Board(four[1], 12);
+  Step(2);
+  PlayPours({{1, 2}}, "three into one");
+
+  std::vector<Slots> fifteen;
+  for (int i = 0; i < 12; ++i) fifteen.push_back({i % 12, (i + 5) % 12, (i + 7) % 12, 11 - i % 12});
+  fifteen.insert(fifteen.end(), {E, E, E});
+  Board(fifteen, 12);
+  Step(2);
+  PlayPours({{2, 12}}, "top row into bottom row");
+  fifteen[2] = {2, 7, 9, -1};
+  fifteen[12] = {9, -1, -1, -1};
+  Board(fifteen, 12);
+  Step(2);
+  PlayPours({{12, 2}}, "bottom row back into top row");
+}
+
+TEST_F(PourAirTest, PoursAtOnceIntoNeighboursNeverShareAir) {
+  StartToBoard();
+  const std::vector<Slots> board = {{1, 1, -1, -1}, {2, 2, -1, -1}, {3, 3, -1, -1}, E, E, E};
+  Board(board, 3);
+  Step(2);
+  PlayPours({{0, 3}, {1, 4}}, "two at once");
+  Board(board, 3);
+  Step(2);
+  PlayPours({{0, 3}, {1, 4}, {2, 5}}, "three at once", 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(B(3 + i)->GetCurrentSize(), 2) << "every pour arrived";
+}
+
+// The extra bottle opens a new row mid-flight: the board moves and shrinks, and the pour goes on
+// to where its target now stands.
+TEST_F(PourAirTest, APourInFlightFollowsTheBoardWhenTheExtraBottleArrives) {
+  StartToBoard();
+  std::vector<Slots> ten;
+  for (int i = 0; i < 8; ++i) ten.push_back({i, (i + 3) % 8, (i + 5) % 8, i});
+  ten.insert(ten.end(), {E, E});
+  Board(ten, 8);
+  Step(2);
+  const float before = B(9)->transform()->position().y;
+  PlayPours({{0, 9}}, "extra bottle mid-flight", 2, [this](int frame) {
+    if (frame == 10) Play()->AddMoreBottle();
+  });
+  EXPECT_NE(B(9)->transform()->position().y, before) << "the board did not move";
+  EXPECT_EQ(B(9)->GetCurrentSize(), 1);
+}
+
+}  // namespace
+}  // namespace e2e
