@@ -198,10 +198,12 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     PlatformOf(w)->screenChanged_ = true;
     PlatformOf(w)->WakeLoop();
   });
+#ifndef __EMSCRIPTEN__
   glfwSetWindowContentScaleCallback(window_, [](GLFWwindow* w, float, float) {
     PlatformOf(w)->screenChanged_ = true;
     PlatformOf(w)->WakeLoop();
   });
+#endif
   glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
     PlatformOf(w)->focused_ = focused == GLFW_TRUE;
     PlatformOf(w)->OnLifecycle();
