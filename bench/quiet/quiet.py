@@ -162,7 +162,11 @@ def browser(seconds):
     if out.returncode != 0:
         print("quiet: browser.mjs failed\n" + out.stderr, file=sys.stderr)
         return None
-    return {**json.loads(out.stdout), "codeGzipBytes": code_gzip_bytes(os.path.dirname(site))}
+    pours = subprocess.run(["node", os.path.join(HERE, "pours.mjs")], capture_output=True, text=True, timeout=600)
+    if pours.returncode != 0:
+        print("quiet: pours.mjs failed\n" + pours.stderr, file=sys.stderr)
+        return None
+    return {**json.loads(out.stdout), **json.loads(pours.stdout), "codeGzipBytes": code_gzip_bytes(os.path.dirname(site))}
 
 
 def code_gzip_bytes(site):
@@ -243,6 +247,12 @@ def print_table(rows, pours, web):
     print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
     print(f"browser first visit, with the late pictures  {web['firstVisitBytes'] / 1e6:7.2f} MB")
     print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 330 KB")
+    print(f"browser pour frame, WebGL calls              {web['glCallsPerPourFrame']:5.0f}     target <= 40")
+    print(f"browser pour frame, fragments per pixel      {web['fragmentsPerPixel']:7.2f}   target <= 1.3")
+    print(f"browser pour frame interval at 1x            {web['pourIntervalMs']:7.2f} ms floor {web['floorIntervalMs']:.2f} ms "
+          f"(a bare page redrawing every frame); target <= 1.5x floor")
+    print(f"browser main thread a frame at 6x, 6 pours   {web['workMedianMs']:7.2f} ms median, p99 {web['workP99Ms']:.2f}, "
+          f"max {web['workMaxMs']:.2f}, {web['framesOver16ms']:.0f} over 16.7 ms; target p99 <= 10 ms, none over")
 
 
 def benchmark_report(rows, pours, web):
@@ -271,6 +281,11 @@ def benchmark_report(rows, pours, web):
                          longest_after_first_ms=web["longestFrameAfterFirst"],
                          longest_play_ms=web.get("longestPlayFrame")))
         out.append(entry("Quiet/browser_navigation_to_cover", web["coverPaint"], floor_ms=web["floorPaint"]))
+        out.append(entry("Quiet/browser_pour_frames", web["pourIntervalMs"], gl_calls=web["glCallsPerPourFrame"],
+                         fragments_per_pixel=web["fragmentsPerPixel"], floor_interval_ms=web["floorIntervalMs"],
+                         interval_over_floor=web["pourIntervalMs"] / max(web["floorIntervalMs"], 0.01)))
+        out.append(entry("Quiet/browser_pour_work_6x", web["workP99Ms"], median_ms=web["workMedianMs"],
+                         max_ms=web["workMaxMs"], frames_over_16ms=web["framesOver16ms"]))
     print(json.dumps({"benchmarks": out}))
 
 

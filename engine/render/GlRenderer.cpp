@@ -74,9 +74,9 @@ GLuint Compile(GLenum type, const char* source, std::string& error) {
   return shader;
 }
 
-// The pixels a quad covers inside the view: its area (corners in drawing order, world units) scaled
-// to pixels, times the share of its bounding box that lies inside the view.
-double CoveredPixels(const BatchVertex* q, float halfWidth, float halfHeight, float pixelsPerUnit) {
+// The pixels a quad covers inside a rectangle of the view: its area (corners in drawing order,
+// world units) scaled to pixels, times the share of its bounding box inside the rectangle.
+double CoveredPixels(const BatchVertex* q, float left, float right, float bottom, float top, float pixelsPerUnit) {
   double twice = 0;
   float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
   for (int i = 0; i < 4; ++i) {
@@ -88,8 +88,8 @@ double CoveredPixels(const BatchVertex* q, float halfWidth, float halfHeight, fl
   }
   const double box = static_cast<double>(maxX - minX) * (maxY - minY);
   if (box <= 0) return 0;
-  const double inside = std::max(0.0f, std::min(maxX, halfWidth) - std::max(minX, -halfWidth)) *
-                        static_cast<double>(std::max(0.0f, std::min(maxY, halfHeight) - std::max(minY, -halfHeight)));
+  const double inside = std::max(0.0f, std::min(maxX, right) - std::max(minX, left)) *
+                        static_cast<double>(std::max(0.0f, std::min(maxY, top) - std::max(minY, bottom)));
   return std::fabs(twice) / 2 * (inside / box) * pixelsPerUnit * pixelsPerUnit;
 }
 
@@ -225,6 +225,14 @@ void GlRenderer::SetViewport(const Viewport& viewport) {
   viewport_ = viewport;
 }
 
+// The scissor stays on; a whole frame's is its viewport.
+void GlRenderer::SetScissor(const Viewport& area) {
+  if (area.x == scissor_.x && area.y == scissor_.y && area.width == scissor_.width && area.height == scissor_.height)
+    return;
+  glScissor(area.x, area.y, area.width, area.height);
+  scissor_ = area;
+}
+
 void GlRenderer::SetScale(float x, float y) {
   if (x == scale_[0] && y == scale_[1]) return;
   glUniform2f(uScale_, x, y);
@@ -258,6 +266,7 @@ void GlRenderer::SetFixedState() {
   glDisable(GL_CULL_FACE);
   glStencilMask(0xFF);
   glClearStencil(0);
+  glEnable(GL_SCISSOR_TEST);
   glEnable(GL_STENCIL_TEST);  // ref 0 over a cleared stencil passes everywhere
   glStencilFunc(GL_EQUAL, 0, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -267,13 +276,63 @@ void GlRenderer::SetFixedState() {
   for (GLuint a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
 }
 
+GlRenderer::ScreenKey GlRenderer::KeyOf(const BatchFrame& frame, const Viewport& viewport, int framebufferWidth,
+                                        int framebufferHeight) const {
+  ScreenKey key;
+  key.viewport[0] = viewport.x, key.viewport[1] = viewport.y, key.viewport[2] = viewport.width;
+  key.viewport[3] = viewport.height, key.viewport[4] = framebufferWidth, key.viewport[5] = framebufferHeight;
+  key.atlas = atlasVersion_;
+  key.font = fontVersion_;
+  const Color& c = frame.clearColor;
+  key.clear[0] = c.r, key.clear[1] = c.g, key.clear[2] = c.b, key.clear[3] = c.a;
+  key.backdrop = frame.backdrop.shown;
+  std::copy(frame.backdrop.uv, frame.backdrop.uv + 4, key.backdropUv);
+  std::copy(frame.backdrop.rgba, frame.backdrop.rgba + 4, key.backdropRgba);
+  return key;
+}
+
+// The pixels of the view whose cells show something else than in the last drawn frame, as one
+// rectangle (a pixel wider on every side); empty when nothing changed.
+Viewport GlRenderer::ChangedArea(const BatchCells& cells, const Viewport& viewport) const {
+  constexpr int kColumns = BatchCells::kColumns, kRows = BatchCells::kRows;
+  int c0 = kColumns, c1 = -1, r0 = kRows, r1 = -1;
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const std::size_t at = static_cast<std::size_t>(r) * kColumns + c;
+      if (cells.digests[at] == lastCells_.digests[at]) continue;
+      c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
+    }
+  if (c1 < 0) return {viewport.x, viewport.y, 0, 0};
+  const double cellW = static_cast<double>(viewport.width) / kColumns,
+               cellH = static_cast<double>(viewport.height) / kRows;
+  const int x0 = std::max(0, static_cast<int>(std::floor(c0 * cellW)) - 1);
+  const int x1 = std::min(viewport.width, static_cast<int>(std::ceil((c1 + 1) * cellW)) + 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(r0 * cellH)) - 1);
+  const int y1 = std::min(viewport.height, static_cast<int>(std::ceil((r1 + 1) * cellH)) + 1);
+  return {viewport.x + x0, viewport.y + y0, x1 - x0, y1 - y0};
+}
+
 void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const Viewport& viewport, int framebufferWidth,
-                      int framebufferHeight, SpriteAtlas& atlas, Font& font) {
+                      int framebufferHeight, SpriteAtlas& atlas, Font& font, bool whole) {
   const bool bars =
       viewport.x > 0 || viewport.y > 0 || viewport.width < framebufferWidth || viewport.height < framebufferHeight;
   const Color& c = frame.clearColor;
   double fragments = 0;
   Upload(atlas, font);
+  // A context that keeps its pixels between frames redraws only where the frame changed, when
+  // nothing around the quads changed (the view's place, the textures, the clear colour, the bars).
+  const ScreenKey key = KeyOf(frame, viewport, framebufferWidth, framebufferHeight);
+  const bool partial = keepsFrame_ && !whole && key == lastKey_ &&
+                       lastCells_.digests.size() == frame.cells.digests.size() && !frame.cells.digests.empty();
+  const Viewport area = partial ? ChangedArea(frame.cells, viewport) : viewport;
+  lastKey_ = key;
+  lastCells_ = frame.cells;
+  lastDrawCalls_ = 0;
+  const double viewPixels = static_cast<double>(viewport.width) * viewport.height;
+  if (area.width <= 0 || area.height <= 0) {
+    FrameStats::Get().Add({0, 0});
+    return;
+  }
 
   // The frame's quads, then the backdrop's four corners after them.
   std::size_t bytes = frame.vertices.size() * sizeof(BatchVertex);
@@ -284,10 +343,10 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
   }
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data());
 
-  lastDrawCalls_ = 0;
-  if (bars) {
+  if (bars && !partial) {
     // Black around the view, unless the backdrop covers it; then the view's own clear colour.
     SetViewport({0, 0, framebufferWidth, framebufferHeight});
+    SetScissor({0, 0, framebufferWidth, framebufferHeight});
     SetClearColor(0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     fragments += static_cast<double>(framebufferWidth) * framebufferHeight;
@@ -295,26 +354,24 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
       DrawBackdrop(frame.backdrop, bytes, framebufferWidth, framebufferHeight);
       fragments += static_cast<double>(framebufferWidth) * framebufferHeight;
     }
-    SetViewport(viewport);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    glEnable(GL_SCISSOR_TEST);
-    SetClearColor(c.r * c.a, c.g * c.a, c.b * c.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);  // the viewport bounds the quads; only clears need the scissor
-  } else {
-    SetViewport(viewport);
-    SetClearColor(c.r * c.a, c.g * c.a, c.b * c.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
-  const double viewPixels = static_cast<double>(viewport.width) * viewport.height;
-  fragments += viewPixels;
+  SetViewport(viewport);
+  SetClearColor(c.r * c.a, c.g * c.a, c.b * c.a);
+  SetScissor(area);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  fragments += static_cast<double>(area.width) * area.height;
   SetScale(2.0f / (view.worldHeight * view.aspect), 2.0f / view.worldHeight);
 
   // The attributes point at the buffer's start; a batch past what 16-bit indices reach from there
   // moves them to its own first quad.
   std::size_t baseQuad = attributesAt_ / (4 * sizeof(BatchVertex));
-  const float halfHeight = view.worldHeight / 2, halfWidth = halfHeight * view.aspect;
   const float pixelsPerUnit = static_cast<float>(viewport.height) / view.worldHeight;
+  const float halfHeight = view.worldHeight / 2, halfWidth = halfHeight * view.aspect;
+  // The drawn area in world units, for counting the fragments that pass the scissor.
+  const float left = -halfWidth + static_cast<float>(area.x - viewport.x) / pixelsPerUnit;
+  const float bottom = -halfHeight + static_cast<float>(area.y - viewport.y) / pixelsPerUnit;
+  const float right = left + static_cast<float>(area.width) / pixelsPerUnit;
+  const float top = bottom + static_cast<float>(area.height) / pixelsPerUnit;
   constexpr auto kReach = static_cast<std::size_t>(SpriteBatcher::kMaxQuadsPerBatch);
   for (const Batch& batch : frame.batches) {
     BindTexture(batch.texture == BatchTexture::Font ? fontTexture_ : atlasTexture_);
@@ -331,7 +388,7 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
     ++lastDrawCalls_;
     const BatchVertex* corners = frame.vertices.data() + batch.firstVertex;
     for (std::size_t q = 0; q < quads; ++q)
-      fragments += CoveredPixels(corners + q * 4, halfWidth, halfHeight, pixelsPerUnit);
+      fragments += CoveredPixels(corners + q * 4, left, right, bottom, top, pixelsPerUnit);
   }
   FrameStats::Get().Add({static_cast<float>(viewPixels > 0 ? fragments / viewPixels : 0), lastDrawCalls_});
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -33,19 +34,38 @@ class GlRenderer {
   int maxTextureSize() const { return maxTextureSize_; }
 
   // Clears the framebuffer (black around the viewport, or the frame's backdrop spread over the
-  // window), then draws the frame into the viewport of the `view` it was built for.
+  // window), then draws the frame into the viewport of the `view` it was built for. A context that
+  // keeps its pixels between frames (SetKeepsFrame) redraws, unless `whole`, only the part of the
+  // view whose cells changed since the last drawn frame.
   void Draw(const BatchFrame& frame, const BatchView& view, const Viewport& viewport, int framebufferWidth,
-            int framebufferHeight, SpriteAtlas& atlas, Font& font);
+            int framebufferHeight, SpriteAtlas& atlas, Font& font, bool whole = true);
+  // Whether the framebuffer still holds the last frame's pixels when the next is drawn.
+  void SetKeepsFrame(bool keeps) { keepsFrame_ = keeps; }
   // The pixels of the viewport as drawn, rows from the top, opaque.
   Bitmap ReadPixels(const Viewport& viewport) const;
   int lastDrawCalls() const { return lastDrawCalls_; }
 
  private:
+  // What the quads do not say about a frame's pixels: where the view sits, what the textures hold,
+  // what is under and around the quads.
+  struct ScreenKey {
+    int viewport[6] = {0, 0, 0, 0, 0, 0};
+    unsigned atlas = 0, font = 0;
+    float clear[4] = {0, 0, 0, 0};
+    bool backdrop = false;
+    float backdropUv[4] = {0, 0, 0, 0};
+    std::uint8_t backdropRgba[4] = {0, 0, 0, 0};
+    bool operator==(const ScreenKey&) const = default;
+  };
+
   void Upload(SpriteAtlas& atlas, Font& font);
+  ScreenKey KeyOf(const BatchFrame& frame, const Viewport& viewport, int framebufferWidth, int framebufferHeight) const;
+  Viewport ChangedArea(const BatchCells& cells, const Viewport& viewport) const;
   void SetFixedState();
   void ApplyStencil(const Batch& batch);
   void BindTexture(unsigned texture);
   void SetViewport(const Viewport& viewport);
+  void SetScissor(const Viewport& area);
   void SetScale(float x, float y);
   void SetClearColor(float r, float g, float b);
   void PointAttributesAt(std::size_t offset);
@@ -67,9 +87,13 @@ class GlRenderer {
   StencilMode stencil_ = StencilMode::Test;
   int stencilRef_ = 0;
   Viewport viewport_{-1, -1, -1, -1};
+  Viewport scissor_{-1, -1, -1, -1};
   float scale_[2] = {0, 0};
   float clearColor_[3] = {-1, -1, -1};
   std::size_t attributesAt_ = ~std::size_t{0};
+  bool keepsFrame_ = false;
+  ScreenKey lastKey_;
+  BatchCells lastCells_;
 };
 
 }  // namespace engine

@@ -278,6 +278,7 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
     AddItems(list);
   }
   SetBackdrop(list.backdrop, out.backdrop);
+  DigestCells(out.cells);
   // A list of one state keeps its order as it is; only mixed states need layers.
   bool mixed = std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.key != pieces_[0].key; });
   if (mixed) {
@@ -287,6 +288,31 @@ void SpriteBatcher::Build(const DrawList& list, const BatchView& view, BatchFram
     for (std::size_t i = 0; i < pieces_.size(); ++i) order_[i] = i;
   }
   Emit(out);
+}
+
+// Each piece (one item's quads, in list order) folds the digest of its vertices and its state into
+// every cell its box touches.
+void SpriteBatcher::DigestCells(BatchCells& out) const {
+  constexpr int kColumns = BatchCells::kColumns, kRows = BatchCells::kRows;
+  out.digests.assign(static_cast<std::size_t>(kColumns) * kRows, DrawHash::kSeed);
+  const float halfW = view_.worldHeight * view_.aspect / 2, halfH = view_.worldHeight / 2;
+  const float cellW = 2 * halfW / kColumns, cellH = 2 * halfH / kRows;
+  auto column = [&](float x) { return std::clamp(static_cast<int>(std::floor((x + halfW) / cellW)), 0, kColumns - 1); };
+  auto row = [&](float y) { return std::clamp(static_cast<int>(std::floor((y + halfH) / cellH)), 0, kRows - 1); };
+  for (const Piece& piece : pieces_) {
+    std::uint64_t h = 1469598103934665603ull ^ piece.key;
+    const auto* words =
+        reinterpret_cast<const std::uint32_t*>(quads_.data() + static_cast<std::size_t>(piece.firstQuad) * 4);
+    const std::size_t count =
+        static_cast<std::size_t>(piece.quadCount) * 4 * sizeof(BatchVertex) / sizeof(std::uint32_t);
+    for (std::size_t k = 0; k < count; ++k) h = (h ^ words[k]) * 1099511628211ull;
+    const int c0 = column(piece.minX), c1 = column(piece.maxX), r0 = row(piece.minY), r1 = row(piece.maxY);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) {
+        std::uint64_t& cell = out.digests[static_cast<std::size_t>(r) * kColumns + c];
+        cell = (cell ^ h) * 1099511628211ull + 0x9E3779B97F4A7C15ull;
+      }
+  }
 }
 
 void SpriteBatcher::SetBackdrop(const Backdrop& backdrop, BatchBackdrop& out) {

@@ -48,11 +48,21 @@ struct BatchBackdrop {
   std::uint8_t rgba[4] = {0, 0, 0, 255};
 };
 
+// What covers each cell of a coarse grid over the view, as one digest of the quads over it in
+// painter's order: a cell whose digest differs from the last drawn frame's shows something else
+// now, a cell whose digest is the same shows the same pixels (the renderer redraws only the first).
+struct BatchCells {
+  static constexpr int kColumns = 24, kRows = 40;
+  std::vector<std::uint64_t> digests;  // kColumns x kRows, rows from the bottom
+  bool operator==(const BatchCells&) const = default;
+};
+
 struct BatchFrame {
   std::vector<BatchVertex> vertices;
   std::vector<Batch> batches;
   Color clearColor{0, 0, 0, 1};
   BatchBackdrop backdrop;
+  BatchCells cells;
   int drawCalls() const { return static_cast<int>(batches.size()); }
 };
 
@@ -97,6 +107,7 @@ class SpriteBatcher {
   void AddQuad(const Vector2 p[4], const float uv[4], const std::uint8_t rgba[4], float grey, float coverage);
   void FinishPiece(std::uint32_t key, int firstQuad);
   void AssignDepths();
+  void DigestCells(BatchCells& out) const;
   void Emit(BatchFrame& out);
   void AddItems(const DrawList& list);
   void SetBackdrop(const Backdrop& backdrop, BatchBackdrop& out);

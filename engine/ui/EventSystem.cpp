@@ -124,11 +124,13 @@ void Press(PointerState& s, int pointerId, Vector2 position) {
   s.pressed = true;
 }
 
+// A pointer moving with nothing pressed (a mouse passing over the window) costs no raycast: nothing
+// reacts to hovering.
 void Move(PointerState& s, Vector2 position) {
   PointerEventData& data = s.data;
   UpdatePosition(data, position);
-  data.pointerCurrentRaycast = EventSystem::Raycast(position);
   if (!s.pressed) return;
+  data.pointerCurrentRaycast = EventSystem::Raycast(position);
   GameObject* drag = data.pointerDrag.get();
   if (!drag) return;
   float threshold = state().dragThreshold;

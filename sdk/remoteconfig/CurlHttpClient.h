@@ -1,5 +1,6 @@
 // HttpClient over libcurl: http and https only (redirects included), peers verified, at most
 // 1 MiB of body, a whole-request timeout, and a progress check that aborts when asked to cancel.
+// libcurl is loaded on the first request (a run that fetches nothing never loads it).
 #pragma once
 
 #include "sdk/remoteconfig/HttpClient.h"

@@ -87,36 +87,36 @@ bool Measure(solver::Solver& solver, PackedLevel& packed, std::uint64_t seed) {
   return true;
 }
 
-// Measures every deal on `jobs` threads; each deal's play-outs have a seed of their own, so the
-// result is the same for any number of threads. Deals that cannot be proven are dropped.
-std::vector<PackedLevel> MeasureAll(std::vector<PackedLevel> deals, std::uint64_t seed, int jobs,
-                                    const std::function<void()>& tick) {
-  std::vector<char> solved(deals.size(), 0);
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    solver::Solver solver;
-    for (std::size_t i = next++; i < deals.size(); i = next++) solved[i] = Measure(solver, deals[i], seed + i) ? 1 : 0;
-  };
-  std::vector<std::thread> threads;
-  for (int t = 1; t < jobs; ++t) threads.emplace_back(work);
-  work();
-  for (auto& thread : threads) thread.join();
-  std::vector<PackedLevel> out;
-  for (std::size_t i = 0; i < deals.size(); ++i) {
-    if (tick) tick();
-    if (solved[i]) out.push_back(std::move(deals[i]));
-  }
-  return out;
-}
+bool Easier(const PackedLevel& a, const PackedLevel& b) { return a.score < b.score; }
 
 PackedLevel Deal(int bottles, int colours, solver::DealRandom& random) {
   std::vector<int> ids = PaletteChoice::Pick(colours, random);
-  return PackedLevel{MakeLevel(solver::DealBoard(bottles, ids, random), colours)};
+  PackedLevel deal;
+  deal.level = MakeLevel(solver::DealBoard(bottles, ids, random), colours);
+  return deal;
 }
 
-bool Easier(const PackedLevel& a, const PackedLevel& b) { return a.score < b.score; }
+// One deal to measure, with the seed of its play-outs.
+struct Job {
+  PackedLevel deal;
+  std::uint64_t seed = 0;
+  bool solved = false;
+};
 
-std::vector<PackedLevel> TeachingLevels(solver::DealRandom& random, solver::Solver& solver, std::string& error) {
+// A group of deals the pack takes its levels from once all of them are measured: the teaching
+// levels, or the deals of one board size.
+struct Group {
+  std::size_t first = 0, count = 0;  // its jobs
+  int bottles = 0;                   // 0: the teaching levels
+  std::vector<int> indexes;          // the levels of its size
+};
+
+constexpr int kTeachingCandidates = 16;
+constexpr std::size_t kTeachingJobs = LevelPack::TEACHING_LEVELS - 1 + kTeachingCandidates;
+
+// The teaching levels' jobs: four fixed boards, then a handful of five-bottle deals of which the
+// hardest becomes the fifth level.
+void TeachingJobs(solver::DealRandom& random, Job* jobs) {
   const int a = 1, b = 6, c = 8;
   std::vector<LevelInfo> levels = {
       MakeLevel({{1, -1, -1, -1}, {1, 1, 1, -1}}, 1),
@@ -128,26 +128,31 @@ std::vector<PackedLevel> TeachingLevels(solver::DealRandom& random, solver::Solv
   while (*std::max_element(ids.begin(), ids.end()) > 8);
   const int x = ids[0], y = ids[1], z = ids[2];
   levels.push_back(MakeLevel({{x, y, z, z}, {x, y, x, y}, {z, x, y, z}, EMPTY, EMPTY}, 3));
-
-  std::vector<PackedLevel> out;
   for (auto& level : levels) {
-    PackedLevel packed{std::move(level)};
-    if (!Measure(solver, packed, random.Next())) {
-      error = "teaching level " + std::to_string(out.size() + 1) + " cannot be proven solvable";
-      return {};
+    jobs->deal.level = std::move(level);
+    (jobs++)->seed = random.Next();
+  }
+  for (int i = 0; i < kTeachingCandidates; ++i) {
+    jobs->deal = Deal(5, 3, random);
+    (jobs++)->seed = random.Next();
+  }
+}
+
+bool TakeTeaching(std::vector<Job>& jobs, std::vector<PackedLevel>& pack, std::string& error) {
+  const std::size_t fixed = LevelPack::TEACHING_LEVELS - 1;
+  for (std::size_t i = 0; i < fixed; ++i) {
+    if (!jobs[i].solved) {
+      error = "teaching level " + std::to_string(i + 1) + " cannot be proven solvable";
+      return false;
     }
-    out.push_back(std::move(packed));
+    pack[i] = std::move(jobs[i].deal);
   }
-  // The last teaching level: the hardest of a handful of five-bottle deals.
   PackedLevel hardest;
-  for (int i = 0; i < 16; ++i) {
-    PackedLevel candidate = Deal(5, 3, random);
-    if (Measure(solver, candidate, random.Next()) && (hardest.pours == 0 || Easier(hardest, candidate)))
-      hardest = candidate;
-  }
-  out.push_back(std::move(hardest));
-  for (auto& level : out) level.tag = "easy";
-  return out;
+  for (std::size_t i = fixed; i < fixed + kTeachingCandidates; ++i)
+    if (jobs[i].solved && (hardest.pours == 0 || Easier(hardest, jobs[i].deal))) hardest = jobs[i].deal;
+  pack[fixed] = std::move(hardest);
+  for (std::size_t i = 0; i <= fixed; ++i) pack[i].tag = "easy";
+  return true;
 }
 
 // The deal of `pool` (ordered easy to hard) nearest to quantile `q` that no level took yet.
@@ -171,6 +176,26 @@ std::string TagOf(LevelPack::Role role, double target) {
     case LevelPack::Role::Climb: break;
   }
   return target < kEasyBelow ? "easy" : "medium";
+}
+
+// The levels of one board size, each taken from the measured deals at its place in the order.
+bool TakeSize(const Group& group, std::vector<Job>& jobs, std::vector<PackedLevel>& pack, std::string& error) {
+  std::vector<PackedLevel> pool;
+  for (std::size_t i = group.first; i < group.first + group.count; ++i)
+    if (jobs[i].solved) pool.push_back(std::move(jobs[i].deal));
+  if (pool.size() < group.indexes.size()) {
+    error = "too few solvable deals of " + std::to_string(group.bottles) + " bottles";
+    return false;
+  }
+  std::stable_sort(pool.begin(), pool.end(), Easier);
+  std::vector<char> taken(pool.size(), 0);
+  for (int index : group.indexes) {
+    const double target = LevelPack::Target(index);
+    PackedLevel level = pool[Take(pool, taken, target)];
+    level.tag = TagOf(LevelPack::RoleOf(index), target);
+    pack[static_cast<std::size_t>(index)] = std::move(level);
+  }
+  return true;
 }
 
 }  // namespace
@@ -214,38 +239,79 @@ double LevelPack::Target(int index) {
 
 double LevelPack::Score(int pours, double branching, double deadEnds) { return pours + 12 * deadEnds + branching; }
 
+// The deals are drawn in one fixed order off the seed (the teaching levels', then every size's,
+// smallest first), and the play-outs of each have a seed of their own, so the pack is the same for
+// any number of threads. The calling thread draws them while the others measure those drawn so far
+// (a group is handed over once its seed is drawn); then it measures too. One queue over all the
+// groups keeps every thread busy to the end, and the levels of a group are taken, and handed to
+// `options.taken`, by the thread that measured its last deal.
 std::vector<PackedLevel> LevelPack::Build(const Options& options, std::string& error) {
-  solver::DealRandom random(options.seed);
-  solver::Solver solver;
-  std::vector<PackedLevel> pack = TeachingLevels(random, solver, error);
-  if (pack.empty()) return {};
-
+  std::vector<Group> groups;
+  groups.push_back({0, kTeachingJobs, 0, {}});
   std::map<int, std::vector<int>> bySize;  // bottle count -> level indexes of that size
   for (int index = TEACHING_LEVELS; index < LEVEL_COUNT; ++index) bySize[BottleCount(index)].push_back(index);
   const int perLevel = std::max(1, options.candidatesPerLevel);
-  const int total = (LEVEL_COUNT - TEACHING_LEVELS) * perLevel;
-  int done = 0;
-  pack.resize(LEVEL_COUNT);
   for (const auto& [bottles, indexes] : bySize) {
-    const int count = static_cast<int>(indexes.size());
-    std::vector<PackedLevel> deals;
-    for (int i = 0; i < count * perLevel; ++i) deals.push_back(Deal(bottles, bottles - 2, random));
-    std::vector<PackedLevel> pool = MeasureAll(std::move(deals), random.Next(), std::max(1, options.jobs), [&] {
-      if (options.progress) options.progress(++done, total);
-    });
-    if (static_cast<int>(pool.size()) < count) {
-      error = "too few solvable deals of " + std::to_string(bottles) + " bottles";
+    const std::size_t first = groups.back().first + groups.back().count;
+    groups.push_back({first, indexes.size() * static_cast<std::size_t>(perLevel), bottles, indexes});
+  }
+  std::vector<Job> jobs(groups.back().first + groups.back().count);
+  std::vector<std::size_t> groupOf(jobs.size());
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    for (std::size_t i = groups[g].first; i < groups[g].first + groups[g].count; ++i) groupOf[i] = g;
+
+  const int total = (LEVEL_COUNT - TEACHING_LEVELS) * perLevel;
+  std::vector<PackedLevel> pack(LEVEL_COUNT);
+  std::vector<std::string> errors(groups.size());
+  std::vector<std::atomic<std::size_t>> left(groups.size());
+  for (std::size_t g = 0; g < groups.size(); ++g) left[g] = groups[g].count;
+  std::atomic<std::size_t> drawn{0}, next{0};
+  std::atomic<int> measured{0};
+  auto finish = [&](std::size_t g) {
+    const Group& group = groups[g];
+    const bool ok = group.bottles == 0 ? TakeTeaching(jobs, pack, errors[g]) : TakeSize(group, jobs, pack, errors[g]);
+    if (!ok || !options.taken) return;
+    if (group.bottles == 0) {
+      for (int index = 0; index < TEACHING_LEVELS; ++index) options.taken(index, pack[static_cast<std::size_t>(index)]);
+    } else {
+      for (int index : group.indexes) options.taken(index, pack[static_cast<std::size_t>(index)]);
+    }
+  };
+  auto work = [&](bool reports) {
+    solver::Solver solver;
+    for (std::size_t k = next++; k < jobs.size(); k = next++) {
+      for (std::size_t ready = drawn.load(); ready <= k; ready = drawn.load()) drawn.wait(ready);
+      Job& job = jobs[k];
+      job.solved = Measure(solver, job.deal, job.seed);
+      const std::size_t g = groupOf[k];
+      if (groups[g].bottles != 0) ++measured;
+      if (--left[g] == 0) finish(g);
+      if (reports && options.progress) options.progress(measured.load(), total);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 1; t < std::max(1, options.jobs); ++t) threads.emplace_back(work, false);
+
+  solver::DealRandom random(options.seed);
+  TeachingJobs(random, jobs.data());
+  for (const Group& group : groups) {
+    if (group.bottles != 0) {
+      for (std::size_t i = group.first; i < group.first + group.count; ++i)
+        jobs[i].deal = Deal(group.bottles, group.bottles - 2, random);
+      const std::uint64_t seed = random.Next();
+      for (std::size_t i = 0; i < group.count; ++i) jobs[group.first + i].seed = seed + i;
+    }
+    drawn.store(group.first + group.count);
+    drawn.notify_all();
+  }
+  work(true);
+  for (auto& thread : threads) thread.join();
+  if (options.progress) options.progress(measured.load(), total);
+  for (const std::string& failed : errors)
+    if (!failed.empty()) {
+      error = failed;
       return {};
     }
-    std::stable_sort(pool.begin(), pool.end(), Easier);
-    std::vector<char> taken(pool.size(), 0);
-    for (int index : indexes) {
-      const double target = Target(index);
-      PackedLevel level = pool[Take(pool, taken, target)];
-      level.tag = TagOf(RoleOf(index), target);
-      pack[static_cast<std::size_t>(index)] = std::move(level);
-    }
-  }
   return pack;
 }
 

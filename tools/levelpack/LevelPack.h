@@ -39,8 +39,11 @@ class LevelPack {
     int candidatesPerLevel = 10;
     // Threads measuring deals (the result does not depend on it).
     int jobs = 4;
-    // Called as work advances: done and total units of work.
+    // Called as work advances: done and total units of work (on the calling thread).
     std::function<void(int, int)> progress;
+    // Called with each level as soon as its board size is decided, while other sizes are still
+    // being measured: on any of the threads, for different levels at once.
+    std::function<void(int index, const PackedLevel& level)> taken;
   };
 
   static Role RoleOf(int index);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -85,20 +86,27 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   options.progress = ShowProgress;
+  // Each level's file is written as soon as its board size is decided, while the others are
+  // measured; the first file that cannot be written is the one reported.
+  std::mutex failedLock;
+  std::string failed;
+  options.taken = [&](int index, const PackedLevel& level) {
+    std::string path = out + "/Lv_" + std::to_string(index + 1) + ".json";
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << LevelPack::FileText(level) << "\n";
+    if (file.flush()) return;
+    std::lock_guard lock(failedLock);
+    if (failed.empty()) failed = path;
+  };
   std::string error;
   auto pack = LevelPack::Build(options, error);
   if (pack.empty()) {
     std::fprintf(stderr, "tindalo-levelpack: %s\n", error.c_str());
     return 1;
   }
-  for (std::size_t i = 0; i < pack.size(); ++i) {
-    std::string path = out + "/Lv_" + std::to_string(i + 1) + ".json";
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << LevelPack::FileText(pack[i]) << "\n";
-    if (!file.flush()) {
-      std::fprintf(stderr, "tindalo-levelpack: cannot write %s\n", path.c_str());
-      return 1;
-    }
+  if (!failed.empty()) {
+    std::fprintf(stderr, "tindalo-levelpack: cannot write %s\n", failed.c_str());
+    return 1;
   }
   PrintCurve(pack);
   if (!plot.empty()) {

@@ -201,10 +201,12 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     PlatformOf(w)->screenChanged_ = true;
     PlatformOf(w)->WakeLoop();
   });
+#ifndef __EMSCRIPTEN__
   glfwSetWindowContentScaleCallback(window_, [](GLFWwindow* w, float, float) {
     PlatformOf(w)->screenChanged_ = true;
     PlatformOf(w)->WakeLoop();
   });
+#endif
   glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
     PlatformOf(w)->focused_ = focused == GLFW_TRUE;
     PlatformOf(w)->OnLifecycle();
@@ -241,6 +243,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     std::construct_at(&renderer_);
     std::string why;
     if (!renderer_.Init(why)) Debug::LogWarning("window: the restored WebGL context failed: " + why);
+    renderer_.SetKeepsFrame(WebPage::KeepsDrawingBuffer());
     mustDraw_ = true;
   };
   hooks.redraw = [this] {
@@ -254,6 +257,9 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
     WakeBrowserLoop();
   };
   WebPage::Attach(std::move(hooks));
+#endif
+#ifdef __EMSCRIPTEN__
+  renderer_.SetKeepsFrame(WebPage::KeepsDrawingBuffer());
 #endif
   font_ = Font::Default();
   atlas_.SetMaxSize(renderer_.maxTextureSize());
@@ -367,7 +373,9 @@ bool GlfwPlatform::DrawFrame(bool always) {
   const FrameKey key = KeyOf(list);
   if (!always && !mustDraw_ && key == lastDrawn_) return false;
   batcher_.Build(list, view_, frame_);
-  renderer_.Draw(frame_, view_, viewport_, framebufferWidth_, framebufferHeight_, atlas_, *font_);
+  // What the platform cannot tell from the list (an exposed window, a restored context, a capture)
+  // draws the whole view; otherwise a context that keeps its pixels redraws what changed.
+  renderer_.Draw(frame_, view_, viewport_, framebufferWidth_, framebufferHeight_, atlas_, *font_, always || mustDraw_);
   lastDrawn_ = key;
   mustDraw_ = false;
   Application::CountFrameDrawn();

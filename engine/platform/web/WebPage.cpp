@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -312,6 +313,14 @@ void WebPage::WakeLoop() {
 }
 
 bool WebPage::contextLost() { return lost; }
+
+bool WebPage::KeepsDrawingBuffer() {
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+  EmscriptenWebGLContextAttributes attributes;
+  if (!context || emscripten_webgl_get_context_attributes(context, &attributes) != EMSCRIPTEN_RESULT_SUCCESS)
+    return false;
+  return attributes.preserveDrawingBuffer == EM_TRUE;
+}
 
 void WebPage::ShowProblem(const std::string& message) { tindalo_page_problem(message.c_str()); }
 

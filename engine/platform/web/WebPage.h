@@ -47,6 +47,9 @@ class WebPage {
   static void WakeLoop();
   // While the context is lost nothing can be drawn; the game goes on.
   static bool contextLost();
+  // Whether the current WebGL context keeps its pixels between frames (the page asks for that,
+  // web/tools/keep_frame.js), so a frame can redraw only what changed.
+  static bool KeepsDrawingBuffer();
   // Replaces the canvas by a plain message (no WebGL, a failed start).
   static void ShowProblem(const std::string& message);
 };
