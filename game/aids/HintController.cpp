@@ -1,5 +1,7 @@
 #include "game/aids/HintController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/store/SettingsStore.h"
@@ -13,6 +15,7 @@
 #include "game/core/PlayProgress.h"
 #include "game/events/Events.h"
 #include "game/events/GameEvents.h"
+#include "game/lang/LocalizedText.h"
 #include "game/state/MotionSetting.h"
 #include "game/state/Preference.h"
 
@@ -59,6 +62,7 @@ void HintController::Show(const AidPour& pour) {
   const bool teach = store.GetString(TAUGHT_KEY).value_or("") != "1";
   for (engine::ui::Text* word : {TextHintFrom, TextHintTo})
     if (word) word->gameObject()->SetActive(teach);
+  if (teach) MatchWordSizes();
   if (teach) store.SetString(TAUGHT_KEY, "1");
   Bottle* source = PlayController->Bottles[static_cast<std::size_t>(pour.from)];
   if (source->RectContent && !source->IsFocus && !MotionSetting::Reduced())
@@ -68,6 +72,18 @@ void HintController::Show(const AidPour& pour) {
   if (PlayController->PlayProgress) PlayController->PlayProgress->Helped(true);
   const int level = Preference::Instance()->DataGame.CurrentLevel + 1;
   GameEvents::Raise(PlayerAction{"hint_used", "level", static_cast<float>(level)});
+}
+
+// The two words fitted to their glows, then both drawn at the smaller size: a pair reads as one.
+void HintController::MatchWordSizes() {
+  int size = 0;
+  for (engine::ui::Text* word : {TextHintFrom, TextHintTo}) {
+    if (!word) continue;
+    if (auto* localized = word->gameObject()->GetComponent<LocalizedText>()) localized->Refresh();
+    size = size == 0 ? word->fontSize() : std::min(size, word->fontSize());
+  }
+  for (engine::ui::Text* word : {TextHintFrom, TextHintTo})
+    if (word && size > 0) word->SetFontSize(size);
 }
 
 // The glow goes behind the bottle's body, so it bobs and tilts with it.

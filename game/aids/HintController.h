@@ -48,6 +48,7 @@ class HintController : public engine::Behaviour {
   void Show(const AidPour& pour);
   void Clear();
   void Glow(engine::ui::Image* glow, int slot);
+  void MatchWordSizes();
 
   bool _waiting = false;
   std::optional<AidPour> _shown;

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/aids/MotionSetting.h"
+#include "game/state/MotionSetting.h"
 
 namespace {
 

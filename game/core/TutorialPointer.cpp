@@ -24,6 +24,8 @@ void TutorialPointer::Update() {
                         play->GameActions().empty() && !play->HasRunningPours() && play->Bottles.size() >= 2 &&
                         play->Bottles[0]->gameObject()->activeSelf() && play->Bottles[1]->gameObject()->activeSelf();
   Show(teaching);
+  if (teaching && Label && HintWord && HintWord->gameObject()->activeInHierarchy())
+    Label->gameObject()->SetActive(false);
   if (!teaching || !Ring) return;
   // First the bottle to lift; once one is lifted, the other one.
   Bottle* lifted = play->CurrentBottle;

@@ -18,6 +18,8 @@ class TutorialPointer : public engine::Behaviour {
   ::PlayController* PlayController = nullptr;
   engine::ui::Image* Ring = nullptr;
   engine::ui::Text* Label = nullptr;
+  // The hint's word over the same bottle ("FROM"): while it shows, this label gives way to it.
+  engine::ui::Text* HintWord = nullptr;
 
   // How long the ring pulses over a new bottle: two whole beats, ending at its own size.
   static constexpr float PULSE_SECONDS = 2.0944f;  // 2 beats of 2π / 6 s

@@ -1,5 +1,8 @@
 #include "game/dialogs/DialogPrivacy.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/platform/services/SystemTraits.h"
 #include "engine/ui/Button.h"
 #include "game/lang/Language.h"
@@ -30,9 +33,12 @@ std::string DialogPrivacy::Body(const std::string& text) {
     return body;
   }
   const std::string& folder = sdk::ServicesConfig::Current().dataDirectory;
+  // A folder that could not be made holds nothing: what this run records stays in memory.
+  std::error_code error;
+  const bool kept = !folder.empty() && std::filesystem::is_directory(folder, error);
   std::string files = Tr("privacy.files");
   ReplaceAll(files, "{folder}", folder);
-  ReplaceAll(body, "{logs}", folder.empty() ? Tr("privacy.nowhere") : files);
-  ReplaceAll(body, "{store}", folder.empty() ? Tr("privacy.nowhere") : folder);
+  ReplaceAll(body, "{logs}", kept ? files : Tr("privacy.nowhere"));
+  ReplaceAll(body, "{store}", kept ? folder : Tr("privacy.nowhere"));
   return body;
 }

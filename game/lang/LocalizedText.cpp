@@ -126,11 +126,31 @@ void LocalizedText::Fit(engine::ui::Text* label, const std::string& text, int fo
   }
 }
 
-void LocalizedText::Refresh() {
+int LocalizedText::FitAlone() {
   _revision = Language::Revision();
   auto* label = gameObject()->GetComponent<engine::ui::Text>();
-  if (!label) return;
+  if (!label) return 0;
   if (BaseFontSize <= 0) BaseFontSize = label->fontSize();
   auto* rt = engine::ui::RectTransform::Of(transform());
   Fit(label, Format ? Format(Tr(Key)) : Tr(Key), BaseFontSize, rt ? rt->size() : engine::Vector2{0, 0}, Wrap);
+  return label->fontSize();
+}
+
+void LocalizedText::Refresh() {
+  int size = FitAlone();
+  if (!SizeGroup || size <= 0) return;
+  for (engine::Ref<LocalizedText>& member : *SizeGroup)
+    if (member && member.get() != this) size = std::min(size, member->FitAlone());
+  for (engine::Ref<LocalizedText>& member : *SizeGroup)
+    if (member)
+      if (auto* label = member->gameObject()->GetComponent<engine::ui::Text>()) label->SetFontSize(size);
+}
+
+void LocalizedText::ShareSize(std::initializer_list<engine::ui::Text*> labels) {
+  auto group = std::make_shared<std::vector<engine::Ref<LocalizedText>>>();
+  for (engine::ui::Text* label : labels)
+    if (auto* localized = label ? label->gameObject()->GetComponent<LocalizedText>() : nullptr) {
+      group->emplace_back(localized);
+      localized->SizeGroup = group;
+    }
 }

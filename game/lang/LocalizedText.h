@@ -6,9 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
 
 #include "engine/core/Math.h"
 #include "engine/ui/SceneBuilder.h"
@@ -24,6 +28,9 @@ class LocalizedText : public engine::Behaviour {
   bool Wrap = false;
   // Fills the places of the translated text ("{store}") before it is shown; none: as it stands.
   std::function<std::string(const std::string&)> Format;
+  // Sibling labels (a dialog's row of buttons) drawn at one size: each is fitted to its own box,
+  // then all take the smallest. Set by ShareSize.
+  std::shared_ptr<std::vector<engine::Ref<LocalizedText>>> SizeGroup;
 
   void OnEnable() override;
   void Update() override;
@@ -41,9 +48,14 @@ class LocalizedText : public engine::Behaviour {
   // Shows `text` on `label` at `fontSize`, or smaller until it fits `box` (wrapped to its width
   // when `wrap`).
   static void Fit(engine::ui::Text* label, const std::string& text, int fontSize, engine::Vector2 box, bool wrap);
-  // Re-reads the text and fits it to the rectangle now.
+  // Re-reads the text and fits it to the rectangle now (with its size group, if any).
   void Refresh();
+  // Makes the one-line labels given one size group.
+  static void ShareSize(std::initializer_list<engine::ui::Text*> labels);
 
  private:
+  // Fits this label alone to its box; its font size then.
+  int FitAlone();
+
   std::uint64_t _revision = 0;
 };

@@ -31,7 +31,7 @@ constexpr float OPTION_SOUND_Y = 330, OPTION_VIBRATE_Y = 160;
 constexpr Vector2 WIDE_BUTTON{620, 150};
 constexpr float SETTING_BUTTON_Y = -40, SHOP_BUTTON_Y = -230, RATE_BUTTON_Y = -420;
 constexpr Vector2 BUTTON_ICON{96, 96};
-constexpr float BUTTON_ICON_X = -220;
+constexpr float BUTTON_ICON_X = -220, WIDE_LABEL_GAP = 24;
 constexpr Vector2 WARNING_SIZE{84, 84};
 
 // Settings: a list of rows from the top (SETTING_ROWS, one pitch apart), then a row of buttons
@@ -68,11 +68,22 @@ void BuildSwitches(const SceneNode& panel, SwitchDialog* dialog, float soundY, f
   dialog->OffSprite = engine::SpriteRegistry::Get("Icon/switch_off");
 }
 
+// A wide button with its icon at the left; its word's box is the face right of the icon.
 engine::ui::Button* WideButton(const SceneNode& panel, const std::string& name, const char* sprite, const char* icon,
                                const std::string& labelKey, float y) {
-  engine::ui::Button* button = menu::SlicedButton(panel, name, sprite, {0, y}, WIDE_BUTTON, labelKey);
-  SceneNode(button->gameObject()).Child("Icon").Pos(BUTTON_ICON_X, 0).Size(BUTTON_ICON.x, BUTTON_ICON.y).Picture(icon);
+  engine::ui::Button* button = menu::SlicedButton(panel, name, sprite, {0, y}, WIDE_BUTTON, "");
+  SceneNode face(button->gameObject());
+  face.Child("Icon").Pos(BUTTON_ICON_X, 0).Size(BUTTON_ICON.x, BUTTON_ICON.y).Picture(icon);
+  const float iconRight = WIDE_BUTTON.x / 2 + BUTTON_ICON_X + BUTTON_ICON.x / 2;
+  LocalizedText::Label(face.Child("Label").Stretch(iconRight + WIDE_LABEL_GAP, 0, WIDE_LABEL_GAP, 0), labelKey,
+                       menu::BUTTON_FONT);
   return button;
+}
+
+// The word of a button made by menu::SlicedButton or WideButton.
+engine::ui::Text* LabelOf(engine::Transform* button) {
+  engine::Transform* label = button ? button->Find("Label") : nullptr;
+  return label ? label->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
 }
 
 // A dialog of type D named `name`: its frame, its titled panel and its switches.
@@ -99,6 +110,8 @@ engine::GameObject* BuildDialogOption(engine::Transform* parent) {
       WideButton(panel, "ButtonSetting", "UI/button_blue", "Icon/menu", "menu.settings", SETTING_BUTTON_Y);
   dialog->ButtonShop = WideButton(panel, "ButtonShop", "UI/button_orange", "Icon/shop", "menu.shop", SHOP_BUTTON_Y);
   dialog->ButtonRate = WideButton(panel, "ButtonRate", "UI/button_green", "Icon/rate", "menu.rate", RATE_BUTTON_Y);
+  LocalizedText::ShareSize({LabelOf(dialog->ButtonSetting->transform()), LabelOf(dialog->ButtonShop->transform()),
+                            LabelOf(dialog->ButtonRate->transform())});
   dialog->ImageWarning = SceneNode(dialog->ButtonShop->gameObject())
                              .Child("ImageWarning")
                              .Anchor({1, 1})
@@ -153,6 +166,9 @@ engine::GameObject* BuildDialogSetting(engine::Transform* parent) {
   pages->ButtonPrivacy = menu::SlicedButton(panel, "ButtonPrivacy", "UI/button_blue", {SETTING_LINK_X, linksY},
                                             SETTING_LINK_BUTTON, "setting.privacy");
   templates::AddStatsButton(panel, dialog, {0, SettingRowY(SETTING_ROW_COUNT + 1)}, SETTING_LINK_BUTTON);
+  engine::Transform* stats = panel.transform()->Find("StatsHolder")->Find("ButtonStats");
+  LocalizedText::ShareSize(
+      {LabelOf(pages->ButtonCredits->transform()), LabelOf(pages->ButtonPrivacy->transform()), LabelOf(stats)});
   pages->DialogCredits = BuildDialogCredits(dialog->transform());
   pages->DialogPrivacy = BuildDialogPrivacy(dialog->transform());
   return dialog->gameObject();

@@ -167,12 +167,13 @@ engine::ui::Image* HintGlow(const SceneNode& aids, const std::string& name, engi
 
 // A word just above a glow's bottle, in the glow's colour.
 engine::ui::Text* GlowWord(engine::ui::Image* glow, const std::string& name, const std::string& key) {
+  // As wide as the glow: two neighbours' words never meet, a long one shrinks over its bottle.
   SceneNode word = SceneNode(glow->gameObject())
                        .Child(name)
-                       .Anchor({0.5f, 1})
+                       .Anchors({0, 1}, {1, 1})
                        .Pivot({0.5f, 0})
                        .Pos(0, -kGlowMargin + 8)
-                       .Size(320, 80)
+                       .Size(0, 80)
                        .Active(false);
   return LocalizedText::Label(word, key, 56, glow->color());
 }
@@ -188,7 +189,7 @@ SceneNode PulseRing(MovesWatcher* watcher, engine::ui::Button* button, float siz
   return ring;
 }
 
-void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
+HintController* Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   SceneNode aids = hud.Child("PlayAids").Stretch();
   auto* analyst = aids.Add<BoardAnalyst>();
   analyst->PlayController = play;
@@ -215,6 +216,7 @@ void Aids(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   auto* pulse = PulseRing(watcher, ui->ButtonMoreBotte, kBottomButtonSize).Add<HighLightButton>();
   pulse->ImageIcon = ui->ButtonMoreBotte->transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::Image>();
   PulseRing(watcher, ui->ButtonReplay, kTopButtonSize);
+  return hint;
 }
 
 // The scorekeeper with its labels: a hard level's tag under the number and, right of the extra
@@ -243,8 +245,9 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
   progress->ButtonDaily = daily.Tappable();
   daily.Add<AdditionButton>();
   daily.Child("Icon").Pos(0, 28).Size(72, 72).Picture("Icon/star", kDailyStar);
+  // The word's box is the disc's chord below the star, so a long word shrinks inside the disc.
   progress->TextDaily =
-      LocalizedText::Label(daily.Child("TextDaily").Pos(0, -38).Size(160, 60), "play.daily", 36, kInk);
+      LocalizedText::Label(daily.Child("TextDaily").Pos(0, -34).Size(124, 40), "play.daily", 36, kInk);
 
   // Why a shared board did not open: a panel over the board for a few seconds.
   SceneNode notice =
@@ -258,7 +261,7 @@ void Progress(const SceneNode& hud, UIPlay* ui, PlayController* play) {
 }
 
 // Level 1's pointer: a ring over the bottle to tap and the word above it, drawn over the board.
-void TeachFirstLevel(const SceneNode& hud, PlayController* play) {
+void TeachFirstLevel(const SceneNode& hud, PlayController* play, engine::ui::Text* hintWord) {
   SceneNode node = hud.Child("TutorialPointer").Stretch();
   auto* pointer = node.Add<TutorialPointer>();
   pointer->PlayController = play;
@@ -268,6 +271,7 @@ void TeachFirstLevel(const SceneNode& hud, PlayController* play) {
                       .Picture("Aids/ring", kTutorialInk);
   pointer->Label = LocalizedText::Label(node.Child("TextTutorialTap").Pivot({0.5f, 0}).Size(400, 90).Active(false),
                                         "tutorial.tap", 64, kTutorialInk);
+  pointer->HintWord = hintWord;
 }
 
 }  // namespace
@@ -285,12 +289,12 @@ void BuildPlayScene() {
   Board(canvas, play);
   playNode.transform()->SetAsLastSibling();
   UIPlay* ui = Hud(canvas);
-  Aids(SceneNode(ui->gameObject()), ui, play);
+  HintController* hint = Aids(SceneNode(ui->gameObject()), ui, play);
   Progress(SceneNode(ui->gameObject()), ui, play);
   canvas.Add<CanvasHelper>()->SafeAreaTransform = RectTransform(ui);
   ui->ImageBackground = background;
   ui->PlayController = play;
-  TeachFirstLevel(SceneNode(ui->gameObject()), play);
+  TeachFirstLevel(SceneNode(ui->gameObject()), play, hint->TextHintFrom);
   play->UiPlay = ui;
   play->CompleteEffect = {templates::COMPLETE_EFFECT};
   play->WinEffect = {templates::WIN_EFFECT};

@@ -46,7 +46,10 @@ constexpr float TABS_TOP = 270;
 constexpr Vector2 TAB_SIZE{440, 130};
 constexpr float TAB_X = 230;
 constexpr Vector2 TAB_ICON{70, 100};
-constexpr float TAB_ICON_X = -130, TAB_LABEL_X = 40;
+// A tab's word sits in the face right of its icon: from the icon's edge to the tab's, less a gap.
+constexpr float TAB_ICON_X = -130, TAB_LABEL_GAP = 18;
+constexpr float TAB_LABEL_LEFT = TAB_ICON_X + TAB_ICON.x / 2 + TAB_LABEL_GAP,
+                TAB_LABEL_RIGHT = TAB_SIZE.x / 2 - TAB_LABEL_GAP;
 
 // The pages: a panel of three columns by two rows of cells.
 constexpr Vector2 PAGE_PANEL{1000, 960};
@@ -112,8 +115,8 @@ engine::ui::Button* BuildTab(const SceneNode& tabs, const std::string& name, flo
                   .Picture(icon, on ? Color::white() : LABEL_OFF);
   iconImage->SetPreserveAspect(true);
   labelText = LocalizedText::Label(node.Child(name == "ButtonTube" ? "TextTube" : "TextTheme")
-                                       .Pos(TAB_LABEL_X, 0)
-                                       .Size(TAB_SIZE.x - TAB_ICON.x - 60, TAB_SIZE.y),
+                                       .Pos((TAB_LABEL_LEFT + TAB_LABEL_RIGHT) / 2, 0)
+                                       .Size(TAB_LABEL_RIGHT - TAB_LABEL_LEFT, TAB_SIZE.y),
                                    label, menu::BUTTON_FONT, on ? Color::white() : LABEL_OFF);
   return tab;
 }
@@ -124,6 +127,7 @@ void BuildTabs(const SceneNode& group, DialogShop* shop) {
       BuildTab(tabs, "ButtonTube", -TAB_X, "Tube/tube2_full", "shop.tube", true, shop->ImageIconTube, shop->TextTube);
   shop->ButtonThemes =
       BuildTab(tabs, "ButtonThemes", TAB_X, "Theme/bg1", "shop.themes", false, shop->ImageIconTheme, shop->TextTheme);
+  LocalizedText::ShareSize({shop->TextTube, shop->TextTheme});
   shop->SpFocus = engine::SpriteRegistry::Get("UI/tab_on");
   shop->SpNoFocus = engine::SpriteRegistry::Get("UI/tab_off");
 }

@@ -8,8 +8,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/platform/headless/Driver.h"
 #include "engine/render/Font.h"
+#include "engine/ui/LayoutScreen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/app/DataDirectory.h"
 #include "game/lang/LocalizedText.h"
@@ -141,6 +144,30 @@ void ExpectTextsFit(const std::string& screen) {
   }
 }
 
+// Buttons with an icon and a word: each word's box clear of its icon, every word inside its box,
+// and the words of one row of siblings at one size. `pairs`: {word path, icon path}.
+void ExpectWordsBesideIcons(const std::string& screen,
+                            std::initializer_list<std::pair<std::string, std::string>> pairs) {
+  std::set<int> sizes;
+  for (const auto& [wordPath, iconPath] : pairs) {
+    engine::GameObject* word = engine::Driver::FindPath(wordPath);
+    engine::GameObject* icon = engine::Driver::FindPath(iconPath);
+    ASSERT_TRUE(word && icon) << screen << " " << wordPath;
+    auto bounds = [](engine::GameObject* object) {
+      return engine::ui::RectTransformUtility::ProjectedBounds(engine::ui::RectTransform::Of(object->transform()),
+                                                               &engine::ui::LayoutScreen::WorldToLayout);
+    };
+    const engine::Rect a = bounds(word), b = bounds(icon);
+    const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+    EXPECT_TRUE(apart) << screen << " " << wordPath << " lies over its icon";
+    auto* text = word->GetComponent<engine::ui::Text>();
+    EXPECT_LE(text->preferredWidth(), engine::ui::RectTransform::Of(word->transform())->size().x + 0.5f)
+        << screen << " " << wordPath << " '" << text->text() << "'";
+    sizes.insert(text->fontSize());
+  }
+  EXPECT_EQ(sizes.size(), 1u) << screen << ": sibling words at " << sizes.size() << " sizes";
+}
+
 class LanguageLayoutTest : public ProductTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
@@ -161,9 +188,14 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
   Do("tap ButtonMenu");
   Wait(0.4f);
   ExpectTextsFit("options");
+  ExpectWordsBesideIcons("options", {{"DialogOption/ButtonSetting/Label", "DialogOption/ButtonSetting/Icon"},
+                                     {"DialogOption/ButtonShop/Label", "DialogOption/ButtonShop/Icon"},
+                                     {"DialogOption/ButtonRate/Label", "DialogOption/ButtonRate/Icon"}});
   Do("tap DialogOption/ButtonShop");
   Wait(0.4f);
   ExpectTextsFit("shop");
+  ExpectWordsBesideIcons("shop", {{"DialogShop/ButtonTube/TextTube", "DialogShop/ButtonTube/ImageIconTube"},
+                                  {"DialogShop/ButtonThemes/TextTheme", "DialogShop/ButtonThemes/ImageIconTheme"}});
   Do("tap DialogShop/ButtonThemes");
   Step();
   ExpectTextsFit("shop themes");

@@ -1,6 +1,7 @@
 // What surrounds the game: the settings' new rows and pages, the analytics switch (no event while
 // off, events again when on, kept across a start), reduced motion in the victory, the credits.
 #include <fstream>
+#include <regex>
 
 #include "engine/core/World.h"
 #include "engine/platform/store/SettingsStore.h"
@@ -34,6 +35,26 @@ std::size_t FileSize(const std::filesystem::path& path) {
   std::error_code error;
   auto size = std::filesystem::file_size(path, error);
   return error ? 0 : static_cast<std::size_t>(size);
+}
+
+// The privacy page names the folder where progress and logs are kept, or says they stay in memory
+// when that folder is not there (it could not be made).
+TEST_F(ProductTest, ThePrivacyPageNamesTheDataFolderOnlyWhenItIsThere) {
+  for (bool present : {true, false}) {
+    SCOPED_TRACE(present);
+    if (!present) std::filesystem::remove_all(_dataDir);
+    OpenSettings();
+    Do("tap DialogSetting/ButtonPrivacy");
+    Wait(0.3f);
+    const std::string body = Do("tree DialogPrivacy/TextBody")["nodes"][0]["text"];
+    const std::string flat = std::regex_replace(body, std::regex("\\s+"), " ");
+    EXPECT_EQ(flat.find(_dataDir.filename().string()) != std::string::npos, present) << flat;
+    EXPECT_EQ(flat.find("memory only, for this run") != std::string::npos, !present) << flat;
+    Do("tap DialogPrivacy/ButtonClose");
+    Do("tap DialogSetting/ButtonClose");
+    Wait(0.3f);
+  }
+  std::filesystem::create_directories(_dataDir);
 }
 
 TEST_F(ProductTest, AnalyticsOffLogsNoEventAndStaysOffAcrossAStartUntilSwitchedOn) {
