@@ -151,7 +151,9 @@ TEST_F(JourneyTest, DailyShowsTheCalendarFirstAndABoardOfThePlayersBand) {
     solver::Solver solver;
     solver::SolveResult proof = solver.Solve(ShownBoard(state));
     ASSERT_EQ(proof.verdict, solver::Verdict::Solved) << "solvable without the extra bottle";
-    if (level < 29) EXPECT_LE(proof.pours.size(), 25u);
+    if (level < 29) {
+      EXPECT_LE(proof.pours.size(), 25u);
+    }
     Do("tap ButtonDaily");
     EXPECT_FALSE(State()["daily"]["active"]) << "LEVELS goes back to the current level";
   }
