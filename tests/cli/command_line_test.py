@@ -27,9 +27,12 @@ USAGE_ERRORS = [
     (["--script", "/nonexistent/commands.txt"], "--script"),
     (["--lang", "xx"], "--lang"),
     (["--lang"], "--lang"),
+    (["--board", "1ABC-not-a-code"], "--board"),
+    (["--board", "12Z8TBNHDTF9G4K01BXTKD4H2A8VFCETG7X"], "--board"),  # level 42's code, its check changed
 ]
 # Edge values a run takes: the frame's bounds as written, compared in double.
-ACCEPTED = [["--frame", "0.0001"], ["--frame", "1"], ["--seed", "4294967295"], ["--lang", "ja"]]
+ACCEPTED = [["--frame", "0.0001"], ["--frame", "1"], ["--seed", "4294967295"], ["--lang", "ja"],
+            ["--board", "12z8tbnhdtf9g4k01bxtkd4h2a8vfcetg7w"]]
 
 
 def run(game, data, args, stdin="quit\n"):
