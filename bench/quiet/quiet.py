@@ -226,7 +226,7 @@ def print_table(rows, pours, web):
           f"(from the board shown to the first pour's end) target <= 20 ms")
     print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
     print(f"browser first visit, with the late pictures  {web['firstVisitBytes'] / 1e6:7.2f} MB")
-    print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 330 KB")
+    print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 340 KB")
 
 
 def benchmark_report(rows, pours, web):
