@@ -18,8 +18,8 @@ class BoardCode {
   // Longer texts are refused before they are read (a code of fifteen full bottles has 47).
   static constexpr std::size_t MAX_TEXT = 64;
   static constexpr int MAX_BOTTLES = 15, COLOURS = 12, SLOTS = 4;
-  // States the proof may store before it gives up on a board.
-  static constexpr std::size_t MAX_PROOF_STATES = 2'000'000;
+  // States the proof may store before it gives up on a board (well under a second of search).
+  static constexpr std::size_t MAX_PROOF_STATES = 400'000;
 
   enum class Problem { None, Malformed, Damaged, Newer, NotABoard, Unwinnable, Unproven };
   struct Result {

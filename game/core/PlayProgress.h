@@ -55,8 +55,6 @@ class PlayProgress : public engine::Behaviour {
   void OnApplicationPause(bool pauseStatus) override;
   void OnApplicationQuit() override;
 
-  // The daily board while it is being played, else null.
-  const LevelInfo* DailyLevel() const { return _daily ? &_dailyLevel : nullptr; }
   bool DailyActive() const { return _daily; }
   const CalendarDate& DailyDate() const { return _dailyDate; }
   // Lays out today's board on the stage / goes back to the current level.

@@ -29,8 +29,8 @@ constexpr int kFigureFont = 170;
 constexpr engine::Color kFigureInk{0.98f, 0.56f, 0.16f, 1};
 constexpr engine::Color kPanelInk{0.28f, 0.22f, 0.45f, 1};
 // NEXT and SHARE side by side; the board's code (a link) under them, or the word that it was copied.
-constexpr float kNextX = -120, kNextY = -470, kShareX = 205, kCodeY = -568, kClaimY = -320;
-constexpr engine::Vector2 kShareSize{250, 150}, kCodeSize{820, 50};
+constexpr float kNextX = -165, kNextY = -470, kShareX = 190, kCodeY = -568, kClaimY = -320;
+constexpr engine::Vector2 kShareSize{320, 150}, kCodeSize{820, 50};
 constexpr engine::Color kLinkInk{0.18f, 0.42f, 0.85f, 1};
 
 void ShareRow(const SceneNode& root, const SceneNode& panel) {
@@ -40,8 +40,8 @@ void ShareRow(const SceneNode& root, const SceneNode& panel) {
   button.Sliced("UI/button_blue");
   share->ButtonShare = button.Tappable();
   button.Add<AdditionButton>();
-  button.Child("Icon").Pos(-80, 4).Size(64, 64).Picture("Icon/share");
-  LocalizedText::Label(button.Child("Text").Pos(30, 6).Size(150, 110), "win.share", 46);
+  button.Child("Icon").Pos(-112, 4).Size(64, 64).Picture("Icon/share");
+  LocalizedText::Label(button.Child("Text").Pos(34, 6).Size(228, 110), "win.share", 46);
   SceneNode link = row.Child("ButtonLink").Pos(0, kCodeY).Size(kCodeSize.x, kCodeSize.y);
   link.Fill(engine::Color::clear(), true);
   share->ButtonLink = link.Tappable();

@@ -45,13 +45,15 @@ USAGE_ERRORS = [
     (["--assets", ""], "--assets"),
     (["--driver"], "--driver"),
     (["--notifications", "--script", "/dev/null"], "--script"),
+    (["--board", "1ABC-not-a-code"], "--board"),
+    (["--board", "12Z8TBNHDTF9G4K01BXTKD4H2A8VFCETG7X"], "--board"),  # level 42's code, its check changed
 ]
 # (LANG, LANGUAGE, the language a run starts in).
 LOCALES = [("de_DE.UTF-8", None, "de"), ("de_DE.UTF-8", "zz:it:fr", "it"), ("C", "it", "en"),
            ("ja_JP.UTF-8", "", "ja")]
 # Edge values a run takes: the frame's bounds as written, compared in double.
 ACCEPTED = [["--frame", "0.0001"], ["--frame", "1"], ["--seed", "4294967295"], ["--lang", "ja"], ["--lang", "fr_FR"],
-            ["--lang", "pt-BR.UTF-8"], ["--seed", "0"]]
+            ["--lang", "pt-BR.UTF-8"], ["--seed", "0"], ["--board", "12z8tbnhdtf9g4k01bxtkd4h2a8vfcetg7w"]]
 
 
 def run(game, data, args, stdin="quit\n", env=None):

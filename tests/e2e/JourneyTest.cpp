@@ -6,6 +6,7 @@
 #include "game/core/UIPlay.h"
 #include "game/core/WinPopup.h"
 #include "game/progress/CalendarDate.h"
+#include "game/services/AdsController.h"
 #include "game/ui/BoardNotice.h"
 #include "solver/Solver.h"
 #include "tests/e2e/GameFixture.h"
@@ -104,6 +105,34 @@ TEST_F(JourneyTest, AWonLevelReplayedFromTheMapRaisesItsStarsAndLeavesTheLevelAn
   EXPECT_TRUE(State()["dialogs"]["DialogMap"]);
 }
 
+// A replay's NEXT leads back to the map without an interstitial, and leaves the interstitial
+// timer counting on.
+TEST_F(JourneyTest, AReplayShowsNoInterstitialAndLeavesItsTimerCounting) {
+  Data().CurrentLevel = 9;
+  StartToBoard();
+  Wait(2);  // the ads loaded
+  Do("tap ButtonMap");
+  Wait(0.4f);
+  Do("tap DialogMap/Level3");
+  ASSERT_EQ(State()["replay"], (Json{{"level", 3}}));
+  WinBoard();
+  GameController::AdsController->TimeWatchAds = 1000;  // an interstitial is due
+  ASSERT_TRUE(State()["ads"]["interReady"]);
+  Do("tap ButtonNext");
+  Json state = State();
+  EXPECT_EQ(state["ads"]["showing"], "none");
+  EXPECT_GE(state["ads"]["TimeWatchAds"].get<double>(), 1000) << "the interstitial timer is not restarted";
+  EXPECT_TRUE(state["dialogs"]["DialogMap"]);
+  EXPECT_EQ(state["data"]["CurrentLevel"], 9);
+
+  // The same NEXT after the current level shows the interstitial that is due.
+  Do("tap DialogMap/ButtonClose");
+  WinBoard();
+  GameController::AdsController->TimeWatchAds = 1000;
+  Do("tap ButtonNext");
+  EXPECT_EQ(State()["ads"]["showing"], "interstitial");
+}
+
 // 999 levels and a player far along: the map opens at the current level's chapter, builds only a
 // few chapter blocks, and scrolls down to the last chapter's 19 levels.
 TEST_F(JourneyTest, TheMapOpensAtTheCurrentLevelAndReachesTheLastChapter) {
@@ -151,7 +180,9 @@ TEST_F(JourneyTest, DailyShowsTheCalendarFirstAndABoardOfThePlayersBand) {
     solver::Solver solver;
     solver::SolveResult proof = solver.Solve(ShownBoard(state));
     ASSERT_EQ(proof.verdict, solver::Verdict::Solved) << "solvable without the extra bottle";
-    if (level < 29) EXPECT_LE(proof.pours.size(), 25u);
+    if (level < 29) {
+      EXPECT_LE(proof.pours.size(), 25u);
+    }
     Do("tap ButtonDaily");
     EXPECT_FALSE(State()["daily"]["active"]) << "LEVELS goes back to the current level";
   }

@@ -15,9 +15,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/app/DataDirectory.h"
+#include "game/core/PlayProgress.h"
 #include "game/lang/LocalizedText.h"
 #include "game/progress/CalendarDate.h"
 #include "game/state/Preference.h"
+#include "game/ui/BoardNotice.h"
 #include "game/ui/SaveNotice.h"
 #include "tests/e2e/ProductFixture.h"
 
@@ -225,6 +227,26 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
   Wait(4);
   ASSERT_TRUE(State()["dialogs"]["WinPopup"]);
   ExpectTextsFit("daily victory");
+  Do("tap ButtonShare");
+  ExpectTextsFit("daily victory shared");
+  Do("tap ButtonNext");
+  Wait(0.5f);
+  Do("tap DialogDaily/ButtonClose");
+  Do("tap ButtonMap");
+  Wait(0.4f);
+  ExpectTextsFit("level map");
+  Do("tap DialogMap/ButtonClose");
+  // The labels of a replay and of a shared board, and why a code did not open.
+  Play()->PlayProgress->StartReplay(0);
+  ExpectTextsFit("replay");
+  Play()->PlayProgress->StartShared(Play()->PlayProgress->LaidOut());
+  ExpectTextsFit("shared board");
+  for (const char* problem :
+       {"code.malformed", "code.damaged", "code.version", "code.invalid", "code.unsolvable", "code.unproven"}) {
+    Play()->PlayProgress->BoardNotice->Show(problem);
+    ExpectTextsFit(std::string("board notice ") + problem);
+  }
+  Play()->PlayProgress->EndSide();
   // The notice that progress is not kept, with each of its lines.
   Preference::Instance()->StopSaves("a test", Preference::CANNOT_SAVE);
   Wait(0.5f);
