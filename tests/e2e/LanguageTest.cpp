@@ -296,7 +296,6 @@ TEST_F(ProductTest, TextsWithNumbersAndDatesRedrawInTheNewLanguage) {
 // The calendar's week starts on the language's first day (Sunday in Japan and, by default, in
 // English and Portuguese; Monday elsewhere): 1 December 2026, a Tuesday, sits in that column.
 TEST_F(ProductTest, TheCalendarStartsTheWeekOnTheLanguagesFirstDay) {
-  CalendarDate::FixToday(CalendarDate::Parse("2026-12-30"));
   struct Case {
     const char* code;
     const char* firstColumn;
@@ -307,6 +306,7 @@ TEST_F(ProductTest, TheCalendarStartsTheWeekOnTheLanguagesFirstDay) {
     SCOPED_TRACE(c.code);
     Language::Set(c.code);
     Restart();
+    CalendarDate::FixToday(CalendarDate::Parse("2026-12-30"));  // a boot starts from the real date
     OpenSettings();
     Do("tap DialogSetting/ButtonStats");
     Wait(0.4f);

@@ -16,8 +16,7 @@ class NotificationTest : public ServiceTreeTest {
   void ExpectReminderSetFrom(std::int64_t from) {
     auto pending = Pending();
     ASSERT_EQ(pending.size(), 3u);
-    const std::pair<const char*, std::int64_t> expected[] = {
-        {"Your bottles are waiting", 1}, {"Your bottles are waiting", 2}, {"It has been a while", 7}};
+    const std::pair<const char*, std::int64_t> expected[] = {{"Hello!", 1}, {"Hello!", 2}, {"We miss you", 7}};
     NotificationController& probe = *engine::FindObjectOfType<NotificationController>();
     std::vector<std::string> texts;
     for (const std::string& key : probe.notiMsg) texts.push_back(Tr(key));
