@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Context.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/services/OpenLink.h"
 #include "game/app/GameController.h"
 #include "game/events/Events.h"
+#include "game/events/GameEvents.h"
 #include "game/services/AdsController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AudioController.h"
@@ -22,9 +22,9 @@ namespace {
 
 using Sounds = DATA_RESOURCES::AUDIO;
 
-template <class Event, class Handler>
-GameEvents::Subscription On(Handler handler) {
-  return GameEvents::Listen<Event>([handler](const Event& event) { handler(event); });
+template <class Event>
+void On(void (*handler)(const Event&)) {
+  GameEvents::ListenForTheRun<Event>(handler);
 }
 
 void Play(const char* path) {
@@ -67,91 +67,89 @@ void ResumePlay(const PlayPaused& pause) {
 }  // namespace
 
 void ServiceListeners::Install() {
-  ServiceListeners& listeners = engine::Context::Get<ServiceListeners>();
-  listeners._subscriptions.clear();
-  listeners.ListenSounds();
-  listeners.ListenAnalytics();
-  listeners.ListenAds();
-  listeners.ListenApplication();
+  ListenSounds();
+  ListenAnalytics();
+  ListenAds();
+  ListenApplication();
 }
 
 // What is heard and felt.
 void ServiceListeners::ListenSounds() {
-  _subscriptions.push_back(On<ButtonPressed>([](const ButtonPressed&) { Play(Sounds::EFFECT_CLICK); }));
-  _subscriptions.push_back(On<BottleTapped>([](const BottleTapped& tap) {
+  On<ButtonPressed>([](const ButtonPressed&) { Play(Sounds::EFFECT_CLICK); });
+  On<BottleTapped>([](const BottleTapped& tap) {
     Play(tap.result == BottleTapped::Result::PutBack ? Sounds::EFFECT_INCORRECT : Sounds::EFFECT_CORRECT);
-  }));
-  _subscriptions.push_back(On<StreamFlowed>([](const StreamFlowed& flow) {
+  });
+  On<StreamFlowed>([](const StreamFlowed& flow) {
     if (::AudioController* audio = GameController::AudioController; audio && audio->PourSound)
       audio->PourSound->Flow(flow.stream, flow.flowing, flow.fill);
-  }));
-  _subscriptions.push_back(On<BottleCompleted>([](const BottleCompleted&) {
+  });
+  On<BottleCompleted>([](const BottleCompleted&) {
     Play(Sounds::EFFECT_TING);
     Vibrate();
-  }));
-  _subscriptions.push_back(On<LevelStarted>([](const LevelStarted& start) {
+  });
+  On<LevelStarted>([](const LevelStarted& start) {
     if (start.poursCut && GameController::AudioController) GameController::AudioController->StopSound();
-  }));
-  _subscriptions.push_back(On<WinCelebrated>([](const WinCelebrated&) { Play(Sounds::EFFECT_TADA); }));
-  _subscriptions.push_back(On<CoinsFlew>([](const CoinsFlew&) { Play(Sounds::EFFECT_COIN_FLY); }));
-  _subscriptions.push_back(On<SpinStepped>([](const SpinStepped&) { Play(Sounds::EFFECT_COIN_BONUS); }));
-  _subscriptions.push_back(On<PrizeGranted>([](const PrizeGranted&) {
+  });
+  On<WinCelebrated>([](const WinCelebrated&) { Play(Sounds::EFFECT_TADA); });
+  On<CoinsFlew>([](const CoinsFlew&) { Play(Sounds::EFFECT_COIN_FLY); });
+  On<SpinStepped>([](const SpinStepped&) { Play(Sounds::EFFECT_COIN_BONUS); });
+  On<PrizeGranted>([](const PrizeGranted&) {
     Play(Sounds::EFFECT_TING);
     Vibrate();
-  }));
+  });
 }
 
 // What is counted.
 void ServiceListeners::ListenAnalytics() {
-  _subscriptions.push_back(On<PlayerAction>([](const PlayerAction& action) {
+  On<PlayerAction>([](const PlayerAction& action) {
     ::AnalyticsController* analytics = GameController::AnalyticsController;
     if (!analytics) return;
     if (action.param.empty())
-      analytics->LogEvent(action.name);
+      analytics->LogEvent(std::string(action.name));
     else
-      analytics->LogEvent(action.name, action.param, action.value);
-  }));
-  _subscriptions.push_back(On<LevelStarted>([](const LevelStarted& start) {
+      analytics->LogEvent(std::string(action.name), std::string(action.param), action.value);
+  });
+  On<LevelStarted>([](const LevelStarted& start) {
     if (LogsLevel(start.level) && !start.sideBoard) Log("start_game_" + std::to_string(start.level + 1));
-  }));
-  _subscriptions.push_back(On<LevelWon>([](const LevelWon& win) {
+  });
+  On<LevelWon>([](const LevelWon& win) {
     if (LogsLevel(win.level) && !win.sideBoard) Log("win_game_" + std::to_string(win.level + 1));
-  }));
-  _subscriptions.push_back(On<AdShown>([](const AdShown& ad) {
+  });
+  On<AdShown>([](const AdShown& ad) {
     ::AnalyticsController* analytics = GameController::AnalyticsController;
     if (!analytics) return;
     if (ad.rewarded)
       analytics->LogRewardEvent();
     else
       analytics->LogInterEvent();
-  }));
-  _subscriptions.push_back(On<AnalyticsSwitched>([](const AnalyticsSwitched& choice) {
+  });
+  On<AnalyticsSwitched>([](const AnalyticsSwitched& choice) {
     sdk::AnalyticsBackend::Get().SetCollecting(choice.on);
     sdk::SocialAppEvents::Get().SetCollecting(choice.on);
-  }));
+  });
 }
 
 // What is shown between and around the boards.
 void ServiceListeners::ListenAds() {
-  _subscriptions.push_back(On<LevelStarted>([](const LevelStarted&) {
+  On<LevelStarted>([](const LevelStarted&) {
     if (GameController::AdsController && GameController::AdsController->MaxModule)
       GameController::AdsController->MaxModule->ShowBanner();
-  }));
-  _subscriptions.push_back(On<AdBreak>([](const AdBreak&) {
+  });
+  On<AdBreak>([](const AdBreak&) {
     if (GameController::AdsController) GameController::AdsController->ShowInterstitial();
-  }));
-  _subscriptions.push_back(On<RewardAsked>([](const RewardAsked& ask) {
+  });
+  On<RewardAsked>([](const RewardAsked& ask) {
     if (GameController::AdsController) GameController::AdsController->ShowRewarded(ask.onReward);
-  }));
-  _subscriptions.push_back(On<PlayPaused>(ResumePlay));
+  });
+  On<PlayPaused>(ResumePlay);
 }
 
 // What the application itself answers: the store page and the in-app review.
 void ServiceListeners::ListenApplication() {
-  _subscriptions.push_back(On<RateAsked>([](const RateAsked&) {
+  On<RateAsked>([](const RateAsked&) {
     if (::GameController* game = GameController::Instance()) engine::OpenLink::Open(game->LinkGame());
-  }));
-  _subscriptions.push_back(On<ReviewAsked>([](const ReviewAsked&) {
+  });
+  On<ReviewAsked>([](const ReviewAsked&) {
     if (::GameController* game = GameController::Instance()) game->ReviewGame();
-  }));
+  });
 }

@@ -4,20 +4,14 @@
 // without its service tree hears nothing and fails nothing.
 #pragma once
 
-#include <vector>
-
-#include "game/events/GameEvents.h"
-
 class ServiceListeners {
  public:
   // Subscribes every listener below for the current run; the run's end drops them.
   static void Install();
 
  private:
-  void ListenSounds();
-  void ListenAnalytics();
-  void ListenAds();
-  void ListenApplication();
-
-  std::vector<GameEvents::Subscription> _subscriptions;
+  static void ListenSounds();
+  static void ListenAnalytics();
+  static void ListenAds();
+  static void ListenApplication();
 };

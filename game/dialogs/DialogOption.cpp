@@ -7,7 +7,7 @@
 #include "game/ui/AdReminder.h"
 
 namespace {
-void LogEvent(const std::string& name) { GameEvents::Raise(PlayerAction{name}); }
+void LogEvent(const char* name) { GameEvents::Raise(PlayerAction{name}); }
 }  // namespace
 
 void DialogOption::Start() {

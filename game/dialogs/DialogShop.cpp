@@ -41,7 +41,7 @@ DataGame& Data() { return Preference::Instance()->DataGame; }
 
 std::vector<bool>& StatusOf(bool tubePage) { return tubePage ? Data().TubeStatus : Data().ThemeStatus; }
 
-void LogEvent(const std::string& name) { GameEvents::Raise(PlayerAction{name}); }
+void LogEvent(const char* name) { GameEvents::Raise(PlayerAction{name}); }
 
 const engine::ui::Material* GreyMaterial() {
   if (PrefabController::Current() && PrefabController::Current()->GrayScaleMaterial)

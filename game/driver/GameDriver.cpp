@@ -124,13 +124,9 @@ engine::Json DialogsJson() {
       play && play->UiPlay && play->UiPlay->WinPopup && play->UiPlay->WinPopup->gameObject()->activeInHierarchy();
   const ::DialogManager* dialogs = GameController::DialogManager;
   engine::Json shown = engine::Json::object();
-  VisitDialogs([&](DialogId, const char* name, auto, auto kind) {
-    using Kind = typename decltype(kind)::type;
-    bool any = false;
-    if (dialogs)
-      for (const auto& dialog : dialogs->ListDialogs)
-        any |= dialog && dialog->gameObject()->activeInHierarchy() && dynamic_cast<const Kind*>(dialog.get());
-    shown[name] = any;
+  VisitDialogs([&](DialogId id, const char* name, auto, auto) {
+    const Popup* dialog = dialogs ? dialogs->Made(id) : nullptr;
+    shown[name] = dialog && dialog->gameObject()->activeInHierarchy();
     if (std::string_view(name) == "DialogShop") shown["WinPopup"] = win;
   });
   return shown;

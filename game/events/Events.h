@@ -4,8 +4,7 @@
 // here, raised where it happens and listened to where it matters (ARCHITECTURE.md).
 #pragma once
 
-#include <string>
-#include <utility>
+#include <string_view>
 
 #include "engine/core/Action.h"
 
@@ -21,12 +20,13 @@ struct DialogRequested {
 };
 
 // Something the player did that the product counts, under the name it is counted by
-// ("click_button_shop"); `param` and `value` add one figure when `param` is not empty.
+// ("click_button_shop"); `param` and `value` add one figure when `param` is not empty. The texts
+// are read while the event is handed out, not kept.
 struct PlayerAction {
-  explicit PlayerAction(std::string name, std::string param = {}, float value = 0)
-      : name(std::move(name)), param(std::move(param)), value(value) {}
-  std::string name;
-  std::string param;
+  explicit PlayerAction(std::string_view name, std::string_view param = {}, float value = 0)
+      : name(name), param(param), value(value) {}
+  std::string_view name;
+  std::string_view param;
   float value;
 };
 

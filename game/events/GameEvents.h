@@ -1,16 +1,14 @@
 // The run's event hub: the rules and the view report what happened (game/events/Events.h) and
 // never learn who listens, the way a physics world reports contacts instead of calling the game;
-// the services' controllers subscribe. Each event type's listeners live in the run's context
+// the services' controllers subscribe. The listeners live in the run's context
 // (engine/core/Context.h), so a new run starts with none. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <type_traits>
 #include <utility>
-#include <vector>
-
-#include "engine/core/Context.h"
 
 class GameEvents {
  public:
@@ -20,73 +18,79 @@ class GameEvents {
    public:
     Subscription() = default;
     Subscription(Subscription&& other) noexcept { *this = std::move(other); }
-    Subscription& operator=(Subscription&& other) noexcept {
-      if (this != &other) {
-        reset();
-        _cancel = std::exchange(other._cancel, nullptr);
-      }
-      return *this;
-    }
+    Subscription& operator=(Subscription&& other) noexcept;
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
     ~Subscription() { reset(); }
 
-    void reset() {
-      if (_cancel) std::exchange(_cancel, nullptr)();
-    }
-    explicit operator bool() const { return static_cast<bool>(_cancel); }
+    void reset();
+    explicit operator bool() const { return _id != 0; }
 
    private:
     friend class GameEvents;
-    explicit Subscription(std::function<void()> cancel) : _cancel(std::move(cancel)) {}
-    std::function<void()> _cancel;
+    Subscription(std::size_t slot, std::uint64_t run, std::uint64_t id) : _slot(slot), _run(run), _id(id) {}
+    std::size_t _slot = 0;
+    std::uint64_t _run = 0;
+    std::uint64_t _id = 0;
   };
 
-  // Calls `listener` with every `Event` raised from now until the subscription ends.
+  // Calls `listener` (any callable taking a `const Event&`) with every `Event` raised from now
+  // until the subscription ends.
+  template <class Event, class Listener>
+  [[nodiscard]] static Subscription Listen(Listener listener) {
+    if constexpr (std::is_convertible_v<Listener, void (*)(const Event&)>)
+      return JoinPlain(SlotOf<Event>(), Erase<Event>(listener), &Thunk<Event>, true);
+    else
+      return Join(SlotOf<Event>(),
+                  [listener = std::move(listener)](const void* event) { listener(*static_cast<const Event*>(event)); });
+  }
+
+  // Calls the plain function `listener` with every `Event` raised for the rest of the run.
   template <class Event>
-  [[nodiscard]] static Subscription Listen(std::function<void(const Event&)> listener) {
-    std::shared_ptr<Channel<Event>> channel = engine::Context::Get<Holder<Event>>().channel;
-    const std::uint64_t id = channel->nextId++;
-    channel->listeners.push_back({id, std::move(listener)});
-    std::weak_ptr<Channel<Event>> weak = channel;
-    return Subscription([weak, id] {
-      if (std::shared_ptr<Channel<Event>> alive = weak.lock())
-        std::erase_if(alive->listeners, [id](const auto& l) { return l.id == id; });
-    });
+  static void ListenForTheRun(void (*listener)(const Event&)) {
+    JoinPlain(SlotOf<Event>(), Erase<Event>(listener), &Thunk<Event>, false);
   }
 
   // Hands `event` to every listener of its type, oldest first. Listeners that join or leave
   // while it is handed out take effect from the next event.
   template <class Event>
   static void Raise(const Event& event) {
-    Holder<Event>* holder = engine::Context::Find<Holder<Event>>();
-    if (!holder || holder->channel->listeners.empty()) return;
-    const std::vector<Listener<Event>> listeners = holder->channel->listeners;
-    for (const Listener<Event>& listener : listeners) listener.call(event);
+    Hand(SlotOf<Event>(), &event);
   }
 
   // How many listeners `Event` has in this run.
   template <class Event>
   static std::size_t ListenerCount() {
-    Holder<Event>* holder = engine::Context::Find<Holder<Event>>();
-    return holder ? holder->channel->listeners.size() : 0;
+    return Count(SlotOf<Event>());
   }
 
  private:
+  // A listener that captures nothing is kept as a plain function, its type erased, beside the
+  // thunk that gives it back its event type; any other as a callable.
+  using Erased = void (*)();
+  using Thunker = void (*)(Erased, const void*);
   template <class Event>
-  struct Listener {
-    std::uint64_t id;
-    std::function<void(const Event&)> call;
-  };
+  static Erased Erase(void (*listener)(const Event&)) {
+    return reinterpret_cast<Erased>(listener);
+  }
   template <class Event>
-  struct Channel {
-    std::vector<Listener<Event>> listeners;
-    std::uint64_t nextId = 1;
-  };
-  // The context's object; subscriptions hold its channel weakly, so one left over from an
-  // ended run finds nothing to cancel.
+  static void Thunk(Erased listener, const void* event) {
+    reinterpret_cast<void (*)(const Event&)>(listener)(*static_cast<const Event*>(event));
+  }
+
+  // One channel number per event type, drawn the first time the type is used and fixed for the
+  // process.
   template <class Event>
-  struct Holder {
-    std::shared_ptr<Channel<Event>> channel = std::make_shared<Channel<Event>>();
-  };
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+
+  // The untyped half, written once for every event type (game/events/GameEvents.cpp).
+  static std::size_t NextSlot();
+  static Subscription Join(std::size_t slot, std::function<void(const void*)> callable);
+  // A subscription when `cancellable`; an empty one (the run's end drops the listener) otherwise.
+  static Subscription JoinPlain(std::size_t slot, Erased plain, Thunker thunk, bool cancellable);
+  static void Hand(std::size_t slot, const void* event);
+  static std::size_t Count(std::size_t slot);
 };

@@ -20,9 +20,9 @@ class GameEventsTest : public ::testing::Test {
 TEST_F(GameEventsTest, ListenersHearTheirTypeInJoiningOrderUntilTheyLeave) {
   std::vector<std::string> heard;
   GameEvents::Subscription first =
-      GameEvents::Listen<PlayerAction>([&](const PlayerAction& a) { heard.push_back("first " + a.name); });
-  GameEvents::Subscription second =
-      GameEvents::Listen<PlayerAction>([&](const PlayerAction& a) { heard.push_back("second " + a.name); });
+      GameEvents::Listen<PlayerAction>([&](const PlayerAction& a) { heard.push_back("first " + std::string(a.name)); });
+  GameEvents::Subscription second = GameEvents::Listen<PlayerAction>(
+      [&](const PlayerAction& a) { heard.push_back("second " + std::string(a.name)); });
   GameEvents::Subscription other =
       GameEvents::Listen<ButtonPressed>([&](const ButtonPressed&) { heard.push_back("button"); });
 
@@ -57,6 +57,23 @@ TEST_F(GameEventsTest, ListenersThatJoinOrLeaveDuringAnEventCountFromTheNextOne)
   GameEvents::Raise(BottleCompleted{});
   EXPECT_EQ(early, 1);
   EXPECT_EQ(late, 1);
+}
+
+TEST_F(GameEventsTest, PlainListenersLeaveWithTheirSubscriptionOrWithTheRun) {
+  static int heard;
+  heard = 0;
+  GameEvents::ListenForTheRun<BottleCompleted>([](const BottleCompleted&) { ++heard; });
+  GameEvents::Subscription plain = GameEvents::Listen<BottleCompleted>([](const BottleCompleted&) { heard += 10; });
+  GameEvents::Raise(BottleCompleted{});
+  EXPECT_EQ(heard, 11);
+  plain.reset();
+  GameEvents::Raise(BottleCompleted{});
+  EXPECT_EQ(heard, 12);
+  EXPECT_EQ(GameEvents::ListenerCount<BottleCompleted>(), 1u);
+  engine::Context::Clear();
+  GameEvents::Raise(BottleCompleted{});
+  EXPECT_EQ(heard, 12);
+  EXPECT_EQ(GameEvents::ListenerCount<BottleCompleted>(), 0u);
 }
 
 TEST_F(GameEventsTest, ARunsEndDropsItsListenersAndALeftoverSubscriptionCancelsNothingOfTheNext) {
