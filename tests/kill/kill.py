@@ -48,6 +48,7 @@ SHOP_PRICE = 500  # the cheaper page's draw
 # A share of lives wins the daily board of its date; the date moves on a day every few lives.
 DAILY_SHARE = 0.15
 LIVES_PER_DAY = 3
+KEPT_DAYS = 400  # PlayerProgress::KEPT_DAYS
 FIRST_DAY = datetime.date(2026, 3, 1)
 # A share of lives has a second copy started beside it on the same data.
 SECOND_SHARE = 0.02
@@ -238,7 +239,10 @@ class KillLoop:
         """Every daily day won is still there, and the best streak has not gone back."""
         daily = stored.get("daily") or {}
         days = set(daily.get("won") or []) | set(daily.get("late") or [])
-        missing = sorted(self.daily_days - days)
+        # Days more than KEPT_DAYS before the latest day won are forgotten on purpose.
+        latest = max((datetime.date.fromisoformat(d) for d in daily.get("won") or []), default=None)
+        oldest = (latest - datetime.timedelta(days=KEPT_DAYS)).isoformat() if latest else ""
+        missing = sorted(d for d in self.daily_days - days if d >= oldest)
         if missing:
             self.counts["lost"] += 1
             raise Broken(f"daily days won and stored are gone: {missing}")
