@@ -43,6 +43,7 @@ std::vector<std::string> ExpectedNames() {
                         "UI/circle",        "UI/shine",       "Effect/sparkle"})
     names.push_back(n);
   for (const char* n : {"Aids/bulb", "Aids/symbols", "Aids/glow", "Aids/ring"}) names.push_back(n);
+  for (const char* n : {"Liquid/drop", "Liquid/ripple"}) names.push_back(n);
   for (int i = 0; i < 12; ++i) names.push_back("Aids/symbol" + std::to_string(i));
   return names;
 }
