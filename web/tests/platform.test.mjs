@@ -218,7 +218,7 @@ test('a lost WebGL context comes back and the game draws again', async () => {
 });
 
 test('a page wider than any screen has bars beside the game that carry its theme, after a lost context too', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 480 }, deviceScaleFactor: 1 });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 400 }, deviceScaleFactor: 1 });
   const page = await context.newPage();
   const consoleLog = watchConsole(page);
   await openGame(page, server.address);
