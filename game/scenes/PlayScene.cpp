@@ -135,8 +135,10 @@ UIPlay* Hud(const SceneNode& canvas) {
                        {1, 1, 1, 0.85f});
   // As wide as the room between the top corners' buttons: a long daily label shrinks instead.
   ui->TextLevel = hud.Child("TextLevel").Anchor({0.5f, 1}).Pos(0, -160).Size(660, 110).Label("1", 100);
-  ui->TextTut =
-      LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -250).Size(1000, 70), "play.tip", 46);
+  // The tip sits below the sky's moon, over plain sky (white on the moon read at 1.6 : 1); a long
+  // one takes two lines before a smaller size.
+  ui->TextTut = LocalizedText::Label(hud.Child("TextTut").Anchor({0.5f, 1}).Pos(0, -480).Size(960, 124), "play.tip", 46,
+                                     engine::Color::white(), engine::TextAlign::MiddleCenter, true);
 
   ui->ButtonUndo =
       IconButton(hud, "ButtonUndo", "Icon/undo", {0.5f, 0}, -kBottomButtonX, kBottomButtonY, kBottomButtonSize);
