@@ -88,7 +88,7 @@ TEST_F(ServicesDriverTest, CommandsStateFieldsAndServiceLogs) {
 
   const json& paused = r[9]["state"]["notifications"];
   ASSERT_EQ(paused.size(), 3u);
-  EXPECT_EQ(paused[2]["title"], "It has been a while");
+  EXPECT_EQ(paused[2]["title"], "We miss you");
   EXPECT_TRUE(paused[0]["fireAt"].get<std::string>().ends_with("Z"));
   EXPECT_EQ(r[11]["analytics"], json::parse(R"([{"name": "start_game_1", "params": {}}])"))
       << "events answers what is new since the last call: the board of the first level opened";
@@ -100,7 +100,7 @@ TEST_F(ServicesDriverTest, CommandsStateFieldsAndServiceLogs) {
 
   std::string listed = Run("--notifications");
   EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3) << listed;
-  EXPECT_NE(listed.find("It has been a while"), std::string::npos);
+  EXPECT_NE(listed.find("We miss you"), std::string::npos);
 }
 
 TEST_F(ServicesDriverTest, RemoteValuesSetBeforeTheFetchReachTheRecordOnTheThirdFrame) {
