@@ -1,6 +1,5 @@
 #include "game/app/ServiceListeners.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Routine.h"
@@ -42,14 +41,15 @@ void Log(const std::string& name) {
 // Start and win events are logged for the first ten levels, then every fifth.
 bool LogsLevel(int level) { return level < 10 || level % 5 == 0; }
 
-// Back in play after a pause: an interstitial, unless one has just been shown (its own pause) or
-// a daily, replayed or shared board is on; from level 8 on and while the remote settings allow it.
+// An interstitial shortly after play resumes, while the remote settings allow it.
 engine::Routine ShowAdOnResume() {
   co_await engine::WaitForSeconds{0.05f};
   if (Preference::Instance()->DataGame.GameConfig.ShowAdResumeGame && GameController::AdsController)
     GameController::AdsController->ShowInterstitial();
 }
 
+// Back in play after a pause: an interstitial from level 8 on, unless one has just been shown
+// (the pause was its own) or a daily, replayed or shared board is on: none interrupts those.
 void ResumePlay(const PlayPaused& pause) {
   ::AdsController* ads = GameController::AdsController;
   if (!ads || pause.paused) return;
