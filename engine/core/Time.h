@@ -32,7 +32,7 @@ class Time {
   static void Reset() { state() = TimeState{}; }
 
  private:
-  static TimeState& state() { return Context::Get<TimeState>(); }
+  static TimeState& state();
 };
 
 struct ApplicationState {
@@ -72,7 +72,7 @@ class Application {
 
  private:
   friend class Engine;
-  static ApplicationState& state() { return Context::Get<ApplicationState>(); }
+  static ApplicationState& state();
 };
 
 }  // namespace engine
