@@ -3,6 +3,7 @@
 // Main thread only: worker threads must not call it (they hand results back through a queue).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -18,8 +19,7 @@ class Context {
   template <class T>
   static T& Get() {
     if (T* found = Find<T>()) return *found;
-    std::unique_ptr<T> made(new T());  // built before it joins: what it used outlives it
-    return Insert(std::move(made));
+    return Make<T>();
   }
 
   // The state object of type T if this run has one; null otherwise. Never makes one.
@@ -65,14 +65,33 @@ class Context {
     return slot;
   }
 
-  // "engine::ScreenState" for T = engine::ScreenState, from the compiler's name of this function.
+  template <class T>
+  static T& Make() {
+    std::unique_ptr<T> made(new T());  // built before it joins: what it used outlives it
+    return Insert(std::move(made));
+  }
+
+  // The compiler's name of this function, which spells T out: "... [T = engine::ScreenState]".
+  template <class T>
+  static constexpr std::string_view Signature() {
+    return __PRETTY_FUNCTION__;
+  }
+  // "engine::ScreenState" for T = engine::ScreenState, cut out of the signature while compiling so
+  // that only the type's name is kept in the program.
+  template <class T>
+  static constexpr auto TypeNameChars() {
+    constexpr std::string_view signature = Signature<T>();
+    constexpr std::size_t from = signature.find("T = ") + 4;
+    constexpr std::size_t to = signature.find_first_of(";]", from);
+    std::array<char, to - from + 1> chars{};
+    for (std::size_t i = from; i < to; ++i) chars[i - from] = signature[i];
+    return chars;
+  }
+  template <class T>
+  static constexpr auto kTypeName = TypeNameChars<T>();
   template <class T>
   static std::string_view TypeName() {
-    std::string_view name = __PRETTY_FUNCTION__;
-    const std::size_t from = name.find("T = ");
-    if (from == std::string_view::npos) return "?";
-    name.remove_prefix(from + 4);
-    return name.substr(0, name.find_first_of(";]"));
+    return {kTypeName<T>.data(), kTypeName<T>.size() - 1};
   }
 
   static std::size_t NextSlot();

@@ -11,9 +11,10 @@
 
 namespace engine {
 
-// `stepsPerThread` keeps small loops from paying for threads they do not need.
+// `stepsPerThread` keeps small loops from paying for threads they do not need (the browser has
+// none: it runs the steps in one loop).
 template <class Step>
-void ParallelFor(std::size_t count, std::size_t stepsPerThread, Step step) {
+void ParallelFor(std::size_t count, [[maybe_unused]] std::size_t stepsPerThread, Step step) {
 #ifdef __EMSCRIPTEN__
   for (std::size_t i = 0; i < count; ++i) step(i);
 #else

@@ -13,7 +13,8 @@ namespace engine {
 template <class T, class Tag>
 class RunValue {
  public:
-  T& get() const { return Context::Get<Holder>().value; }
+  // One call per use: the lookup is written once per value, not at every place that reads it.
+  [[gnu::noinline]] T& get() const { return Context::Get<Holder>().value; }
   operator T&() const { return get(); }
   // A pointer's target, or the value's own members.
   auto operator->() const {

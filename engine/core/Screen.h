@@ -66,7 +66,7 @@ class Screen {
   static void Reset() { state() = ScreenState{}; }
 
  private:
-  static ScreenState& state() { return Context::Get<ScreenState>(); }
+  static ScreenState& state();  // in Time.cpp, beside the clock's
 };
 
 }  // namespace engine

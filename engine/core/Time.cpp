@@ -1,6 +1,14 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Screen.h"
+
 namespace engine {
+
+TimeState& Time::state() { return Context::Get<TimeState>(); }
+
+ApplicationState& Application::state() { return Context::Get<ApplicationState>(); }
+
+ScreenState& Screen::state() { return Context::Get<ScreenState>(); }
 
 void Time::BeginFrame(float unscaledDelta) {
   if (!(unscaledDelta >= 0)) unscaledDelta = 0;

@@ -34,7 +34,7 @@ class Time {
   static void Reset() { state() = TimeState{}; }
 
  private:
-  static TimeState& state() { return Context::Get<TimeState>(); }
+  static TimeState& state();
 };
 
 struct ApplicationState {
@@ -80,7 +80,7 @@ class Application {
 
  private:
   friend class Engine;
-  static ApplicationState& state() { return Context::Get<ApplicationState>(); }
+  static ApplicationState& state();
   // Read from any thread, so it lives beside the context rather than in it; the platform's loop
   // sets it when it starts and clears it when it ends.
   static inline std::atomic<void (*)()> _wakeHandler{nullptr};

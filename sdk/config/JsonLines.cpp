@@ -22,7 +22,8 @@ struct ReportedLogs {
 
 }  // namespace
 
-bool JsonLines::Writes(const std::string& directory) {
+// The browser writes every line to its console: it has no directory.
+bool JsonLines::Writes([[maybe_unused]] const std::string& directory) {
 #if defined(__EMSCRIPTEN__)
   return true;
 #else
@@ -30,7 +31,8 @@ bool JsonLines::Writes(const std::string& directory) {
 #endif
 }
 
-bool JsonLines::Append(const std::string& directory, const std::string& fileName, const nlohmann::ordered_json& line) {
+bool JsonLines::Append([[maybe_unused]] const std::string& directory, const std::string& fileName,
+                       const nlohmann::ordered_json& line) {
   std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 #if defined(__EMSCRIPTEN__)
   std::string message = fileName + " " + text;

@@ -88,7 +88,7 @@ bool InitGlfw(std::string& why) {
 
 // The window's size: as asked, shrunk to fit the monitor's work area with the same shape. In the
 // browser the page decides the canvas size.
-void FitToMonitor(int& width, int& height) {
+void FitToMonitor([[maybe_unused]] int& width, [[maybe_unused]] int& height) {
 #ifndef __EMSCRIPTEN__
   GLFWmonitor* monitor = glfwGetPrimaryMonitor();
   if (!monitor) return;
@@ -134,8 +134,9 @@ GLFWwindow* CreateWindow(int width, int height, const GlfwOptions& options, int 
   return glfwCreateWindow(width, height, options.title.c_str(), nullptr, nullptr);
 }
 
-// The window's icon from PNG bytes; a picture that does not decode leaves the default one.
-void SetWindowIcon(GLFWwindow* window, const std::string& png) {
+// The window's icon from PNG bytes; a picture that does not decode leaves the default one. A page
+// has the icons its manifest names.
+void SetWindowIcon([[maybe_unused]] GLFWwindow* window, [[maybe_unused]] const std::string& png) {
 #ifndef __EMSCRIPTEN__
   if (png.empty()) return;
   std::string error;

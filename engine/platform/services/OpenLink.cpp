@@ -107,9 +107,9 @@ bool OpenLink::Open(std::string_view address) {
   return state.launcher ? state.launcher(text) : SystemLaunch(text);
 }
 
-bool OpenLink::OpenFile(const std::string& path) {
+bool OpenLink::OpenFile([[maybe_unused]] const std::string& path) {
 #ifdef __EMSCRIPTEN__
-  return false;
+  return false;  // a page cannot open a file of the device
 #else
   std::error_code error;
   if (path.empty() || path[0] != '/' || !std::filesystem::is_regular_file(path, error)) {
