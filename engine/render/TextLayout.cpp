@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Font.h"
 
@@ -72,6 +73,30 @@ std::vector<TextLine> TextLayout::Place(const Font& font, std::string_view text,
     baseline -= lineHeight;
   }
   return placed;
+}
+
+Rect TextLayout::Ink(Font& font, std::string_view text, float fontSize, float width, float height, TextAlign align) {
+  const float margin = static_cast<float>(Font::kSdfPadding) / Font::kAtlasPixelsPerEm;
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (const TextLine& line : Place(font, text, fontSize, width, height, align)) {
+    float pen = line.x;
+    char32_t previous = 0;
+    for (std::size_t pos = 0; pos < line.text.size();) {
+      char32_t cp = NextCodepoint(line.text, pos);
+      if (previous) pen += font.Kerning(previous, cp) * fontSize;
+      previous = cp;
+      const Glyph& g = font.GetGlyph(cp);
+      if (g.atlasW > 0 && g.x1 - g.x0 > 2 * margin && g.y1 - g.y0 > 2 * margin) {
+        minX = std::min(minX, pen + (g.x0 + margin) * fontSize);
+        maxX = std::max(maxX, pen + (g.x1 - margin) * fontSize);
+        minY = std::min(minY, line.baseline + (g.y0 + margin) * fontSize);
+        maxY = std::max(maxY, line.baseline + (g.y1 - margin) * fontSize);
+      }
+      pen += g.advance * fontSize;
+    }
+  }
+  if (minX > maxX) return {};
+  return {minX, minY, maxX - minX, maxY - minY};
 }
 
 }  // namespace engine

@@ -25,6 +25,11 @@ class TextLayout {
   // or less never wraps.
   static std::vector<TextLine> Place(const Font& font, std::string_view text, float fontSize, float width, float height,
                                      TextAlign align);
+  // The box the glyphs of `text` cover as drawn (the same placement, kerning and advances the
+  // batcher uses; each glyph's outline box, without its distance field's margin), in the
+  // rectangle's coordinates; empty (zero size) when nothing is drawn. Rasterises glyphs not yet
+  // in the atlas.
+  static Rect Ink(Font& font, std::string_view text, float fontSize, float width, float height, TextAlign align);
   // The text split into lines no wider than `width` (a single word wider than that stays whole).
   static std::vector<std::string_view> Wrap(const Font& font, std::string_view text, float fontSize, float width);
 };

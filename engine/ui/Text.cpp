@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine::ui {
 
@@ -14,6 +15,14 @@ float Text::preferredHeight() const {
   if (_text.empty()) return 0;
   int lines = 1 + static_cast<int>(std::count(_text.begin(), _text.end(), '\n'));
   return lines * Font::Default()->LineHeight(static_cast<float>(_fontSize));
+}
+
+Rect Text::InkIn(const Rect& rect) const {
+  if (_text.empty()) return {};
+  const Rect ink =
+      TextLayout::Ink(*Font::Default(), _text, static_cast<float>(_fontSize), rect.width, rect.height, _alignment);
+  if (ink.width <= 0 || ink.height <= 0) return {};
+  return {rect.x + ink.x, rect.y + ink.y, ink.width, ink.height};
 }
 
 void Text::AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const {

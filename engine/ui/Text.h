@@ -23,6 +23,9 @@ class Text : public Graphic {
   float preferredWidth() const { return PreferredWidth(_text, static_cast<float>(_fontSize)); }
   float preferredHeight() const;
   static float PreferredWidth(std::string_view utf8, float fontSize);
+  // The box its glyphs cover inside `rect` (its rectangle, local units) as drawn; zero size when
+  // nothing is drawn.
+  Rect InkIn(const Rect& rect) const;
 
   void AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const override;
 

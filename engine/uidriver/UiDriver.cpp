@@ -47,7 +47,25 @@ Vector2 ScreenCentre(GameObject* object) {
 void DescribeNode(GameObject* object, Json& node) {
   Rect r = LayoutBounds(object);
   node["rect"] = Json::array({LayoutNumber(r.x), LayoutNumber(r.y), LayoutNumber(r.width), LayoutNumber(r.height)});
-  if (auto* text = object->GetComponent<Text>()) node["text"] = text->text();
+  if (auto* text = object->GetComponent<Text>()) {
+    node["text"] = text->text();
+    // The box the glyphs cover as drawn, in layout coordinates like `rect`.
+    auto* rt = RectTransform::Of(object->transform());
+    const Rect ink = rt ? text->InkIn(rt->rect()) : Rect{};
+    if (ink.width > 0 && object->activeInHierarchy()) {
+      float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+      for (Vector2 corner : {Vector2{ink.x, ink.y}, Vector2{ink.xMax(), ink.y}, Vector2{ink.x, ink.yMax()},
+                             Vector2{ink.xMax(), ink.yMax()}}) {
+        const Vector2 p = LayoutScreen::WorldToLayout(rt->TransformPoint(Vector3(corner)));
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+      }
+      node["ink"] =
+          Json::array({LayoutNumber(minX), LayoutNumber(minY), LayoutNumber(maxX - minX), LayoutNumber(maxY - minY)});
+    }
+  }
   if (auto* graphic = object->GetComponent<Graphic>()) {
     Color c = graphic->color();
     node["color"] = Json::array({Number(c.r), Number(c.g), Number(c.b), Number(c.a)});

@@ -143,6 +143,14 @@ void ExpectTextsFit(const std::string& screen) {
       EXPECT_LE(text->preferredHeight(), box.y + 0.5f) << where;
     }
     EXPECT_GE(text->fontSize() * 2, localized->BaseFontSize) << where << " shrank to " << text->fontSize();
+    // The glyphs as drawn inside the rectangle (its own units), with a unit's slack for rounding.
+    const engine::Rect rect = rt->rect(), ink = text->InkIn(rect);
+    if (ink.width > 0) {
+      EXPECT_TRUE(ink.x >= rect.x - 1 && ink.xMax() <= rect.xMax() + 1 && ink.y >= rect.y - 1 &&
+                  ink.yMax() <= rect.yMax() + 1)
+          << where << ": ink " << ink.x << "," << ink.y << " " << ink.width << "x" << ink.height << " in " << rect.x
+          << "," << rect.y << " " << rect.width << "x" << rect.height;
+    }
   }
 }
 

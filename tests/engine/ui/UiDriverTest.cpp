@@ -97,6 +97,18 @@ TEST_F(UiDriverTest, TreeNodesCarryUiFields) {
   EXPECT_FALSE(nodes[0].contains("text"));
   EXPECT_EQ(nodes[1]["text"], "PLAY");
   EXPECT_FALSE(nodes[1].contains("sprite"));
+  // The glyphs' box as drawn: inside the label's rectangle, at its upper left as the label aligns it.
+  ASSERT_TRUE(nodes[1].contains("ink"));
+  const json& ink = nodes[1]["ink"];
+  const json& rect = nodes[1]["rect"];
+  EXPECT_GT(ink[2].get<float>(), 0);
+  EXPECT_GT(ink[3].get<float>(), 0);
+  EXPECT_GE(ink[0].get<float>(), rect[0].get<float>());
+  EXPECT_LE(ink[0].get<float>() + ink[2].get<float>(), rect[0].get<float>() + rect[2].get<float>());
+  EXPECT_NEAR(ink[0].get<float>(), rect[0].get<float>(), 4) << "its first glyph's side bearing only";
+  EXPECT_LE(ink[1].get<float>() + ink[3].get<float>(), rect[1].get<float>() + rect[3].get<float>());
+  EXPECT_GT(ink[1].get<float>() + ink[3].get<float>(), rect[1].get<float>() + rect[3].get<float>() - 20)
+      << "near the top";
 
   json dialogNode = Run("tree DialogShop")["nodes"][0];
   EXPECT_EQ(dialogNode["active"], false);
