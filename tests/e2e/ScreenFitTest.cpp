@@ -1,7 +1,7 @@
 // The board is laid out for the screen it has: on a tablet either way up, a landscape monitor and
 // a tall phone, fourteen bottles span at least 45 % of the screen's width and height, stay clear
 // of each other and of the controls, and the header's buttons stand near the screen's corners.
-#include "engine/core/Screen.h"
+#include "game/app/PhoneSimulation.h"
 #include "tests/e2e/GameFixture.h"
 
 namespace e2e {
@@ -14,6 +14,14 @@ struct Box {
   bool Overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
+// A run on a phone of `w` x `h` pixels: the boot gives the run that screen.
+PhoneSimulation PhoneOf(int w, int h) {
+  PhoneSimulation phone;
+  phone.screen = {static_cast<float>(w), static_cast<float>(h)};
+  phone.screenGiven = true;
+  return phone;
+}
+
 // The driver's rectangles are layout units; the fractions below need no pixels.
 Box RectOf(const Json& node) { return {node["rect"][0], node["rect"][1], node["rect"][2], node["rect"][3]}; }
 
@@ -22,8 +30,7 @@ TEST_F(ScreenFitTest, FourteenBottlesUseEveryScreenShape) {
     int w, h;
   };
   for (Screen screen : {Screen{1536, 2048}, Screen{2048, 1536}, Screen{1920, 1080}, Screen{1080, 2340}}) {
-    engine::Screen::SetSize(screen.w, screen.h);
-    Start();
+    Start(nullptr, PhoneOf(screen.w, screen.h));
     StartToBoard();
     Board(std::vector<Slots>(14, Slots{1, 2, 3, 4}), 4);
     Step(2);
@@ -50,13 +57,11 @@ TEST_F(ScreenFitTest, FourteenBottlesUseEveryScreenShape) {
     EXPECT_GE(replay.x + replay.w, canvas.x + 0.9 * canvas.w) << at;
     for (const Box& b : {menu, replay}) EXPECT_GE(b.y, canvas.y + 0.9 * canvas.h - b.h) << at;
   }
-  engine::Screen::Reset();
 }
 
 // Level 1's two bottles sit in the middle of the room between the header and the buttons.
 TEST_F(ScreenFitTest, ASmallBoardSitsMidwayBetweenHeaderAndButtons) {
-  engine::Screen::SetSize(1080, 2340);
-  Start();
+  Start(nullptr, PhoneOf(1080, 2340));
   StartToBoard();
   Board({Slots{1, -1, -1, -1}, Slots{1, 1, 1, -1}}, 1);
   Step(2);
@@ -66,7 +71,6 @@ TEST_F(ScreenFitTest, ASmallBoardSitsMidwayBetweenHeaderAndButtons) {
   EXPECT_GT(above, 0);
   EXPECT_GT(below, 0);
   EXPECT_LT(std::abs(above - below), 0.25 * (above + below)) << "above " << above << " below " << below;
-  engine::Screen::Reset();
 }
 
 }  // namespace
