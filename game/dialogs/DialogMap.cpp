@@ -67,7 +67,8 @@ float DialogMap::ViewHeight() const {
 void DialogMap::ScrollTo(int level) {
   if (!Content) return;
   const int chapter = std::clamp(level, 0, std::max(0, _levels - 1)) / MapChapter::LEVELS;
-  const float row = static_cast<float>((level % MapChapter::LEVELS) / 5);
+  const int rowOfLevel = (level % MapChapter::LEVELS) / 5;  // five levels a row
+  const float row = static_cast<float>(rowOfLevel);
   const float rowHeight = ChapterHeight / 4.6f;
   float y = static_cast<float>(chapter) * ChapterHeight + row * rowHeight - ViewHeight() * 0.3f;
   y = std::clamp(y, 0.0f, std::max(0.0f, Content->sizeDelta().y - ViewHeight()));
