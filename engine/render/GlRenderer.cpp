@@ -384,7 +384,9 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
       PointAttributesAt(baseQuad * 4 * sizeof(BatchVertex));
     }
     const std::size_t indexOffset = (firstQuad - baseQuad) * 6 * sizeof(GLushort);
-    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(indexOffset));
+    // GL takes an offset into the bound index buffer in the place of a pointer.
+    glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(indexOffset));  // NOLINT(performance-no-int-to-ptr)
     ++lastDrawCalls_;
     const BatchVertex* corners = frame.vertices.data() + batch.firstVertex;
     for (std::size_t q = 0; q < quads; ++q)

@@ -126,6 +126,7 @@ template <class F>
 Json MedianAndMax(const std::vector<DrawnFrameCost>& frames, F figure) {
   if (frames.empty()) return nullptr;
   std::vector<float> values;
+  values.reserve(frames.size());
   for (const DrawnFrameCost& frame : frames) values.push_back(static_cast<float>(figure(frame)));
   std::sort(values.begin(), values.end());
   return Json{{"median", Number(values[values.size() / 2])}, {"max", Number(values.back())}};
