@@ -50,7 +50,8 @@ DAILY_SHARE = 0.15
 LIVES_PER_DAY = 3
 KEPT_DAYS = 400  # PlayerProgress::KEPT_DAYS
 FIRST_DAY = datetime.date(2026, 3, 1)
-# A share of lives has a second copy started beside it on the same data.
+# A share of lives has a second copy started beside it on the same data (each costs the lock's
+# wait, about 2 s); --second-share sets it.
 SECOND_SHARE = 0.02
 SECOND_COPY = ("wait 1", "wait 1", "state", "pause", "resume", "wait 1", "quit")
 CLOSE = {"DialogShop": "tap DialogShop/ButtonHome", "DialogOption": "tap DialogOption/ButtonClose",
@@ -161,7 +162,7 @@ class KillLoop:
         life = Life(self.args, self.workdir, seed, self.planner, today)
         try:
             self.come_back(life, kill)
-            if self.rng.random() < SECOND_SHARE:
+            if self.rng.random() < self.args.second_share:
                 self.second_copy(life, seed)
             if self.rng.random() < DAILY_SHARE:
                 self.win_daily(life)
@@ -439,6 +440,8 @@ def main():
     parser = runner_arguments(__doc__)
     parser.add_argument("--kills", type=int, default=300)
     parser.add_argument("--max-actions", type=int, default=60, help="most actions played before a kill")
+    parser.add_argument("--second-share", type=float, default=SECOND_SHARE,
+                        help="share of lives with a second copy started beside the first")
     args = parser.parse_args()
 
     loop = KillLoop(args)
