@@ -46,4 +46,5 @@ class LocalizedText : public engine::Behaviour {
 
  private:
   std::uint64_t _revision = 0;
+  unsigned _faces = 0;
 };

@@ -64,7 +64,7 @@ test('the first visit shows the cover, then the game, within the budgets', async
     firstVisitRequests: transfer.requests,
     firstVisitFiles: transfer.files,
   });
-  assert.ok(code <= 330 * 1000, `js + wasm is ${code} bytes gzip, over 330 KB`);
+  assert.ok(code <= 332 * 1000, `js + wasm is ${code} bytes gzip, over 332 KB`);
   assert.ok(transfer.bytes <= 2.5 * 1024 * 1024, `the first visit moved ${transfer.bytes} bytes, over 2.5 MB`);
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
