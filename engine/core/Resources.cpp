@@ -50,6 +50,16 @@ std::optional<std::string> Resources::ReadFile(const std::string& file) {
 }
 
 void Resources::SetRoot(std::string root) { resourceRoot = std::move(root); }
+
+namespace {
+void (*wantHandler)(const std::string&) = nullptr;
+}  // namespace
+
+void Resources::Want(const std::string& prefix) {
+  if (wantHandler) wantHandler(prefix);
+}
+
+void Resources::SetWantHandler(void (*handler)(const std::string& prefix)) { wantHandler = handler; }
 const std::string& Resources::root() { return resourceRoot; }
 
 bool Resources::IsSafePath(std::string_view path) {

@@ -27,6 +27,12 @@ class Resources {
   static std::optional<std::string> ReadFile(const std::string& file);
   // A resource path is relative, with no "..", no backslash and no NUL.
   static bool IsSafePath(std::string_view path);
+  // Asks for the resources whose paths start with `prefix` that the platform keeps away and
+  // fetches when first needed (the browser's pictures of other themes, its fonts of other
+  // scripts); they come later, when the platform says they arrived. Nothing where every resource
+  // is at hand (no handler set).
+  static void Want(const std::string& prefix);
+  static void SetWantHandler(void (*handler)(const std::string& prefix));
 };
 
 }  // namespace engine

@@ -90,21 +90,39 @@ Font* Font::Default() {
   static std::unique_ptr<Font> font = [] {
     auto f = FromBytes(ReadDefaultFontBytes(), "Quicksand-Bold");
     if (!f->loaded()) Debug::LogError(DefaultMissingMessage());
-    for (const std::string& name : FallbackResources())
-      if (auto bytes = Resources::LoadBytes(name, {".ttf"})) {
-        auto fallback = FromBytes(std::move(*bytes), name);
-        if (fallback->loaded())
-          f->AddFallback(std::move(fallback));
-        else
-          Debug::LogWarning("font: " + name + " is not a font");
-      }
+    f->LoadMissingFallbacks();
     return f;
   }();
   return font.get();
 }
 
+int Font::LoadMissingFallbacks() {
+  const std::vector<std::string>& names = FallbackResources();
+  int added = 0;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (fallbacksFound_ & (1u << k)) continue;
+    auto bytes = Resources::LoadBytes(names[k], {".ttf"});
+    if (!bytes) continue;
+    fallbacksFound_ |= 1u << k;
+    auto fallback = FromBytes(std::move(*bytes), names[k]);
+    if (!fallback->loaded()) {
+      Debug::LogWarning("font: " + names[k] + " is not a font");
+      continue;
+    }
+    AddFallback(std::move(fallback));
+    ++added;
+  }
+  // Glyphs of codepoints this font lacks were drawn with its own empty outline: drawn again.
+  const std::size_t before = glyphs_.size();
+  if (added > 0)
+    for (auto it = glyphs_.begin(); it != glyphs_.end();) it = OwnCovers(it->first) ? std::next(it) : glyphs_.erase(it);
+  if (glyphs_.size() != before) ++atlasVersion_;
+  return added;
+}
+
 void Font::AddFallback(std::unique_ptr<Font> fallback) {
   if (fallback) fallbacks_.push_back(std::move(fallback));
+  ++facesVersion_;
   advances_.clear();
   kerning_.clear();
 }
@@ -243,8 +261,14 @@ const Glyph& Font::Insert(const Raster& r) {
   return glyphs_.emplace(r.codepoint, glyph).first->second;
 }
 
+// A codepoint no face here has may be in a fallback the platform fetches when asked.
+void Font::WantFaceFor(char32_t codepoint) const {
+  if (codepoint > ' ' && !Covers(codepoint)) Resources::Want("Fonts/");
+}
+
 const Glyph& Font::GetGlyph(char32_t codepoint) {
   if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
+  WantFaceFor(codepoint);
   return Insert(Rasterize(codepoint));
 }
 
@@ -252,6 +276,7 @@ void Font::PrepareGlyphs(const std::vector<char32_t>& codepoints) {
   std::vector<char32_t> missing;
   for (char32_t cp : codepoints)
     if (!HasGlyph(cp) && std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
+  for (char32_t cp : missing) WantFaceFor(cp);
   // Drawing a distance field only reads the font, so glyphs are drawn side by side; they join
   // the atlas afterwards, in order, on this thread.
   std::vector<Raster> rasters(missing.size());

@@ -38,6 +38,12 @@ class Font {
   void AddFallback(std::unique_ptr<Font> fallback);
   // Whether this font or one of its fallbacks has a glyph for the codepoint.
   bool Covers(char32_t codepoint) const;
+  // Adds the default fallbacks found under the resource root now that were not there before (the
+  // browser fetches them after the first frame); glyphs drawn meanwhile without a face that has
+  // them are drawn again. How many were added.
+  int LoadMissingFallbacks();
+  // Changes whenever a fallback joins, so texts fitted to their boxes measure themselves again.
+  unsigned facesVersion() const { return facesVersion_; }
 
   ~Font();
   Font(const Font&) = delete;
@@ -85,6 +91,7 @@ class Font {
   Font(std::string ttf, std::string name);
   Raster Rasterize(char32_t codepoint) const;
   bool OwnCovers(char32_t codepoint) const;
+  void WantFaceFor(char32_t codepoint) const;
   // The font that draws `codepoint`: this one, else the first fallback that has it, else this one.
   const Font& Covering(char32_t codepoint) const;
   float OwnAdvance(char32_t codepoint) const;
@@ -95,6 +102,8 @@ class Font {
   std::string ttf_;
   std::string name_;
   std::vector<std::unique_ptr<Font>> fallbacks_;
+  unsigned fallbacksFound_ = 0;  // one bit per FallbackResources() entry LoadMissingFallbacks found
+  unsigned facesVersion_ = 0;
   struct Info;
   Info* info_ = nullptr;
   float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0.2f;

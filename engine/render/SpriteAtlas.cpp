@@ -207,6 +207,7 @@ std::vector<std::optional<Bitmap>> SpriteAtlas::LoadPictures(const std::vector<S
 }
 
 void SpriteAtlas::MarkPlaceholder(Sprite& sprite) {
+  Resources::Want("Sprites/" + sprite.name + ".png");  // a picture the page fetches when drawn
   sprite.placeholder = true;
   std::copy_n(placeholderUv_, 4, sprite.uv);
   Entry& entry = entries_[&sprite] = Entry{&sprite, 0, 0, 0, 0};

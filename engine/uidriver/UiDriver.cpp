@@ -122,21 +122,18 @@ GameObject* Find(const std::string& path, DriverReply& error, const std::string&
 }
 
 // The median and the largest of one figure of the frames drawn.
-template <class F>
-Json MedianAndMax(const std::vector<DrawnFrameCost>& frames, F figure) {
-  if (frames.empty()) return nullptr;
-  std::vector<float> values;
-  values.reserve(frames.size());
-  for (const DrawnFrameCost& frame : frames) values.push_back(static_cast<float>(figure(frame)));
-  std::sort(values.begin(), values.end());
-  return Json{{"median", Number(values[values.size() / 2])}, {"max", Number(values.back())}};
+Json MedianAndMax(std::vector<float> values) {
+  if (values.empty()) return nullptr;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return Json{{"median", Number(*middle)}, {"max", Number(*std::max_element(values.begin(), values.end()))}};
 }
 
 Json FramesJson() {
   std::vector<DrawnFrameCost> frames = FrameStats::Get().Take();
-  return Json{{"drawn", frames.size()},
-              {"fragments_per_pixel", MedianAndMax(frames, [](auto& f) { return f.fragmentsPerPixel; })},
-              {"draw_calls", MedianAndMax(frames, [](auto& f) { return f.drawCalls; })}};
+  std::vector<float> fragments;
+  for (const DrawnFrameCost& frame : frames) fragments.push_back(frame.fragmentsPerPixel);
+  return Json{{"drawn", frames.size()}, {"fragments_per_pixel", MedianAndMax(std::move(fragments))}};
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ bool ClosesLine(char32_t cp) {
 void LocalizedText::OnEnable() { Refresh(); }
 
 void LocalizedText::Update() {
-  if (_revision != Language::Revision()) Refresh();
+  // A font of another script that arrives later (the browser fetches it) changes the widths too.
+  if (_revision != Language::Revision() || _faces != engine::Font::Default()->facesVersion()) Refresh();
 }
 
 engine::ui::Text* LocalizedText::Label(const engine::ui::SceneNode& node, const std::string& key, int fontSize,
@@ -128,6 +129,7 @@ void LocalizedText::Fit(engine::ui::Text* label, const std::string& text, int fo
 
 int LocalizedText::FitAlone() {
   _revision = Language::Revision();
+  _faces = engine::Font::Default()->facesVersion();
   auto* label = gameObject()->GetComponent<engine::ui::Text>();
   if (!label) return 0;
   if (BaseFontSize <= 0) BaseFontSize = label->fontSize();

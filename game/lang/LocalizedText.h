@@ -58,4 +58,5 @@ class LocalizedText : public engine::Behaviour {
   int FitAlone();
 
   std::uint64_t _revision = 0;
+  unsigned _faces = 0;
 };

@@ -140,12 +140,12 @@ const watchFirstFrame = () => {
   } });
 };
 
-test('the themes and skins not chosen come after the first frame, the chosen ones before it', async () => {
+test('the chosen theme and skin come before the first frame, the others when the shop shows them', async () => {
   const flags = (on) => `<boolean>true</boolean>${Array.from({ length: 19 }, (_, k) =>
     `<boolean>${k + 1 === on}</boolean>`).join('')}`;
   const record = `<DataGame><TubeStatus>${flags(2)}</TubeStatus><ThemeStatus>${flags(3)}</ThemeStatus>` +
     '<DefaultTube>2</DefaultTube><DefaultTheme>3</DefaultTheme></DataGame>';
-  const context = await newPhone(browser);
+  const context = await newPhone(browser, { locale: 'en-US' });
   await context.addInitScript((text) => localStorage.setItem('tindaloquorvex', text), record);
   await context.addInitScript(watchFirstFrame);
   const page = await context.newPage();
@@ -155,10 +155,42 @@ test('the themes and skins not chosen come after the first frame, the chosen one
   assert.deepEqual(first, { bg3: true, tube2: true, bg1: false }, 'the chosen pictures only');
   const lazy = JSON.parse(fs.readFileSync(path.join(root, 'build', 'web', 'site', 'lazy.json'), 'utf8'));
   assert.ok(lazy.length >= 10 && lazy.includes('Sprites/Theme/bg1.png'));
-  await page.waitForFunction((n) => n.every((p) => FS.analyzePath('/assets/' + p).exists), lazy, { timeout: 15000 });
+  await waitForState(page, onBoard, 30000, 'the board');
+  await page.waitForTimeout(1500);
+  const lazyFetched = () => Object.keys(server.transferred().files).filter((f) => f.startsWith('/lazy/'))
+    .map((f) => f.slice('/lazy/'.length));
+  assert.deepEqual(lazyFetched().sort(), ['Sprites/Theme/bg3.png', 'Sprites/Tube/tube2_full.png',
+    'Sprites/Tube/tube2_mask.png', 'Sprites/Tube/tube2_normal.png'], 'nothing else until it is shown');
+  await touch(page, 'ButtonMenu');
+  await waitForState(page, (st) => st.dialogs.DialogOption, 5000, 'the options');
+  await touch(page, 'DialogOption/ButtonShop');
+  await waitForState(page, (st) => st.dialogs.DialogShop, 5000, 'the shop');
+  await touch(page, 'DialogShop/ButtonThemes');
+  const pictures = lazy.filter((p) => p.startsWith('Sprites/'));
+  await page.waitForFunction((n) => n.every((p) => FS.analyzePath('/assets/' + p).exists), pictures, { timeout: 15000 });
   const s = (await driver(page, 'state')).state;
   assert.equal(s.data.DefaultTheme, 3);
-  const fetched = Object.keys(server.transferred().files).filter((f) => f.startsWith('/lazy/'));
-  assert.equal(fetched.length, lazy.length, 'each picture fetched once');
+  assert.deepEqual(lazyFetched().sort(), [...pictures].sort(), 'each picture fetched once, no font of another script');
+  await context.close();
+});
+
+test('a language of another script chosen in the settings brings its font then', async () => {
+  const context = await newPhone(browser, { locale: 'en-US' });
+  const page = await context.newPage();
+  const fonts = [];
+  page.on('request', (r) => { if (/\/lazy\/Fonts\//.test(r.url())) fonts.push(r.url().split('/lazy/')[1]); });
+  await openGame(page, server.address);
+  await waitForState(page, onBoard, 30000, 'the board');
+  await touch(page, 'ButtonMenu');
+  await waitForState(page, (st) => st.dialogs.DialogOption, 5000, 'the options');
+  await touch(page, 'DialogOption/ButtonSetting');
+  await page.waitForTimeout(500);
+  assert.deepEqual(fonts, [], 'an English page fetches no font of another script');
+  for (let i = 0; i < 8 && (await page.evaluate(() => localStorage.getItem('tindalo_language'))) !== 'ru'; i++) {
+    await touch(page, 'DialogSetting/RowLanguage/ButtonLanguage');
+    await page.waitForTimeout(300);
+  }
+  await page.waitForFunction(() => FS.analyzePath('/assets/Fonts/Fallback-Cyrillic.ttf').exists, null, { timeout: 10000 });
+  assert.ok(fonts.includes('Fonts/Fallback-Cyrillic.ttf'), `fetched: ${fonts}`);
   await context.close();
 });

@@ -7,7 +7,8 @@ with its own audio before the game starts, web/tools/decode_sounds.js), so the f
 within its download budget. Stencil masks keep their exact shape and stay as drawn.
 
 The pictures of the themes and tube skins a new player has not chosen (all but the first of
-each) go to --lazy-out instead: the page fetches them after its first frame.
+each) and the fallback fonts of other scripts (Japanese, Cyrillic) go to --lazy-out instead: the
+page fetches them after its first frame, or before it when the player's language needs them.
 
 usage: pack_assets.py --from DIR [--from DIR ...] --out DIR --lazy-out DIR --stamp FILE
 Later --from folders override files of earlier ones. When the inputs hold the same bytes as at the
@@ -102,7 +103,7 @@ def pack_sound(source, target):
     return target
 
 
-LAZY = re.compile(r"^Sprites/(Theme/bg[1-9]\d*|Tube/tube[1-9]\d*_(normal|full|mask))\.png$")
+LAZY = re.compile(r"^(Sprites/(Theme/bg[1-9]\d*|Tube/tube[1-9]\d*_(normal|full|mask))\.png|Fonts/Fallback-[^/]+\.ttf)$")
 
 
 def is_lazy(relative):

@@ -253,7 +253,8 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   };
   hooks.wake = [this] { WakeBrowserLoop(); };
   hooks.assetsArrived = [this] {
-    if (atlas_.ForgetPlaceholders() == 0) return;
+    const int fonts = font_ ? font_->LoadMissingFallbacks() : 0;
+    if (atlas_.ForgetPlaceholders() == 0 && fonts == 0) return;
     mustDraw_ = true;
     WakeBrowserLoop();
   };

@@ -3,12 +3,12 @@
 #include <GLFW/glfw3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
-#include <emscripten/html5_webgl.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
@@ -179,6 +179,23 @@ EM_JS(void, tindalo_page_css_size, (double* out), {
 });
 // clang-format on
 
+// Whether the game's WebGL context keeps its pixels between frames (web/tools/keep_frame.js).
+// clang-format off
+EM_JS(int, tindalo_page_keeps_drawing_buffer, (), {
+  var gl = Module['ctx'];
+  return gl && gl.getContextAttributes && gl.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+});
+// clang-format on
+
+// The program wants the lazy files whose paths start with `prefix` (web/tools/lazy_assets.js).
+// clang-format off
+EM_JS(void, tindalo_page_want, (const char* prefix), {
+  if (Module['tindaloWant']) Module['tindaloWant'](UTF8ToString(prefix));
+});
+// clang-format on
+
+void WantLazy(const std::string& prefix) { tindalo_page_want(prefix.c_str()); }
+
 // A phone or a tablet: the main pointer is a finger.
 // clang-format off
 EM_JS(int, tindalo_page_touch_first, (), {
@@ -257,6 +274,7 @@ void WebPage::Attach(WebPageHooks hooks) {
   if (attached) return;
   attached = true;
   tindalo_page_install();
+  Resources::SetWantHandler(&WantLazy);
   Application::SetMobilePlatform(tindalo_page_touch_first() != 0);
 }
 
@@ -314,13 +332,7 @@ void WebPage::WakeLoop() {
 
 bool WebPage::contextLost() { return lost; }
 
-bool WebPage::KeepsDrawingBuffer() {
-  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
-  EmscriptenWebGLContextAttributes attributes;
-  if (!context || emscripten_webgl_get_context_attributes(context, &attributes) != EMSCRIPTEN_RESULT_SUCCESS)
-    return false;
-  return attributes.preserveDrawingBuffer == EM_TRUE;
-}
+bool WebPage::KeepsDrawingBuffer() { return tindalo_page_keeps_drawing_buffer() != 0; }
 
 void WebPage::ShowProblem(const std::string& message) { tindalo_page_problem(message.c_str()); }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 
+#include "engine/core/Resources.h"
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -110,6 +112,43 @@ TEST(Font, PreparedGlyphsMatchGlyphsDrawnOneByOne) {
     EXPECT_EQ(std::tie(a.atlasX, a.atlasY, a.atlasW, a.atlasH), std::tie(b.atlasX, b.atlasY, b.atlasW, b.atlasH));
     EXPECT_FLOAT_EQ(a.advance, b.advance);
   }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A fallback font that arrives after start (the browser fetches it after the first frame) joins
+// the font; a glyph drawn before without a face that has it is drawn again, the others stay.
+TEST(Font, AFallbackThatArrivesLaterDrawsTheGlyphsItHas) {
+  const std::string cyrillic = std::string(TINDALO_ASSET_DIR) + "/Fonts/Fallback-Cyrillic.ttf";
+  std::ifstream in("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", std::ios::binary);
+  if (!in || !std::filesystem::exists(cyrillic)) GTEST_SKIP() << "the fonts are not built";
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string root = Resources::root();
+  const auto folder = std::filesystem::temp_directory_path() / "tindalo-font-fallback-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "Fonts");
+  Resources::SetRoot(folder.string());
+  auto font = Font::FromBytes(bytes.str(), "main");
+  EXPECT_EQ(font->LoadMissingFallbacks(), 0) << "none there yet";
+  EXPECT_FALSE(font->Covers(U'\u042F'));
+  font->GetGlyph(U'A');
+  font->GetGlyph(U'\u042F');
+  const unsigned version = font->atlasVersion();
+  std::filesystem::copy_file(cyrillic, folder / "Fonts" / "Fallback-Cyrillic.ttf");
+  EXPECT_EQ(font->LoadMissingFallbacks(), 1);
+  EXPECT_TRUE(font->Covers(U'\u042F'));
+  EXPECT_FALSE(font->HasGlyph(U'\u042F')) << "drawn again with the fallback";
+  EXPECT_TRUE(font->HasGlyph(U'A'));
+  EXPECT_NE(font->atlasVersion(), version) << "the renderer uploads the atlas again";
+  EXPECT_GT(font->GetGlyph(U'\u042F').atlasW, 0);
+  EXPECT_EQ(font->LoadMissingFallbacks(), 0) << "a fallback joins once";
+  Resources::SetRoot(root);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
