@@ -67,10 +67,9 @@ TEST(ProgressTextTest, DatesAndCountsReadAsEachLanguageWritesThem) {
     const char* onePour;
     const char* streak;
   };
-  for (const Case& c :
-       {Case{"en", "Dec 30", "DECEMBER 2026", "12 pours · fewest 10", "1 pour", "STREAK 3 · BEST 5"},
-        Case{"de", "30. Dez.", "DEZEMBER 2026", "12 Züge · Minimum 10", "1 Zug", "SERIE 3 · REKORD 5"},
-        Case{"ja", "12月30日", "2026年12月", "12回・最少10回", "1回", "連続3日・最高5日"}}) {
+  for (const Case& c : {Case{"en", "Dec 30", "DECEMBER 2026", "12 pours · fewest 10", "1 pour", "STREAK 3 · BEST 5"},
+                        Case{"de", "30. Dez.", "DEZEMBER 2026", "12 Züge · Minimum 10", "1 Zug", "SERIE 3 · REKORD 5"},
+                        Case{"ja", "12月30日", "2026年12月", "12回・最少10回", "1回", "連続3日・最高5日"}}) {
     SCOPED_TRACE(c.language);
     ASSERT_TRUE(Language::Set(c.language));
     EXPECT_EQ(Date("2026-12-30").ShortText(), c.shortDate);
