@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-
 #include <curl/curl.h>
 
 namespace sdk {
