@@ -9,43 +9,13 @@
 #include "game/services/AdsController.h"
 #include "game/ui/BoardNotice.h"
 #include "solver/Solver.h"
-#include "tests/e2e/GameFixture.h"
+#include "tests/e2e/SolverPlayFixture.h"
 
 namespace e2e {
 namespace {
 
-class JourneyTest : public GameTest {
+class JourneyTest : public SolverPlayTest {
  protected:
-  void TearDown() override {
-    CalendarDate::FixToday(std::nullopt);
-    GameTest::TearDown();
-  }
-  static solver::Bottles ShownBoard(const Json& state) {
-    solver::Bottles board;
-    for (auto& b : state["bottles"])
-      if (b["shown"]) board.push_back({b["ids"][0], b["ids"][1], b["ids"][2], b["ids"][3]});
-    return board;
-  }
-  void Pour(int from, int to) {
-    Do("bottle " + std::to_string(from));
-    Do("bottle " + std::to_string(to));
-    while (Play()->HasRunningPours()) Step();
-  }
-  // The solver's plan, after `wasted` pours into the last bottle each taken back with undo.
-  int WinBoard(int wasted = 0) {
-    solver::Bottles board = ShownBoard(State());
-    solver::Solver planner;
-    solver::SolveResult plan = planner.Solve(board);
-    EXPECT_EQ(plan.verdict, solver::Verdict::Solved);
-    for (int i = 0; i < wasted; ++i) {
-      Pour(0, static_cast<int>(board.size()) - 1);
-      Do("tap ButtonUndo");
-    }
-    for (const solver::Pour& pour : plan.pours) Pour(pour.from, pour.to);
-    Wait(2.4f);
-    EXPECT_TRUE(State()["dialogs"]["WinPopup"]);
-    return static_cast<int>(plan.pours.size());
-  }
   std::string Text(const std::string& path) { return Do("tree " + path)["nodes"][0]["text"]; }
 };
 

@@ -6,49 +6,13 @@
 #include "game/progress/CalendarDate.h"
 #include "game/progress/ProgressStore.h"
 #include "solver/Solver.h"
-#include "tests/e2e/GameFixture.h"
+#include "tests/e2e/SolverPlayFixture.h"
 
 namespace e2e {
 namespace {
 
-class ProgressPlayTest : public GameTest {
+class ProgressPlayTest : public SolverPlayTest {
  protected:
-  void TearDown() override {
-    CalendarDate::FixToday(std::nullopt);
-    GameTest::TearDown();
-  }
-
-  static solver::Bottles ShownBoard(const Json& state) {
-    solver::Bottles board;
-    for (auto& b : state["bottles"])
-      if (b["shown"]) board.push_back({b["ids"][0], b["ids"][1], b["ids"][2], b["ids"][3]});
-    return board;
-  }
-  void Pour(int from, int to) {
-    Do("bottle " + std::to_string(from));
-    Do("bottle " + std::to_string(to));
-    while (Play()->HasRunningPours()) Step();
-  }
-  // `wasted` pours into an empty bottle, each taken back with undo, then the solver's plan.
-  int WinBoard(int wasted = 0, bool hinted = false) {
-    solver::Bottles board = ShownBoard(State());
-    solver::Solver planner;
-    solver::SolveResult plan = planner.Solve(board);
-    EXPECT_EQ(plan.verdict, solver::Verdict::Solved);
-    const int empty = static_cast<int>(board.size()) - 1;
-    for (int i = 0; i < wasted; ++i) {
-      Pour(0, empty);
-      Do("tap ButtonUndo");
-    }
-    if (hinted) {
-      Play()->PlayProgress->Await(10);
-      Do("hint");
-    }
-    for (const solver::Pour& pour : plan.pours) Pour(pour.from, pour.to);
-    Wait(2.4f);
-    EXPECT_TRUE(State()["dialogs"]["WinPopup"]);
-    return static_cast<int>(plan.pours.size());
-  }
   // DAILY opens the calendar; its PLAY TODAY lays out the board.
   void OpenDaily() {
     Do("tap ButtonDaily");
