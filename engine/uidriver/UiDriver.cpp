@@ -132,6 +132,7 @@ Json MedianAndMax(std::vector<float> values) {
 Json FramesJson() {
   std::vector<DrawnFrameCost> frames = FrameStats::Get().Take();
   std::vector<float> fragments;
+  fragments.reserve(frames.size());
   for (const DrawnFrameCost& frame : frames) fragments.push_back(frame.fragmentsPerPixel);
   return Json{{"drawn", frames.size()}, {"fragments_per_pixel", MedianAndMax(std::move(fragments))}};
 }
