@@ -165,6 +165,7 @@ test('the chosen theme and skin come before the first frame, the others when the
   await waitForState(page, (st) => st.dialogs.DialogOption, 5000, 'the options');
   await touch(page, 'DialogOption/ButtonShop');
   await waitForState(page, (st) => st.dialogs.DialogShop, 5000, 'the shop');
+  await page.waitForTimeout(800);  // the shop's opening ends before its tab takes a tap
   await touch(page, 'DialogShop/ButtonThemes');
   const pictures = lazy.filter((p) => p.startsWith('Sprites/'));
   await page.waitForFunction((n) => n.every((p) => FS.analyzePath('/assets/' + p).exists), pictures, { timeout: 15000 });

@@ -146,6 +146,10 @@ test('an update installed online, then an offline visit with a bought theme and 
     await page.waitForFunction((files) => caches.keys().then((k) => caches.open(k[0]))
       .then((c) => Promise.all(files.map((f) => c.match(f)))).then((hits) => hits.every((h) => !!h)),
     mine.map((p) => 'lazy/' + p), { timeout: 15000, polling: 200 });
+    // Lazy pictures are fetched when first shown, so the old cache holds those this player needed.
+    const held = await page.evaluate((files) => caches.keys().then((k) => caches.open(k[0]))
+      .then((c) => Promise.all(files.map((f) => c.match(f).then((h) => (h ? f : null)))))
+      .then((hits) => hits.filter((f) => f)), lazy);
     await page.close();
 
     publishNewVersion(site, 'second version');
@@ -165,7 +169,7 @@ test('an update installed online, then an offline visit with a bought theme and 
     assert.equal(await page.evaluate(() => document.documentElement.outerHTML.includes('second version')), true);
     await page.waitForFunction(() => caches.keys().then((k) => k.length === 1), null, { timeout: 10000, polling: 200 });
     const kept = await page.evaluate((files) => caches.keys().then((k) => caches.open(k[0]))
-      .then((c) => Promise.all(files.map((f) => c.match(f)))).then((hits) => hits.filter((h) => !h).length), lazy);
+      .then((c) => Promise.all(files.map((f) => c.match(f)))).then((hits) => hits.filter((h) => !h).length), held);
     assert.equal(kept, 0, 'every lazy picture the old version had kept is in the new cache');
     assert.deepEqual(Object.keys(server.transferred().files).filter((f) => f.startsWith('/lazy/')), []);
     await page.close();
