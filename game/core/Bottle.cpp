@@ -462,7 +462,7 @@ void Bottle::UpdateWavePos() {
 
 // ---- the liquid as drawn -------------------------------------------------------------------
 //
-// A pour's tweens move fill amounts on the Part's timeline; what is drawn is the model's: every
+// A pour's tweens move fill amounts on the pour's timeline; what is drawn is the model's: every
 // bottle shows its units less what its flows have carried off or not yet brought (Board::
 // DrawnVolume). The source's timeline advances its flow: units leave the lip from the moment the
 // stream's head does (kStreamStart after the second tilt) until its tail does (the third tilt's

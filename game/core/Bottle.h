@@ -1,5 +1,5 @@
 // One bottle of the board as the player sees it: the view of one bottle of the board model
-// (game/board), with the Part's operations on its slots passed to the model, and the pour's
+// (game/board), with the bottle's own operations on its slots passed to the model, and the pour's
 // animation: the body travels to the target, tilts in three steps while a stream falls, its top
 // bands drain while the target's new bands rise, then it returns. The liquid is drawn with the
 // volumes the model's flows give; bands, body, stream and surfaces are wired scene objects.
@@ -118,7 +118,7 @@ class Bottle : public BaseController {
   const board::Units& Held() const;
   // Moves to a one-bottle board of its own, keeping what it holds.
   void KeepOwnBoard();
-  // Redraws every band full from the model's slots (the Part's SetInfo on the bottle's own slots).
+  // Redraws every band full from the model's slots.
   void Redraw();
   // Shows the bands from slot `from` up to the size, empty, in their units' colours.
   void ShowReceived(int from);
