@@ -10,21 +10,18 @@ void PourFlight::Wait(long turn) {
   progress = 0;
 }
 
-void PourFlight::Out(engine::Vector2 start) {
-  _lane = 0;
-  _leg = Leg::Out;
-  _start = start;
-  progress = 0;
-}
+void PourFlight::Out(engine::Vector2 start) { Fly(Leg::Out, start); }
 
 void PourFlight::Hover() {
   _leg = Leg::Hover;
   progress = 1;
 }
 
-void PourFlight::Back(engine::Vector2 start) {
+void PourFlight::Back(engine::Vector2 start) { Fly(Leg::Back, start); }
+
+void PourFlight::Fly(Leg leg, engine::Vector2 start) {
   _lane = 0;
-  _leg = Leg::Back;
+  _leg = leg;
   _start = start;
   progress = 0;
 }

@@ -71,6 +71,8 @@ class PourFlight {
   static engine::Vector2 Along(const std::vector<engine::Vector2>& route, float u);
 
  private:
+  // Starts the leg out to the target or back to the slot from `start`, on the lane of its first frame.
+  void Fly(Leg leg, engine::Vector2 start);
   Leg _leg = Leg::None;
   long _turn = 0;
   // The lane a leg between rows keeps to, chosen on its first frame (0 before).

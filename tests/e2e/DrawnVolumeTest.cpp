@@ -10,6 +10,7 @@
 #include "game/driver/LiquidJson.h"
 #include "solver/Solver.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/PolygonJson.h"
 
 namespace e2e {
 namespace {
@@ -24,9 +25,7 @@ float DrawnUnits(const Bottle& bottle) {
   if (json.is_null()) return 0;
   float area = 0;
   for (const Json& band : json["bands"]) {
-    liquid::Polygon polygon;
-    for (const Json& p : band["poly"]) polygon.push_back({p[0].get<float>(), p[1].get<float>()});
-    area += liquid::Area(polygon);
+    area += liquid::Area(PolygonOf(band["poly"]));
   }
   return area / json["unitArea"].get<float>();
 }

@@ -12,6 +12,7 @@
 #include "game/core/StreamEnds.h"
 #include "game/driver/LiquidJson.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/PolygonJson.h"
 
 namespace e2e {
 namespace {
@@ -19,12 +20,6 @@ namespace {
 using liquid::Polygon;
 
 constexpr Slots E{-1, -1, -1, -1};
-
-Polygon PolygonOf(const Json& points) {
-  Polygon out;
-  for (const Json& p : points) out.push_back({p[0].get<float>(), p[1].get<float>()});
-  return out;
-}
 
 // The part of convex `subject` inside convex `clip` (Sutherland-Hodgman).
 Polygon Intersection(Polygon subject, const Polygon& clip) {

@@ -11,6 +11,7 @@
 #include "game/core/WaterEffect.h"
 #include "game/driver/LiquidJson.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/PolygonJson.h"
 
 namespace e2e {
 namespace {
@@ -18,12 +19,6 @@ namespace {
 using liquid::Polygon;
 
 constexpr Slots E{-1, -1, -1, -1};
-
-Polygon PolygonOf(const Json& points) {
-  Polygon out;
-  for (const Json& p : points) out.push_back({p[0].get<float>(), p[1].get<float>()});
-  return out;
-}
 
 // One bottle's liquid this frame, in layout units.
 struct Seen {

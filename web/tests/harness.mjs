@@ -44,6 +44,20 @@ export function copySite() {
   return dir;
 }
 
+// Writes a second version of the site in place: the same program, a page with a marker in it.
+export function publishNewVersion(site, marker) {
+  const shell = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-shell-'));
+  const icons = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-icons-'));
+  for (const name of fs.readdirSync(path.join(root, 'web', 'shell')))
+    fs.copyFileSync(path.join(root, 'web', 'shell', name), path.join(shell, name));
+  for (const name of fs.readdirSync(site).filter((n) => n.startsWith('icon-')))
+    fs.copyFileSync(path.join(site, name), path.join(icons, name));
+  const page = path.join(shell, 'index.html');
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', `<!-- ${marker} -->\n</body>`));
+  execFileSync('python3', [path.join(root, 'web', 'tools', 'site.py'), '--shell', shell, '--icons', icons, '--site', site]);
+  return fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
+}
+
 export async function serve(site, port = 0) {
   const log = path.join(site, '..', path.basename(site) + '.log');
   fs.writeFileSync(log, '');

@@ -4,14 +4,14 @@
 // needs for an offline visit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import {
-  launch, newPhone, serve, copySite, openGame, driver, state, waitForState, stored, setHidden, onBoard, winLevelOne,
-  watchConsole, winningPour, findChromium, chromiumFlags, root,
+  launch, newPhone, serve, copySite, publishNewVersion, openGame, driver, state, waitForState, stored, setHidden, onBoard, winLevelOne,
+  watchConsole, winningPour, findChromium, chromiumFlags,
 } from './harness.mjs';
 
 const offerShown = (page) => page.waitForSelector('#elsewhere:not([hidden])', { timeout: 15000 });
@@ -112,19 +112,6 @@ test('a browser killed 0.2 s after a win keeps it, 5 times of 5', async () => {
   }
 });
 
-// Writes a second version of the site in place: the same program, a page with a marker in it.
-function publishNewVersion(site, marker) {
-  const shell = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-shell-'));
-  const icons = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-icons-'));
-  for (const name of fs.readdirSync(path.join(root, 'web', 'shell')))
-    fs.copyFileSync(path.join(root, 'web', 'shell', name), path.join(shell, name));
-  for (const name of fs.readdirSync(site).filter((n) => n.startsWith('icon-')))
-    fs.copyFileSync(path.join(site, name), path.join(icons, name));
-  const page = path.join(shell, 'index.html');
-  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', `<!-- ${marker} -->\n</body>`));
-  execFileSync('python3', [path.join(root, 'web', 'tools', 'site.py'), '--shell', shell, '--icons', icons, '--site', site]);
-  return fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
-}
 
 test('an update installed online, then an offline visit with a bought theme and tube draws them', async () => {
   const site = copySite();

@@ -3,25 +3,9 @@
 // over once no page of the old one is left, and the old cache is then gone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { launch, newPhone, serve, copySite, openGame, root, watchConsole } from './harness.mjs';
-
-// Writes a second version of the site in place: the same program, a page with a marker in it.
-function publishNewVersion(site, marker) {
-  const shell = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-shell-'));
-  const icons = fs.mkdtempSync(path.join(os.tmpdir(), 'tindalo-icons-'));
-  for (const name of fs.readdirSync(path.join(root, 'web', 'shell')))
-    fs.copyFileSync(path.join(root, 'web', 'shell', name), path.join(shell, name));
-  for (const name of fs.readdirSync(site).filter((n) => n.startsWith('icon-')))
-    fs.copyFileSync(path.join(site, name), path.join(icons, name));
-  const page = path.join(shell, 'index.html');
-  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', `<!-- ${marker} -->\n</body>`));
-  execFileSync('python3', [path.join(root, 'web', 'tools', 'site.py'), '--shell', shell, '--icons', icons, '--site', site]);
-  return fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
-}
+import { launch, newPhone, serve, copySite, openGame, publishNewVersion, watchConsole } from './harness.mjs';
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 const hasMarker = (page, marker) => page.evaluate((m) => document.documentElement.outerHTML.includes(m), marker);
