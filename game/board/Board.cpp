@@ -140,4 +140,11 @@ float Board::DrawnInSlot(int bottle, int slot) const {
   return std::clamp(DrawnVolume(bottle) - static_cast<float>(slot), 0.0f, 1.0f);
 }
 
+float Board::Overflow(int bottle, float capacity) {
+  if (!Has(bottle)) return 0;
+  const float excess = DrawnVolume(bottle) - std::max(capacity, 0.0f);
+  if (excess > 0) _flows.Spill(bottle, excess);
+  return DrawnVolume(bottle);
+}
+
 }  // namespace board

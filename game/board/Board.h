@@ -7,7 +7,8 @@
 // units off the source's lip, the units landed in the target) and ends it (flows().End) when the
 // source gives its units up (Give). DrawnVolume(bottle) is what a bottle shows meanwhile,
 // DrawnInSlot what each of its bands shows, flows().Find(id) one pour's progress and
-// flows().InAir() what is between the lips and the surfaces.
+// flows().InAir() what is between the lips and the surfaces. A source tipped past what it holds
+// below its lip spills the rest into its stream (Overflow).
 #pragma once
 
 #include <vector>
@@ -81,6 +82,10 @@ class Board {
   float DrawnVolume(int bottle) const;
   // Of that, what band `slot` shows (0..1), the bands filled from the bottom.
   float DrawnInSlot(int bottle, int slot) const;
+  // A pouring bottle tipped so far that it holds only `capacity` units below its lip: what it
+  // draws above that has run over the lip, so its pours' flows count it as left (never more than
+  // they carry). Returns what it draws after.
+  float Overflow(int bottle, float capacity);
 
  private:
   std::vector<Units> _units;

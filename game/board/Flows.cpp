@@ -26,6 +26,18 @@ void Flows::Advance(int id, float left, float landed) {
   }
 }
 
+float Flows::Spill(int from, float amount) {
+  float moved = 0;
+  for (Flow& flow : _flows) {
+    if (flow.from != from || moved >= amount) continue;
+    const float more = std::min(amount - moved, static_cast<float>(flow.units) - flow.left);
+    if (more <= 0) continue;
+    flow.left += more;
+    moved += more;
+  }
+  return moved;
+}
+
 void Flows::End(int id) {
   std::erase_if(_flows, [id](const Flow& flow) { return flow.id == id; });
 }

@@ -18,6 +18,9 @@ class Flows {
   // Sets how much has left the source and landed in the target (each clamped to 0..units, landed
   // to at most left, and neither ever going back). An id that has ended is ignored.
   void Advance(int id, float left, float landed);
+  // Raises what has left `from` through its flows, by `amount` in all at most (each flow up to its
+  // units); returns how much more has left.
+  float Spill(int from, float amount);
   // The flow is over: whatever it carried counts as landed, and it no longer affects the drawing.
   void End(int id);
   // Ends every flow into or out of `bottle`.

@@ -6,6 +6,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -32,9 +33,19 @@ float DrainedFill(int size) {
   }
 }
 
-// The stream's timing on the pour's timeline: it leaves the lip this long after the second tilt
-// ends, and takes this long to fall (its grow and shrink tweens).
-constexpr float kStreamStart = 0.15f, kStreamFall = 0.125f;
+// How long liquid takes to fall from the lip to the surface below (the stream's grow and shrink).
+constexpr float kStreamFall = 0.125f;
+// Less than this has not yet left the lip, or is all that is still to leave it.
+constexpr float kWet = 1e-3f;
+// The stream picture's own length; it is stretched from the lip to the surface.
+constexpr float kStreamPicture = 100;
+// When the stream leaves the lip after the second tilt, unless the glass spilled before; the last
+// of the liquid leaves this long before the timeline's stream ends, so it has landed by then.
+constexpr float kStreamStart = 0.15f, kStreamLead = 0.03f;
+// How quickly a glass steered by its liquid follows it (seconds), and its fastest turn (°/s).
+constexpr float kSteerLag = 0.03f, kSteerMost = 260;
+// The furthest a pour tips, the bottle's last unit on its way out.
+constexpr float kTipMost = 99;
 
 // The least fill a band holding drawn liquid is given, so that its picture shows.
 constexpr float kLeastDrawnFill = 0.05f;
@@ -76,12 +87,23 @@ struct Bottle::Pour {
   int sourceSize = 0;
   // The model's flow of this pour (Flows::NONE when the target is on another board).
   int flow = board::Flows::NONE;
-  // Seconds since the second tilt ended, which the flow's progress follows.
-  float streamTime = 0;
+  // The stream as the liquid makes it, in game time: when liquid began to run over the lip and
+  // when the last of it had (-1 before); what had left by each frame, for when it lands.
+  float wetFrom = -1, dryFrom = -1;
+  std::vector<std::pair<float, float>> leftAt;
+  // From the second tilt's end the liquid steers the glass (game time then, -1 before): it tips
+  // as far as puts its surface at the lip while the units leave at one rate, from `spilled` (what
+  // ran over during the second tilt) to all of them. `tilt` is its tilt this frame.
+  float steerFrom = -1, spilled = 0, tilt = 0;
+  liquid::Polygon outline;
+  // The stream's length on the timeline's own tweens, which time the steps.
+  float streamSize = 0;
   float s = 0;
   bool isDone = false;
   float timePour = 0;
   float side = 1;
+
+  float Leaving(float t) const;
 };
 
 void Bottle::SetVisible(engine::Component* component, bool visible) {
@@ -306,12 +328,13 @@ void Bottle::PourArrived(std::shared_ptr<Pour> pour) {
   if (!PourAlive(*pour)) return;
   _flight.Hover();
   if (WaterLine) {
-    WaterLine->rectTransform()->SetSizeDelta({STREAM_WIDTH, 0});
+    WaterLine->rectTransform()->SetSizeDelta({STREAM_WIDTH, kStreamPicture});
     SetVisible(WaterLine, true);
     engine::Vector3 at = WaterLine->transform()->localPosition();
     WaterLine->transform()->SetLocalPosition({-pour->side * std::fabs(at.x), at.y, at.z});
   }
   _streamInto = pour->target;
+  _pouring = pour;
   pour->timePour = 0.5f * static_cast<float>(pour->numCanPour) + 0.1f;
   engine::Ref<Bottle> self(this);
   const float angle = pour->side * (90.0f - 10.0f * static_cast<float>(pour->sourceSize));
@@ -326,44 +349,78 @@ void Bottle::PourTilted(std::shared_ptr<Pour> pour) {
   pour->s += size == 4 ? 70.0f : 12.0f * static_cast<float>(size);
   pour->s -= 10.0f * static_cast<float>(n) - 10.0f;
   engine::Ref<Bottle> self(this);
-  _streamLength = pour->s;
-  _streamFalling = false;
-  if (WaterLine)
-    engine::tween::SizeDelta(WaterLine->rectTransform(), {STREAM_WIDTH, pour->s}, 0.125f)
-        .Ease(engine::Ease::Linear)
-        .Delay(0.15f)
-        .OnStart([self, pour] {
-          if (self && self->WaterEffect && self->PourAlive(*pour)) self->WaterEffect->Show();
-        });
+  StreamTween(pour, pour->s, 0.15f).OnStart([self, pour] {
+    if (!self || !self->PourAlive(*pour)) return;
+    if (self->WaterEffect) self->WaterEffect->Show();
+    if (pour->flow == board::Flows::NONE) pour->wetFrom = engine::Time::time();
+  });
   OnPour(pour->timePour + 0.125f, n);
   pour->target->OnPouredEff(GetLastColor(), n, pour->timePour + 0.25f);
-  FollowStream(pour);
-  const float angle = pour->side * (99.0f - 10.0f * static_cast<float>(size - n));
-  Tilt(angle, pour->timePour * 0.5f).OnComplete([self, pour] {
-    if (self) self->PourPoured(pour);
-  });
+  pour->steerFrom = engine::Time::time();
+  pour->tilt = RectContent->worldRotationZ();
+  if (const board::Flow* flow = Model().flows().Find(pour->flow)) pour->spilled = flow->left;
+  pour->outline = LocalOutline();
+  // The third tilt's time; the liquid steers the glass meanwhile (SteerTilt).
+  engine::tween::To<float>(
+      this, [pour] { return pour->tilt; }, [](float) {}, 0.0f, pour->timePour * 0.5f)
+      .OnComplete([self, pour] {
+        if (self) self->PourPoured(pour);
+      });
 }
 
 void Bottle::PourPoured(std::shared_ptr<Pour> pour) {
   if (!PourAlive(*pour)) return;
   engine::Ref<Bottle> self(this);
-  auto next = [self, pour] {
-    if (self) self->PourStreamGone(pour);
-  };
-  if (!WaterLine) {
-    next();
-    return;
-  }
-  engine::tween::SizeDelta(WaterLine->rectTransform(), {STREAM_WIDTH, 0}, 0.125f)
-      .Delay(pour->timePour * 0.5f)
+  StreamTween(pour, 0, pour->timePour * 0.5f)
       .OnStart([self, pour] {
-        if (self && self->PourAlive(*pour)) self->_streamFalling = true;
+        if (self && self->PourAlive(*pour) && pour->flow == board::Flows::NONE) pour->dryFrom = engine::Time::time();
       })
-      .OnComplete(next);
+      .OnComplete([self, pour] {
+        if (self) self->PourStreamGone(pour);
+      });
+}
+
+// The timeline's stream tweens time its steps; the stream drawn is the liquid's (FollowSpill).
+engine::Tween Bottle::StreamTween(const std::shared_ptr<Pour>& pour, float size, float delay) {
+  return engine::tween::To<float>(
+             this, [pour] { return pour->streamSize; }, [pour](float v) { pour->streamSize = v; }, size, kStreamFall)
+      .Ease(engine::Ease::Linear)
+      .Delay(delay);
+}
+
+// What has left the source by `t` seconds after the second tilt, as the timeline pours: nothing
+// until the stream starts, then at one rate until the last leaves as the stream's tail does.
+float Bottle::Pour::Leaving(float t) const {
+  const float units = static_cast<float>(numCanPour);
+  const float from = spilled > kWet ? 0 : kStreamStart, to = std::max(timePour - kStreamLead, from + 1e-3f);
+  return spilled + (units - spilled) * std::clamp((t - from) / (to - from), 0.0f, 1.0f);
+}
+
+// The third tilt, led by the liquid: the glass tips just as far as holds at its lip what has not
+// yet left, smoothly and never back, and no further than the last unit's tip. What stays in it
+// (its size less the units poured) ends at the lip; a pour of the whole bottle tips to 99°.
+void Bottle::SteerTilt() {
+  if (!_pouring || _pouring->steerFrom < 0 || !RectContent || !PourAlive(*_pouring)) return;
+  Pour& pour = *_pouring;
+  const float t = engine::Time::time() - pour.steerFrom;
+  const board::Flow* flow = Model().flows().Find(pour.flow);
+  const float left = flow ? flow->left : 0;
+  const float held =
+      (flow ? _board->DrawnVolume(_index) + left : static_cast<float>(pour.sourceSize)) - pour.Leaving(t);
+  const float unit = liquid::Area(pour.outline) * glass::kFullShare / SLOTS;
+  const float most = pour.side * kTipMost;
+  const float aim = liquid::TiltHolding(pour.outline, std::max(held, 0.0f) * unit, pour.tilt, most);
+  const float dt = engine::Time::deltaTime();
+  float step = (aim - pour.tilt) * (1 - std::exp(-dt / kSteerLag));
+  step = std::clamp(step, -kSteerMost * dt, kSteerMost * dt);
+  pour.tilt += step;
+  RectContent->SetEulerAngles({0, 0, pour.tilt});
 }
 
 void Bottle::PourStreamGone(std::shared_ptr<Pour> pour) {
   if (!PourAlive(*pour)) return;
+  _pouring.reset();
+  SetVisible(WaterLine, false);
   if (WaterEffect) WaterEffect->Hide();
   Tilt(0, TIME_MOVE);
   if (pour->isDone) pour->target->CheckDone();
@@ -464,28 +521,44 @@ void Bottle::UpdateWavePos() {
 //
 // A pour's tweens move fill amounts on the pour's timeline; what is drawn is the model's: every
 // bottle shows its units less what its flows have carried off or not yet brought (Board::
-// DrawnVolume). The source's timeline advances its flow: units leave the lip from the moment the
-// stream's head does (kStreamStart after the second tilt) until its tail does (the third tilt's
-// end plus its wait), and land kStreamFall later, at one rate, so at most a quarter unit or so is
-// in the air. Each pour has its own flow, so pours received and given, at once or one after
-// another, add up.
+// DrawnVolume). The liquid itself moves the source's flow: on every frame the tilted glass holds
+// only so much below its lip, and what it draws above that has run over the lip into the stream
+// (Board::Overflow), from the moment the surface reaches the lip. The stream's head falls for
+// kStreamFall, and liquid lands that long after it left; once the last has left, the tail falls
+// and the stream ends as its air empties. Each pour has its own flow, so pours received and given,
+// at once or one after another, add up.
 
-void Bottle::FollowStream(const std::shared_ptr<Pour>& pour) {
-  if (pour->flow == board::Flows::NONE) return;
-  const float span = std::max(pour->timePour - kStreamStart, 1e-3f);
-  const float units = static_cast<float>(pour->numCanPour);
-  engine::Ref<Bottle> self(this);
-  engine::tween::To<float>(
-      this, [pour] { return pour->streamTime; },
-      [self, pour, span, units](float t) {
-        pour->streamTime = t;
-        if (!self || !self->PourAlive(*pour)) return;
-        const float left = units * std::clamp((t - kStreamStart) / span, 0.0f, 1.0f);
-        const float landed = units * std::clamp((t - kStreamStart - kStreamFall) / span, 0.0f, 1.0f);
-        self->Model().flows().Advance(pour->flow, left, landed);
-      },
-      pour->timePour + kStreamFall, pour->timePour + kStreamFall)
-      .Ease(engine::Ease::Linear);
+void Bottle::FollowSpill() {
+  Pour& pour = *_pouring;
+  if (pour.flow == board::Flows::NONE) return;
+  board::Board& model = Model();
+  if (!model.flows().Find(pour.flow)) return;
+  const float units = static_cast<float>(pour.numCanPour);
+  model.Overflow(_index, liquid::HeldBelowLip(_liquid.glass) / std::max(_liquid.unitArea, 1e-6f));
+  // The timeline's last unit leaves with the stream's tail, whatever a hair of the glass still holds.
+  const bool last = pour.steerFrom >= 0 && engine::Time::time() - pour.steerFrom >= pour.timePour - kStreamLead;
+  if (last) model.flows().Spill(_index, units);
+  const board::Flow* flow = model.flows().Find(pour.flow);
+  const float now = engine::Time::time(), before = now - engine::Time::deltaTime();
+  // The surface crossed the lip between the last frame and this one.
+  if (pour.wetFrom < 0 && flow->left > kWet) pour.wetFrom = before;
+  if (pour.dryFrom < 0 && flow->left >= units - kWet) pour.dryFrom = last ? now : before;
+  pour.leftAt.emplace_back(now, flow->left);
+  while (pour.leftAt.size() > 2 && pour.leftAt[1].first < now - 2 * kStreamFall) pour.leftAt.erase(pour.leftAt.begin());
+  model.flows().Advance(pour.flow, flow->left, LeftBy(pour, now - kStreamFall));
+}
+
+// What had left the lip by `time`, between the frames on either side of it.
+float Bottle::LeftBy(const Pour& pour, float time) {
+  const auto& at = pour.leftAt;
+  if (at.empty() || time <= at.front().first) return at.empty() ? 0 : at.front().second;
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    if (time > at[i].first) continue;
+    const float span = at[i].first - at[i - 1].first;
+    const float u = span > 0 ? (time - at[i - 1].first) / span : 1;
+    return at[i - 1].second + (at[i].second - at[i - 1].second) * u;
+  }
+  return at.back().second;
 }
 
 std::array<float, Bottle::SLOTS> Bottle::DrawnVolumes() const {
@@ -497,6 +570,15 @@ std::array<float, Bottle::SLOTS> Bottle::DrawnVolumes() const {
     volume[s] = _board ? _board->DrawnInSlot(_index, i) : 1.0f;
   }
   return volume;
+}
+
+// The chosen skin's inside in the body's rectangle coordinates (origin at its pivot, y up).
+liquid::Polygon Bottle::LocalOutline() const {
+  const engine::Rect area = RectContent->rect();
+  const float sx = area.width / glass::kPictureWidth, sy = area.height / glass::kPictureHeight;
+  liquid::Polygon out;
+  for (const glass::Point& p : ChosenOutline()) out.push_back({area.xMin() + p.x * sx, area.yMax() - p.y * sy});
+  return out;
 }
 
 // The chosen skin's inside, from the same outline its mask is drawn from, placed on the body.
@@ -547,24 +629,25 @@ float Bottle::SurfaceLevel() const {
   return _liquid.levels[0];
 }
 
-// The stream falls from the lip to the target's surface. Its tweens run its length from 0 to
-// `_streamLength` and back: growing, its head falls from the lip; shrinking, its tail does.
+// The stream falls from the lip to the target's surface: its head from when liquid began to run
+// over the lip, its tail from when the last had, each taking kStreamFall to reach the surface.
 void Bottle::PlaceStream() {
   _liquid.streaming = false;
   if (!WaterLine || !WaterLine->gameObject()->activeSelf()) return NoStream();
   engine::Transform* t = WaterLine->transform();
   t->SetEulerAngles({0, 0, 0});
   const float length = WaterLine->rectTransform()->sizeDelta().y;
-  if (!_streamInto || length <= 0.01f || _streamLength <= 0) {
+  const float now = engine::Time::time();
+  auto fallen = [now](float from) { return from < 0 ? 0.0f : std::clamp((now - from) / kStreamFall, 0.0f, 1.0f); };
+  const float head = _pouring ? fallen(_pouring->wetFrom) : 0, tail = _pouring ? fallen(_pouring->dryFrom) : 0;
+  if (!_streamInto || length <= 0.01f || head <= 0 || tail >= 1) {
     t->SetLocalScale({t->localScale().x, 1e-4f, 1});
     return NoStream();
   }
   const float perUnit = std::max(t->parent() ? t->parent()->lossyScale().y : 1.0f, 1e-6f);
   const float surface = _streamInto->SurfaceLevel();
   const float drop = std::max(_liquid.lip.y - surface, 0.0f);
-  const float share = std::clamp(length / _streamLength, 0.0f, 1.0f);
-  const float top = _streamFalling ? _liquid.lip.y - (1 - share) * drop : _liquid.lip.y;
-  const float bottom = _streamFalling ? surface : _liquid.lip.y - share * drop;
+  const float top = _liquid.lip.y - tail * drop, bottom = _liquid.lip.y - head * drop;
   // The liquid leaves over the rim: the stream's inner edge on the lip, its body outside the glass.
   const float width = WaterLine->rectTransform()->rect().width * std::fabs(t->localScale().x) * perUnit;
   float centreX = _liquid.lip.x;
@@ -580,7 +663,7 @@ void Bottle::PlaceStream() {
   _liquid.streamX = centreX;
   _liquid.streamWidth = width;
   if (StreamEnds && _liquid.streaming)
-    StreamEnds->Show(centreX, top, bottom, width, WaterLine->color(), bottom <= surface + width);
+    StreamEnds->Show(centreX, top, bottom, width, WaterLine->color(), head >= 1);
   else if (StreamEnds)
     StreamEnds->Hide();
   _liquid.streamTop = top;
@@ -594,8 +677,7 @@ void Bottle::NoStream() {
 
 void Bottle::StopStream() {
   _streamInto = engine::Ref<Bottle>();
-  _streamLength = 0;
-  _streamFalling = false;
+  _pouring.reset();
   _liquid.streaming = false;
   if (StreamEnds) StreamEnds->Hide();
   ReportFlow(this, false, 0);
@@ -622,6 +704,7 @@ void Bottle::Awake() {
   engine::Ref<Bottle> self(this);
   _layoutHook = engine::Engine::AddPhase(engine::Phase::Layout, [self] {
     if (!self) return;
+    self->SteerTilt();
     self->PlaceInFlight();
     self->LevelLiquid();
   });
@@ -633,10 +716,18 @@ void Bottle::OnDestroy() {
   _layoutHook = 0;
 }
 
+// The glass as the body stands this frame, the area of one unit in it and its lip.
+void Bottle::PlaceGlass() {
+  GlassInWorld(_liquid.glass);
+  _liquid.unitArea = liquid::Area(_liquid.glass) * glass::kFullShare / SLOTS;
+  _liquid.lip = liquid::Lip(_liquid.glass);
+}
+
 void Bottle::LevelLiquid() {
   if (!_hasBands) return;
+  if (_pouring && !PourAlive(*_pouring)) _pouring.reset();
   const engine::Affine at = RectContent->localToWorld();
-  const std::array<float, SLOTS> volume = DrawnVolumes();
+  std::array<float, SLOTS> volume = DrawnVolumes();
   // A band draws the lower share of its picture that its fill says; one whose liquid has arrived
   // before its fill tween has begun (a rise restarted by a second pour) still shows it.
   for (int i = 0; i < SLOTS; ++i) {
@@ -661,15 +752,18 @@ void Bottle::LevelLiquid() {
     if (_streamInto) _streamInto->LevelLiquid();
     key[17] = 1;
     key[18] = WaterLine->rectTransform()->sizeDelta().y;
-    key[19] = static_cast<float>(_streamFalling);
     key[20] = _streamInto ? _streamInto->SurfaceLevel() : 0;
   }
-  if (_liquid.valid && key == _levelledFor) return;
+  // A pour under way changes the liquid and its stream on every frame.
+  if (_liquid.valid && key == _levelledFor && !_pouring) return;
   _levelledFor = key;
+  PlaceGlass();
+  if (_pouring) {
+    FollowSpill();
+    if (_streamInto) _streamInto->LevelLiquid();
+    volume = DrawnVolumes();
+  }
 
-  GlassInWorld(_liquid.glass);
-  const float glassArea = liquid::Area(_liquid.glass);
-  _liquid.unitArea = glassArea * glass::kFullShare / SLOTS;
   const float lowest = liquid::Lowest(_liquid.glass);
   float minX = 1e30f, maxX = -1e30f;
   for (engine::Vector2 p : _liquid.glass) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
@@ -685,9 +779,6 @@ void Bottle::LevelLiquid() {
     _liquid.levels[s + 1] = level;
     if (ImageWaters[s]->gameObject()->activeSelf()) PlaceBand(i, below, level, across, centreX);
   }
-  // The mouth is the outline's closing edge; the liquid leaves from its lower end.
-  const engine::Vector2 a = _liquid.glass.back(), b = _liquid.glass.front();
-  _liquid.lip = std::fabs(a.y - b.y) < 1e-3f ? (a.x > b.x ? a : b) : (a.y < b.y ? a : b);
   _liquid.valid = true;
   PlaceSurface(WaterEffect, SurfaceLevel());
   PlaceSurface(WaterEffect2, SurfaceLevel());
@@ -726,9 +817,7 @@ void Bottle::PlaceInFlight() {
 PourFlight::Frame Bottle::FlightFrame() const {
   PourFlight::Frame f;
   f.body = RectContent->localToWorld();
-  const engine::Rect area = RectContent->rect();
-  const float sx = area.width / glass::kPictureWidth, sy = area.height / glass::kPictureHeight;
-  for (const glass::Point& p : ChosenOutline()) f.outline.push_back({area.xMin() + p.x * sx, area.yMax() - p.y * sy});
+  f.outline = LocalOutline();
   // The liquid leaves from the mouth's lower end; upright, from the end facing the target.
   const engine::Vector2 right = f.outline.front(), left = f.outline.back();
   const float rightY = f.body.b * right.x + f.body.d * right.y, leftY = f.body.b * left.x + f.body.d * left.y;

@@ -122,8 +122,13 @@ class Bottle : public BaseController {
   void Redraw();
   // Shows the bands from slot `from` up to the size, empty, in their units' colours.
   void ShowReceived(int from);
-  // Advances the pour's flow in the model along the stream, from the second tilt's end.
-  void FollowStream(const std::shared_ptr<Pour>& pour);
+  // Moves the pour's flow in the model as the tilted glass spills over its lip, and lands it.
+  void FollowSpill();
+  static float LeftBy(const Pour& pour, float time);
+  engine::Tween StreamTween(const std::shared_ptr<Pour>& pour, float size, float delay);
+  void SteerTilt();
+  liquid::Polygon LocalOutline() const;
+  void PlaceGlass();
   void ShowBand(int slot, int idColor, float fill);
   std::array<float, SLOTS> DrawnVolumes() const;
   void GlassInWorld(liquid::Polygon& out) const;
@@ -162,11 +167,10 @@ class Bottle : public BaseController {
   int _index = 0;
   ::PlayController* _boundTo = nullptr;
   std::unique_ptr<board::Board> _own;
-  // The stream of this bottle's pour: where it falls, the length its tweens run to, and whether
-  // its tail has left the lip.
+  // The stream of this bottle's pour: where it falls, and the pour whose liquid it carries (from
+  // the second tilt until the stream is gone).
   engine::Ref<Bottle> _streamInto;
-  float _streamLength = 0;
-  bool _streamFalling = false;
+  std::shared_ptr<Pour> _pouring;
   LiquidShape _liquid;
   // What the liquid was last levelled for; an unchanged bottle is not levelled again.
   std::array<float, 24> _levelledFor{};

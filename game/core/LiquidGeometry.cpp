@@ -128,4 +128,31 @@ float DistanceToEdges(const Polygon& polygon, engine::Vector2 p) {
   return best;
 }
 
+engine::Vector2 Lip(const Polygon& glass) {
+  if (glass.empty()) return {};
+  const engine::Vector2 a = glass.back(), b = glass.front();
+  if (std::fabs(a.y - b.y) < 1e-3f) return a.x > b.x ? a : b;
+  return a.y < b.y ? a : b;
+}
+
+float HeldBelowLip(const Polygon& glass) { return AreaBelow(glass, Lip(glass).y); }
+
+Polygon Turned(const Polygon& outline, float degrees) {
+  const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+  Polygon out(outline.size());
+  for (std::size_t i = 0; i < outline.size(); ++i)
+    out[i] = {c * outline[i].x - s * outline[i].y, s * outline[i].x + c * outline[i].y};
+  return out;
+}
+
+float TiltHolding(const Polygon& outline, float area, float from, float to) {
+  if (HeldBelowLip(Turned(outline, from)) <= area) return from;
+  if (HeldBelowLip(Turned(outline, to)) >= area) return to;
+  for (int i = 0; i < 40 && std::fabs(to - from) > 1e-3f; ++i) {
+    const float mid = (from + to) / 2;
+    (HeldBelowLip(Turned(outline, mid)) > area ? from : to) = mid;
+  }
+  return to;
+}
+
 }  // namespace liquid

@@ -16,8 +16,10 @@ namespace e2e {
 namespace {
 
 constexpr Slots E{-1, -1, -1, -1};
-// How far the drawing may stray from the model, and how much one stream may hold.
-constexpr float kDrawnTolerance = 0.08f, kMostInOneStream = 0.35f;
+// How far the drawing may stray from the model, and how much one stream may hold: a stream's
+// steady worth, or a full glass's spill over its lip at the second tilt (0.41 units of the
+// classic tube) on its way down.
+constexpr float kDrawnTolerance = 0.08f, kMostInOneStream = 0.5f;
 
 // The units a bottle is drawn holding: its bands' areas over one unit's.
 float DrawnUnits(const Bottle& bottle) {

@@ -1,8 +1,10 @@
 // Pours in company, frame by frame through the driver's view of the liquid: on every frame of a
 // pour no two glasses overlap by more than 1 % of a glass (so none passes through another), the
-// stream falls inside its target's mouth, and the liquid stays inside its glass. Single pours of
-// every kind, pours between the rows of a three-row board, two and three pours at once into
-// neighbours, and a pour whose board moves under it (the extra bottle bought mid-flight).
+// stream falls inside its target's mouth, the liquid stays inside its glass, none stands above a
+// glass's lip unless a stream runs from it, and the board draws all its units but what is in the
+// air (exactly all once the pours end). Single pours of every kind, pours between the rows of a
+// three-row board, two and three pours at once into neighbours, and a pour whose board moves
+// under it (the extra bottle bought mid-flight).
 #include <cmath>
 #include <functional>
 #include <string>
@@ -53,9 +55,11 @@ class PourAirTest : public GameTest {
   };
 
   // Every shown glass this frame, checked against the others; each pouring source's stream
-  // against its target's mouth; every band inside its glass.
+  // against its target's mouth; every band inside its glass and, with no stream from it, below
+  // its lip; the units drawn and in the air against those laid out.
   void CheckFrame(const std::vector<Pour>& pours, const std::string& where) {
     std::vector<int> shown;
+    float drawn = 0;
     std::vector<Json> liquid(Play()->Bottles.size());
     for (std::size_t i = 0; i < Play()->Bottles.size(); ++i)
       if (B(static_cast<int>(i))->gameObject()->activeInHierarchy()) {
@@ -70,11 +74,23 @@ class PourAirTest : public GameTest {
         EXPECT_LE(overlap, 0.01f * std::min(liquid::Area(ga), liquid::Area(gb)))
             << where << ": glasses " << shown[a] << " and " << shown[b] << " overlap";
       }
-      for (const Json& band : liquid[static_cast<std::size_t>(shown[a])]["bands"])
-        for (engine::Vector2 p : PolygonOf(band["poly"]))
+      const Json& json = liquid[static_cast<std::size_t>(shown[a])];
+      const float lip = json["lip"][1].get<float>();
+      float area = 0;
+      for (const Json& band : json["bands"]) {
+        const Polygon poly = PolygonOf(band["poly"]);
+        area += liquid::Area(poly);
+        for (engine::Vector2 p : poly) {
           EXPECT_TRUE(liquid::Contains(ga, p) || liquid::DistanceToEdges(ga, p) < 0.5f)
               << where << ": liquid outside glass " << shown[a];
+          if (json["stream"].is_null())
+            EXPECT_LE(p.y, lip + 0.5f) << where << ": liquid above the lip of " << shown[a] << " with no stream";
+        }
+      }
+      drawn += area / json["unitArea"].get<float>();
     }
+    EXPECT_NEAR(drawn + Play()->Board().flows().InAir(), units, 0.08f)
+        << where << ": the board draws other than its units less what is in the air";
     for (const Pour& p : pours) {
       const Json& stream = liquid[static_cast<std::size_t>(p.from)]["stream"];
       if (stream.is_null()) continue;
@@ -94,12 +110,23 @@ class PourAirTest : public GameTest {
     }
   }
   bool splashed = false;
+  // The units on the board, which pours move and never make or lose.
+  float units = 0;
+
+  // The units of the shown bottles, as the record holds them.
+  float RecordedUnits() {
+    float all = 0;
+    for (const Slots& bottle : Play()->Board().ShownSlots())
+      for (int id : bottle) all += id >= 0 ? 1.0f : 0.0f;
+    return all;
+  }
 
   // Taps each pour (`gap` frames apart) and checks every frame until all have ended.
   void PlayPours(const std::vector<Pour>& pours, const std::string& name, int gap = 2,
                  const std::function<void(int)>& atFrame = {}) {
     int frame = 0;
     splashed = false;
+    units = RecordedUnits();
     for (const Pour& p : pours) {
       Do("bottle " + std::to_string(p.from));
       Do("bottle " + std::to_string(p.to));
@@ -116,6 +143,10 @@ class PourAirTest : public GameTest {
       if (HasFailure()) return;
     }
     EXPECT_FALSE(Play()->HasRunningPours()) << name << ": the pours never ended";
+    // Once the pours end every glass draws what it holds.
+    for (int i : Play()->Board().ShownIndexes())
+      EXPECT_NEAR(Play()->Board().DrawnVolume(i), static_cast<float>(Play()->Board().At(i).Size()), 1e-4f)
+          << name << ": bottle " << i;
     EXPECT_TRUE(splashed) << name << ": no ripple where the stream landed";
     for (const Pour& p : pours) EXPECT_FALSE(B(p.from)->StreamEnds->Head->gameObject()->activeSelf()) << name;
   }

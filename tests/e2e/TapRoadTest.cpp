@@ -1,5 +1,8 @@
 // The road of a tap: lifting, putting down, switching, pouring (also into a bottle still receiving),
 // undo, the extra bottle, and the pour's timeline as the player sees it.
+#include <cmath>
+#include <string>
+
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -121,30 +124,39 @@ TEST_F(TapRoadTest, ExtraBottleOnFiveSevenAndTenBottleBoards) {
   }
 }
 
-// 0.85 + 0.5 × n seconds from the tap to the source back in its row, and the stream's length.
+// 0.85 + 0.5 × n seconds from the tap to the source back in its row, and the stream at its
+// longest reaching from the lip down to the target's liquid.
 TEST_F(TapRoadTest, PourTimingsAndStreamLengths) {
   struct Case {
     Slots source, target;
     double seconds;
-    float stream;
   };
   const Case cases[] = {
-      {{0, 6, -1, -1}, {6, -1, -1, -1}, 1.35, 452 - 78 + 24},
-      {{0, 1, 5, 5}, {5, -1, -1, -1}, 1.85, 434},
-      {{2, 2, 2, -1}, E, 2.35, 411},
+      {{0, 6, -1, -1}, {6, -1, -1, -1}, 1.35},
+      {{0, 1, 5, 5}, {5, -1, -1, -1}, 1.85},
+      {{2, 2, 2, -1}, E, 2.35},
   };
   for (const Case& c : cases) {
     Board({c.source, c.target}, 2);
     Do("bottle 0");
     Do("bottle 1");
-    float longest = 0;
+    const std::string name = std::to_string(c.seconds);
+    float longest = 0, reach = 0;
     double start = Do("step 0")["time"];
     while (Play()->HasRunningPours()) {
       Step();
-      longest = std::max(longest, B(0)->WaterLine->rectTransform()->sizeDelta().y);
+      const LiquidShape& source = B(0)->Liquid();
+      if (!source.streaming || source.streamTop - source.streamBottom <= longest) continue;
+      longest = source.streamTop - source.streamBottom;
+      const LiquidShape& target = B(1)->Liquid();
+      float surface = target.levels[0];
+      for (int i = 0; i < Bottle::SLOTS; ++i)
+        if (target.Holds(i)) surface = target.levels[static_cast<std::size_t>(i + 1)];
+      reach = std::fabs(source.streamTop - source.lip.y) + std::fabs(source.streamBottom - surface);
     }
-    EXPECT_NEAR(Do("step 0")["time"].get<double>() - start, c.seconds, 1.5 / 60);
-    EXPECT_FLOAT_EQ(longest, c.stream);
+    EXPECT_NEAR(Do("step 0")["time"].get<double>() - start, c.seconds, 1.5 / 60) << name;
+    EXPECT_GT(longest, 0) << name;
+    EXPECT_LT(reach, 0.01f * longest) << name << ": the longest stream does not run from the lip to the liquid";
   }
 }
 

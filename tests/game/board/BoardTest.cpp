@@ -237,4 +237,19 @@ TEST(BoardTest, DrawnVolumesFollowEveryFlowOnItsOwn) {
   EXPECT_EQ(model.StartPour(1, 2, 1), board::Flows::NONE) << "a full target takes nothing";
 }
 
+// A source tipped past what it holds below its lip spills the rest into its pour's stream, never
+// more than the pour carries; the board's units stay where they were counted.
+TEST(BoardTest, OverflowRunsIntoThePoursOfTheTippedBottle) {
+  Board model = Laid({{5, 5, 5, 5}, E, {6, -1, -1, -1}});
+  const int pour = model.StartPour(0, 1, 2);
+  EXPECT_FLOAT_EQ(model.Overflow(0, 4.5f), 4) << "room below the lip: nothing spills";
+  EXPECT_FLOAT_EQ(model.Overflow(0, 3.6f), 3.6f);
+  EXPECT_NEAR(model.flows().Find(pour)->left, 0.4f, 1e-6f);
+  EXPECT_NEAR(model.DrawnVolume(0) + model.DrawnVolume(1) + model.flows().InAir(), 4, 1e-6f);
+  EXPECT_FLOAT_EQ(model.Overflow(0, 3.9f), 3.6f) << "what has left does not come back";
+  EXPECT_FLOAT_EQ(model.Overflow(0, 0.5f), 2) << "no more than the two units poured";
+  EXPECT_FLOAT_EQ(model.Overflow(2, 0), 1) << "a bottle with no pour out keeps its liquid";
+  EXPECT_FLOAT_EQ(model.Overflow(9, 0), 0);
+}
+
 }  // namespace

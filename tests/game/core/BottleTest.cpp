@@ -243,7 +243,8 @@ TEST_F(BottleTest, PaletteMatchesItsTexts) {
 namespace {
 
 // A target left of its row's centre (or at it) is poured into from its right with positive tilts;
-// one right of the centre from its left, mirrored.
+// one right of the centre from its left, mirrored. The third tilt ends where what stays fills the
+// glass to its lip.
 TEST_F(BottleTest, TiltSideAndAnglesFollowTheTarget) {
   struct Case {
     float targetX;
@@ -258,8 +259,11 @@ TEST_F(BottleTest, TiltSideAndAnglesFollowTheTarget) {
     EXPECT_NEAR(source->RectContent->worldRotationZ(), 20 * c.side, 0.5f) << c.targetX;
     Run(Bottle::TIME_MOVE * 0.5f);
     EXPECT_NEAR(source->RectContent->worldRotationZ(), c.side * (90 - 10 * 3), 1.5f) << c.targetX;
-    Run(timePour * 0.5f);
-    EXPECT_NEAR(source->RectContent->worldRotationZ(), c.side * (99 - 10 * (3 - 2)), 0.5f) << c.targetX;
+    // The liquid tips the glass on until the unit that stays stands at its lip.
+    Run(timePour);
+    EXPECT_GT(source->RectContent->worldRotationZ() * c.side, 90 - 10 * 3) << c.targetX;
+    const LiquidShape& liquid = source->Liquid();
+    EXPECT_NEAR(liquid::HeldBelowLip(liquid.glass) / liquid.unitArea, 1, 0.02f) << c.targetX;
     EXPECT_EQ(target->PourTranform->localPosition().x > 0, c.side > 0) << c.targetX;
     Run(2);
     engine::Object::Destroy(source->gameObject());

@@ -36,6 +36,24 @@ TEST(LiquidGeometry, AreaBelowALevelAndItsInverse) {
   EXPECT_FLOAT_EQ(liquid::LevelHolding(box, 500), liquid::Highest(box));
 }
 
+// A 10 × 20 glass open at the top (its outline closes across the mouth), tipped: below a tilt of
+// atan(2) it holds 200 − 50 tan θ below its lip, and the tilt that holds an area is found again.
+TEST(LiquidGeometry, ATippedGlassHoldsWhatIsBelowItsLip) {
+  const Polygon glass{{10, 20}, {10, 0}, {0, 0}, {0, 20}};
+  EXPECT_FLOAT_EQ(liquid::Lip(glass).x, 10) << "a level mouth pours from its right end";
+  EXPECT_FLOAT_EQ(liquid::HeldBelowLip(glass), 200);
+  for (float degrees : {-50.0f, -30.0f, 10.0f, 30.0f, 60.0f}) {
+    const float held = 200 - 50 * std::tan(std::fabs(degrees) * 3.14159265f / 180);
+    const Polygon tipped = liquid::Turned(glass, degrees);
+    EXPECT_NEAR(liquid::Lip(tipped).y, liquid::Lowest(liquid::Polygon{tipped.front(), tipped.back()}), 1e-4f);
+    EXPECT_NEAR(liquid::HeldBelowLip(tipped), held, 0.05f) << degrees;
+    const float to = degrees > 0 ? 90.0f : -90.0f;
+    EXPECT_NEAR(liquid::TiltHolding(glass, held, 0, to), degrees, 0.01f) << degrees;
+  }
+  EXPECT_FLOAT_EQ(liquid::TiltHolding(glass, 250, 5, 90), 5) << "already holds less: no further";
+  EXPECT_FLOAT_EQ(liquid::TiltHolding(glass, 10, 5, 40), 40) << "still holds more at the furthest tilt";
+}
+
 TEST(LiquidGeometry, CrossingAndContainment) {
   const Polygon square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
   float left = 0, right = 0;
