@@ -1,6 +1,7 @@
 // The board is laid out for the screen it has: on a tablet either way up, a landscape monitor and
 // a tall phone, fourteen bottles span at least 45 % of the screen's width and height, stay clear
 // of each other and of the controls, and the header's buttons stand near the screen's corners.
+#include "engine/core/Screen.h"
 #include "game/app/PhoneSimulation.h"
 #include "tests/e2e/GameFixture.h"
 
@@ -31,6 +32,9 @@ TEST_F(ScreenFitTest, FourteenBottlesUseEveryScreenShape) {
   };
   for (Screen screen : {Screen{1536, 2048}, Screen{2048, 1536}, Screen{1920, 1080}, Screen{1080, 2340}}) {
     Start(nullptr, PhoneOf(screen.w, screen.h));
+    // The boot sets the screen: a run that lost its size would measure the reference phone.
+    ASSERT_EQ(engine::Screen::width(), screen.w);
+    ASSERT_EQ(engine::Screen::height(), screen.h);
     StartToBoard();
     Board(std::vector<Slots>(14, Slots{1, 2, 3, 4}), 4);
     Step(2);
@@ -62,6 +66,7 @@ TEST_F(ScreenFitTest, FourteenBottlesUseEveryScreenShape) {
 // Level 1's two bottles sit in the middle of the room between the header and the buttons.
 TEST_F(ScreenFitTest, ASmallBoardSitsMidwayBetweenHeaderAndButtons) {
   Start(nullptr, PhoneOf(1080, 2340));
+  ASSERT_EQ(engine::Screen::height(), 2340);
   StartToBoard();
   Board({Slots{1, -1, -1, -1}, Slots{1, 1, 1, -1}}, 1);
   Step(2);
