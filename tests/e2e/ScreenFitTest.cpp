@@ -132,19 +132,27 @@ TEST_F(ScreenFitTest, PoursStayClearOfTheHeaderAndTheButtons) {
   }
 }
 
-// Level 1's two bottles sit in the middle of the room between the header and the buttons.
+// Level 1's two bottles sit in the middle of the room between the header and the buttons, on
+// every screen shape.
 TEST_F(ScreenFitTest, ASmallBoardSitsMidwayBetweenHeaderAndButtons) {
-  Start(nullptr, PhoneOf(1080, 2340));
-  ASSERT_EQ(engine::Screen::height(), 2340);
-  StartToBoard();
-  Board({Slots{1, -1, -1, -1}, Slots{1, 1, 1, -1}}, 1);
-  Step(2);
-  const Box bottle = RectOf(Do("tree Bottles0")["nodes"][0]);
-  const Box header = RectOf(Do("tree ButtonMenu")["nodes"][0]), button = RectOf(Do("tree ButtonUndo")["nodes"][0]);
-  const double above = header.y - (bottle.y + bottle.h), below = bottle.y - (button.y + button.h);
-  EXPECT_GT(above, 0);
-  EXPECT_GT(below, 0);
-  EXPECT_LT(std::abs(above - below), 0.25 * (above + below)) << "above " << above << " below " << below;
+  struct Screen {
+    int w, h;
+  };
+  for (Screen screen :
+       {Screen{1080, 1920}, Screen{1080, 2340}, Screen{1536, 2048}, Screen{2048, 1536}, Screen{1920, 1080}}) {
+    Start(nullptr, PhoneOf(screen.w, screen.h));
+    ASSERT_EQ(engine::Screen::height(), screen.h);
+    StartToBoard();
+    Board({Slots{1, -1, -1, -1}, Slots{1, 1, 1, -1}}, 1);
+    Step(2);
+    const std::string at = std::to_string(screen.w) + "x" + std::to_string(screen.h);
+    const Box bottle = RectOf(Do("tree Bottles0")["nodes"][0]);
+    const Box header = RectOf(Do("tree ButtonMenu")["nodes"][0]), button = RectOf(Do("tree ButtonUndo")["nodes"][0]);
+    const double above = header.y - (bottle.y + bottle.h), below = bottle.y - (button.y + button.h);
+    EXPECT_GT(above, 0) << at;
+    EXPECT_GT(below, 0) << at;
+    EXPECT_LT(std::abs(above - below), 0.25 * (above + below)) << at << ": above " << above << " below " << below;
+  }
 }
 
 }  // namespace
