@@ -157,6 +157,7 @@ int RunDriver(const Options& opt, Window* window) {
   engine::Driver& driver = *made;
 #ifdef TINDALO_WINDOW
   engine::GameWindow::AddScreenshotCommand(driver, window);
+  engine::GameWindow::AddWindowCommand(driver, window);
 #else
   driver.AddCommand("screenshot", 1, 2, "screenshot FILE [window]", [](const engine::Driver::Args&) {
     return engine::DriverReply::Error("screenshot needs the window and renderer: this build has none");

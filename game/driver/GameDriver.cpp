@@ -140,11 +140,14 @@ engine::Json MusicJson() {
   return {{"playing", player->started()}, {"volume", player->volume()}};
 }
 
-// The pour's loop: whether it sounds (as asked, also without a device) and at what pitch.
+// The pour's loop as its channel plays it: whether the loop is asked to sound (also without a
+// device) and the playback rate the channel was given.
 engine::Json PourSoundJson() {
   auto* sound = engine::FindObjectOfType<PourSound>();
   if (!sound) return nullptr;
-  return {{"playing", sound->playing()}, {"pitch", sound->pitch()}};
+  const engine::AudioPlayer* player = sound->gameObject()->GetComponent<engine::AudioPlayer>();
+  if (!player) return {{"playing", false}, {"pitch", sound->pitch()}};
+  return {{"playing", sound->playing() && player->started()}, {"pitch", player->pitch()}};
 }
 
 engine::Json PourJson(const std::optional<AidPour>& pour) {

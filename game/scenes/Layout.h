@@ -25,15 +25,17 @@ inline constexpr float kSurfaceHeight = 44;
 
 // The board: up to three rows, authored as rows of five, laid out between the header (kBoardTop)
 // and the buttons (kBoardBottom) for the screen it has. Between rows and above the top one lies
-// the air a pouring glass hovers in, clear of the glasses around it.
+// the air a pouring glass hovers in, clear of the glasses around it: the least tilted pour (a
+// glass of four at 50 degrees) stands about 305 units tall over its target's mouth.
 inline constexpr float kBoardScale = 0.9f;
 inline constexpr float kBoardTop = 270, kBoardBottom = 360;
-inline constexpr float kRowHeight = kBottleHeight + 5, kRowSpacing = 340, kBoardHeadroom = 370;
+inline constexpr float kRowHeight = kBottleHeight + 5, kRowSpacing = 300, kBoardHeadroom = 300;
 inline constexpr float kColumnSpacing = 30, kMaxColumnSpacing = 120;
 inline constexpr int kRows = 3, kSlotsPerRow = 5, kMaxSlotsPerRow = 8;
 // The board grows to fit fewer bottles, up to this scale, keeping this margin at each side (and a
-// lane wide enough for a glass going between rows, on boards of several rows).
-inline constexpr float kBoardMaxScale = 1.45f, kBoardMargin = 50, kBoardSideLane = 230;
+// lane wide enough for a glass going between rows, on boards of several rows: a tilted glass is
+// up to about 320 units wide and flies a little clear of the board, so it stays on screen).
+inline constexpr float kBoardMaxScale = 1.45f, kBoardMargin = 50, kBoardSideLane = 345;
 
 // The heads-up controls.
 inline constexpr float kTopButtonSize = 150, kTopButtonInset = 110, kTopButtonY = -130;

@@ -15,6 +15,9 @@ class GameWindow {
   // `screenshot FILE [window]`: draws the current frame into FILE as PNG: the game's view, or
   // with `window` the whole window around it. Without a window (headless) it answers an error.
   static void AddScreenshotCommand(Driver& driver, GlfwPlatform* window);
+  // `window WxH`: the window resized to W x H screen coordinates, as a player drags its corner;
+  // the next frame lays the game out for that shape. Without a window it answers an error.
+  static void AddWindowCommand(Driver& driver, GlfwPlatform* window);
 };
 
 }  // namespace engine

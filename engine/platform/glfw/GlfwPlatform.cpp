@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
@@ -415,6 +416,33 @@ bool GlfwPlatform::Screenshot(const std::string& file, std::string& error, bool 
     return false;
   }
   return Capture(wholeWindow).WritePng(file, error);
+}
+
+bool GlfwPlatform::Resize(int width, int height, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  (void)width, (void)height;
+  error = "the page sets the size of the game's canvas";
+  return false;
+#else
+  if (!window_) {
+    error = "no window";
+    return false;
+  }
+  glfwRestoreWindow(window_);
+  glfwSetWindowSize(window_, width, height);
+  const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  int w = 0, h = 0;
+  for (;;) {
+    glfwPollEvents();
+    glfwGetWindowSize(window_, &w, &h);
+    if ((w == width && h == height) || std::chrono::steady_clock::now() >= due) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  screenChanged_ = true;
+  if (w == width && h == height) return true;
+  error = "the display gave the window " + std::to_string(w) + "x" + std::to_string(h);
+  return false;
+#endif
 }
 
 bool GlfwPlatform::RunOneLoopStep() {

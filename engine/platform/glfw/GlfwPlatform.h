@@ -73,6 +73,10 @@ class GlfwPlatform {
   // game's view, or of the whole window with what surrounds the view.
   Bitmap Capture(bool wholeWindow = false);
   bool Screenshot(const std::string& file, std::string& error, bool wholeWindow = false);
+  // Asks the display server for a window of `width` x `height` screen coordinates (restoring a
+  // maximised one first) and waits up to two seconds for it to answer; the next frame lays the
+  // game out for the new shape. False, with why, when the window did not take that size.
+  bool Resize(int width, int height, std::string& error);
   // Runs frames at the target rate until the window closes or the application quits; then
   // delivers quit. On the web the browser's animation frame drives it instead.
   void Run();
