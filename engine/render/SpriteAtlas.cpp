@@ -304,6 +304,11 @@ bool SpriteAtlas::Repack(int width, int height) {
   std::vector<Entry*> rest;
   for (auto& [sprite, entry] : entries_)
     if (entry.w > 0) rest.push_back(&entry);
+  // In a fixed order (the map's follows heap addresses), so that a sprite's place, and the
+  // rounding of its uv, is the same in every run.
+  std::sort(rest.begin(), rest.end(), [](const Entry* a, const Entry* b) {
+    return std::tie(a->sprite->name, a->y, a->x) < std::tie(b->sprite->name, b->y, b->x);
+  });
   std::vector<std::pair<int, int>> oldPlaces;
   oldPlaces.reserve(patches.size() + rest.size());
   for (Entry* e : patches) oldPlaces.emplace_back(e->x, e->y);

@@ -35,11 +35,33 @@ int FewestClosePairs(int count) {
   return std::max(0, count - (PlayController::COLOR_COUNT - pairs));
 }
 
+double LabDistance(const engine::Color& c, const engine::Color& d) {
+  const Lab x = ToLab(c), y = ToLab(d);
+  return std::sqrt((x.l - y.l) * (x.l - y.l) + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b));
+}
+
+using DistanceTable = std::array<std::array<double, PlayController::COLOR_COUNT>, PlayController::COLOR_COUNT>;
+
+// The palette's pairwise distances, worked out once: drawing a deal asks for hundreds of them.
+const DistanceTable& PaletteDistances() {
+  static const DistanceTable table = [] {
+    DistanceTable distances{};
+    for (int a = 0; a < PlayController::COLOR_COUNT; ++a)
+      for (int b = 0; b < PlayController::COLOR_COUNT; ++b)
+        distances[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
+            LabDistance(PlayController::ColorOf(a), PlayController::ColorOf(b));
+    return distances;
+  }();
+  return table;
+}
+
+bool InPalette(int id) { return id >= 0 && id < PlayController::COLOR_COUNT; }
+
 }  // namespace
 
 double PaletteChoice::Distance(int a, int b) {
-  const Lab x = ToLab(PlayController::ColorOf(a)), y = ToLab(PlayController::ColorOf(b));
-  return std::sqrt((x.l - y.l) * (x.l - y.l) + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b));
+  if (InPalette(a) && InPalette(b)) return PaletteDistances()[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
+  return LabDistance(PlayController::ColorOf(a), PlayController::ColorOf(b));
 }
 
 int PaletteChoice::ClosePairs(const std::vector<int>& colours) {

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -103,6 +106,32 @@ TEST_F(Atlas, GrowsForLateSpritesWithoutLosingEarlierOnes) {
   EXPECT_EQ(Texel(atlas, f, 0.5f, 0.5f)[1], 255);
   EXPECT_EQ(Texel(atlas, f, 0.5f, 0.5f)[0], 0);
   EXPECT_EQ(Texel(atlas, SpriteRegistry::Find("late11"), 0.1f, 0.9f)[0], 255);
+}
+
+// Where sprites land after the texture grows depends on their names only, not on where in memory
+// their Sprite objects live: the same sprites at other addresses get the same uv.
+TEST_F(Atlas, GrowingPlacesSpritesByNameWhereverTheyLiveInMemory) {
+  auto packed = [](unsigned layout) {  // the sprites scattered over memory as `layout` shuffles them
+    SpriteAtlas atlas;
+    std::vector<Sprite> memory(240);
+    std::vector<std::size_t> places(memory.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::shuffle(places.begin(), places.end(), std::mt19937(layout));
+    std::vector<Sprite*> byName(24);
+    for (int i = 0; i < 24; ++i) {
+      Sprite& s = *(byName[static_cast<std::size_t>(i)] = &memory[places[static_cast<std::size_t>(i)]]);
+      s.name = "s" + std::to_string(i);
+      s.width = s.height = 60 + (i % 2) * 40;  // many of one size: the packer keeps their order
+      atlas.SetImage(s.name, Bitmap(s.width, s.height, 0x808080FF));
+    }
+    for (Sprite* s : byName) atlas.Ensure(s);  // one at a time: the texture grows several times
+    std::vector<std::vector<float>> uvs;
+    for (const Sprite* s : byName) uvs.emplace_back(s->uv, s->uv + 4);
+    return std::make_pair(atlas.width() * atlas.height(), uvs);
+  };
+  auto [area, uvs] = packed(1);
+  EXPECT_GT(area, 256 * 256);
+  for (unsigned layout = 2; layout <= 6; ++layout) EXPECT_EQ(packed(layout).second, uvs) << "layout " << layout;
 }
 
 // A picture that arrives after its sprite was first drawn (the browser fetches some late): the
