@@ -23,7 +23,7 @@ namespace {
 constexpr float kPanelWidth = 900, kPanelHeight = 1260, kPanelY = -60;
 // The score under the title: three stars, the pours line and what three stars need; the large
 // figure (a daily streak, a replayed chapter's stars) where the gift stands after a level.
-constexpr float kStarsY = 372, kStarSize = 150, kStarStep = 170, kPoursY = 272, kThreeStarsY = 212;
+constexpr float kStarsY = 380, kStarSize = 150, kStarStep = 170, kPoursY = 272, kThreeStarsY = 212;
 constexpr float kFigureY = 40, kFigureCaptionY = -75, kStreakY = -160;
 constexpr int kFigureFont = 170;
 constexpr engine::Color kFigureInk{0.98f, 0.56f, 0.16f, 1};
@@ -98,7 +98,7 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
 
   SceneNode coin = panel.Child("TextCoin").Pos(90, -120).Size(240, 110);
   popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
-  popup->ImageCoin = coin.Child("ImageCoin").Pos(-170, 0).Size(110, 110).Picture("Icon/coin");
+  popup->ImageCoin = coin.Child("ImageCoin").Pos(-180, 0).Size(110, 110).Picture("Icon/coin");
 
   // The coin balance at the top of the screen, under the level's number.
   SceneNode total = root.Child("CoinTotal").Anchor({0.5f, 1}).Pos(0, -265).Size(300, 110);
@@ -107,7 +107,10 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->TextCoinTotal = total.Child("TextCoinTotal").Pos(40, 0).Size(180, 90).Label("0", 60, kPanelInk);
 
   popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, kClaimY);
-  SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
+  SceneNode claim(popup->ButtonClaim->gameObject());
+  claim.Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
+  // The word keeps to the face right of the video mark.
+  SceneNode(claim.transform()->Find("Text")->gameObject()).Pos(46, 6).Size(260, 120);
   popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", kNextX, kNextY);
   Shine(SceneNode(popup->ButtonNext->gameObject()));
 
