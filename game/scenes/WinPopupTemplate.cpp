@@ -41,7 +41,7 @@ void ShareRow(const SceneNode& root, const SceneNode& panel) {
   share->ButtonShare = button.Tappable();
   button.Add<AdditionButton>();
   button.Child("Icon").Pos(-112, 4).Size(64, 64).Picture("Icon/share");
-  LocalizedText::Label(button.Child("Text").Pos(34, 6).Size(228, 110), "win.share", 46);
+  LocalizedText::AllowTwoLines(LocalizedText::Label(button.Child("Text").Pos(34, 6).Size(228, 110), "win.share", 46));
   SceneNode link = row.Child("ButtonLink").Pos(0, kCodeY).Size(kCodeSize.x, kCodeSize.y);
   link.Fill(engine::Color::clear(), true);
   share->ButtonLink = link.Tappable();
@@ -56,7 +56,7 @@ engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const c
   node.Sliced(sprite);
   auto* button = node.Tappable();
   node.Add<AdditionButton>();
-  LocalizedText::Label(node.Child("Text").Pos(0, 6).Size(340, 120), caption, 64);
+  LocalizedText::AllowTwoLines(LocalizedText::Label(node.Child("Text").Pos(0, 6).Size(340, 120), caption, 64));
   return button;
 }
 

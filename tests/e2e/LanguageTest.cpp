@@ -296,6 +296,36 @@ void ExpectWordsBesideIcons(const std::string& screen,
   EXPECT_EQ(sizes.size(), 1u) << screen << ": sibling words at " << sizes.size() << " sizes";
 }
 
+// A label allowed two lines breaks where its lines come out most even, and only when that keeps it
+// clearly larger than one line would; a single word, or a text that fits, stays on one line.
+TEST(TwoLineLabels, BreakEvenlyAndOnlyWhereItKeepsTheTextLarger) {
+  engine::Resources::SetRoot(TINDALO_ASSET_DIR);
+  EXPECT_EQ(LocalizedText::SplitInTwo("UN DEUX TROIS QUATRE", 50), "UN DEUX\nTROIS QUATRE");
+  EXPECT_EQ(LocalizedText::SplitInTwo("WORD", 50), "WORD");
+  const std::string split = LocalizedText::SplitInTwo("もう一度遊ぶ", 50);
+  ASSERT_NE(split.find('\n'), std::string::npos);
+  EXPECT_NE(split.substr(split.find('\n') + 1).rfind("ー", 0), 0u) << "a prolonged sound never starts a line";
+  struct Case {
+    const char* text;
+    float width;
+    bool twoLines;
+    bool fullSize;
+  };
+  const float wide = engine::ui::Text::PreferredWidth("UN DEUX TROIS QUATRE", 50);
+  for (Case c :
+       {Case{"UN DEUX TROIS QUATRE", wide * 0.7f, true, true}, Case{"UN DEUX TROIS QUATRE", wide + 1, false, true},
+        Case{"CONFIDENTIALITÉ", engine::ui::Text::PreferredWidth("CONFIDENTIALITÉ", 50) * 0.6f, false, false},
+        Case{"UN DEUX TROIS QUATRE", wide * 0.95f, false, false}}) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+    engine::ui::Text label;
+    LocalizedText::Fit(&label, c.text, 50, {c.width, 140}, false, 2);
+    EXPECT_EQ(label.text().find('\n') != std::string::npos, c.twoLines) << label.text();
+    EXPECT_EQ(label.fontSize() == 50, c.fullSize) << label.fontSize();
+    EXPECT_LE(label.preferredWidth(), c.width);
+    EXPECT_LE(label.preferredHeight(), 140);
+  }
+}
+
 class LanguageLayoutTest : public ProductTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
