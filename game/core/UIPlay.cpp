@@ -1,5 +1,9 @@
 #include "game/core/UIPlay.h"
 
+#include "game/core/PlayProgress.h"
+#include "game/ui/BoardNotice.h"
+#include "game/ui/SaveNotice.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -39,6 +43,13 @@ void UIPlay::Start() {
 void UIPlay::Update() {
   if (ImageWarning && ImageWarning->gameObject()->activeSelf() != AdReminder::WarningAds)
     ImageWarning->gameObject()->SetActive(AdReminder::WarningAds);
+  // The tip gives way to a notice over its place: a board code's problem, progress not kept.
+  if (TextTut) {
+    const bool covered = SaveNotice::OnScreen() ||
+                         (PlayController && PlayController->PlayProgress && PlayController->PlayProgress->BoardNotice &&
+                          PlayController->PlayProgress->BoardNotice->Shown());
+    if (TextTut->enabled() == covered) TextTut->SetEnabled(!covered);
+  }
 }
 
 void UIPlay::ShowUndoCount() {

@@ -22,8 +22,8 @@ std::vector<Credit> Credits::Load() {
     if (!entry.is_object() || !entry.value("builds", nlohmann::json::array()).is_array()) continue;
     const auto& builds = entry["builds"];
     if (std::find(builds.begin(), builds.end(), engine::SystemTraits::BuildName()) == builds.end()) continue;
-    out.push_back(
-        {entry.value("name", ""), entry.value("role", ""), entry.value("licence", ""), entry.value("package", "")});
+    out.push_back({entry.value("name", ""), entry.value("role", ""), entry.value("licence", ""),
+                   entry.value("package", ""), entry.value("licenceKey", "")});
   }
   return out;
 }

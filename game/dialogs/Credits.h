@@ -8,6 +8,7 @@
 
 struct Credit {
   std::string name, role, licence, package;
+  std::string licenceKey;  // the language tables' key of the licence's name; empty: `licence` as it stands
 };
 
 class Credits {

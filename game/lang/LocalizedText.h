@@ -26,6 +26,9 @@ class LocalizedText : public engine::Behaviour {
   std::string Key;
   int BaseFontSize = 0;  // the size as authored; 0 takes the label's own at the first refresh
   bool Wrap = false;
+  // Without Wrap: at most this many lines (1 or 2). A two-line label is broken where its two
+  // lines come out most even, when that lets it stay clearly larger than on one line.
+  int MaxLines = 1;
   // Fills the places of the translated text ("{store}") before it is shown; none: as it stands.
   std::function<std::string(const std::string&)> Format;
   // Sibling labels (a dialog's row of buttons) drawn at one size: each is fitted to its own box,
@@ -45,12 +48,18 @@ class LocalizedText : public engine::Behaviour {
                    std::function<std::string(const std::string&)> format = nullptr);
   // The text broken into lines that fit `width` at `fontSize`.
   static std::string WrapLines(const std::string& text, float fontSize, float width);
+  // The text broken once, where its two lines at `fontSize` are most even; as it stands when it
+  // has nowhere to break.
+  static std::string SplitInTwo(const std::string& text, float fontSize);
   // Shows `text` on `label` at `fontSize`, or smaller until it fits `box` (wrapped to its width
-  // when `wrap`).
-  static void Fit(engine::ui::Text* label, const std::string& text, int fontSize, engine::Vector2 box, bool wrap);
+  // when `wrap`; else on up to `maxLines` lines, 1 or 2).
+  static void Fit(engine::ui::Text* label, const std::string& text, int fontSize, engine::Vector2 box, bool wrap,
+                  int maxLines = 1);
+  // Lets the label of `label` take two lines when that keeps it larger (a wide button, a ribbon).
+  static void AllowTwoLines(engine::ui::Text* label);
   // Re-reads the text and fits it to the rectangle now (with its size group, if any).
   void Refresh();
-  // Makes the one-line labels given one size group.
+  // Makes the labels given one size group.
   static void ShareSize(std::initializer_list<engine::ui::Text*> labels);
 
  private:

@@ -75,8 +75,8 @@ engine::ui::Button* WideButton(const SceneNode& panel, const std::string& name, 
   SceneNode face(button->gameObject());
   face.Child("Icon").Pos(BUTTON_ICON_X, 0).Size(BUTTON_ICON.x, BUTTON_ICON.y).Picture(icon);
   const float iconRight = WIDE_BUTTON.x / 2 + BUTTON_ICON_X + BUTTON_ICON.x / 2;
-  LocalizedText::Label(face.Child("Label").Stretch(iconRight + WIDE_LABEL_GAP, 0, WIDE_LABEL_GAP, 0), labelKey,
-                       menu::BUTTON_FONT);
+  LocalizedText::AllowTwoLines(LocalizedText::Label(
+      face.Child("Label").Stretch(iconRight + WIDE_LABEL_GAP, 0, WIDE_LABEL_GAP, 0), labelKey, menu::BUTTON_FONT));
   return button;
 }
 

@@ -87,7 +87,8 @@ engine::ui::Button* SlicedButton(const SceneNode& parent, const std::string& nam
   auto* button = node.Tappable();
   node.Add<AdditionButton>();
   if (!label.empty())
-    LocalizedText::Label(node.Child("Label").Stretch(LABEL_INSET, 0, LABEL_INSET, 0), label, BUTTON_FONT);
+    LocalizedText::AllowTwoLines(
+        LocalizedText::Label(node.Child("Label").Stretch(LABEL_INSET, 0, LABEL_INSET, 0), label, BUTTON_FONT));
   return button;
 }
 
@@ -105,7 +106,8 @@ SceneNode TitledPanel(const SceneNode& group, const std::string& title, Vector2 
   panel.Sliced("UI/panel", engine::Color::white(), true);
   SceneNode ribbon = panel.Child("Title").Anchor({0.5f, 1}).Pos(0, -RIBBON_OVERHANG).Size(RIBBON_SIZE.x, RIBBON_SIZE.y);
   ribbon.Sliced("UI/panel_header");
-  LocalizedText::Label(ribbon.Child("Label").Stretch(LABEL_INSET, 18, LABEL_INSET, 0), title, TITLE_FONT);
+  LocalizedText::AllowTwoLines(
+      LocalizedText::Label(ribbon.Child("Label").Stretch(LABEL_INSET, 18, LABEL_INSET, 0), title, TITLE_FONT));
   return panel;
 }
 

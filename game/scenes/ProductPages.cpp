@@ -6,6 +6,7 @@
 #include "game/dialogs/DialogCredits.h"
 #include "game/dialogs/DialogPrivacy.h"
 #include "game/dialogs/SettingSwitch.h"
+#include "game/lang/Language.h"
 #include "game/lang/LocalizedText.h"
 #include "game/scenes/MenuFrame.h"
 #include "game/state/AnalyticsSetting.h"
@@ -53,10 +54,16 @@ engine::ui::Button* CreditCell(const SceneNode& panel, int index, const Credit& 
   SceneNode name = row.Child("TextName").Stretch(CREDIT_TEXT_INSET, half - 6, CREDIT_TEXT_INSET, 8);
   auto* nameText = name.Label(credit.name, CREDIT_NAME_FONT, engine::Color::white(), engine::TextAlign::MiddleLeft);
   SceneNode licence = row.Child("TextLicence").Stretch(CREDIT_TEXT_INSET, 10, CREDIT_TEXT_INSET, half);
-  auto* licenceText =
-      licence.Label(credit.licence, CREDIT_LICENCE_FONT, CREDIT_LICENCE_INK, engine::TextAlign::MiddleLeft);
   LocalizedText::Fit(nameText, credit.name, CREDIT_NAME_FONT, name.rect()->size(), false);
-  LocalizedText::Fit(licenceText, credit.licence, CREDIT_LICENCE_FONT, licence.rect()->size(), false);
+  // The licence's name in the player's language where the tables have it, else as the list says.
+  if (!credit.licenceKey.empty() && !Language::TextIn(Language::ENGLISH, credit.licenceKey).empty()) {
+    LocalizedText::Label(licence, credit.licenceKey, CREDIT_LICENCE_FONT, CREDIT_LICENCE_INK,
+                         engine::TextAlign::MiddleLeft);
+  } else {
+    auto* licenceText =
+        licence.Label(credit.licence, CREDIT_LICENCE_FONT, CREDIT_LICENCE_INK, engine::TextAlign::MiddleLeft);
+    LocalizedText::Fit(licenceText, credit.licence, CREDIT_LICENCE_FONT, licence.rect()->size(), false);
+  }
   return button;
 }
 

@@ -76,7 +76,7 @@ constexpr int CAPTION_FONT = 40, VALUE_FONT = 58;
 constexpr Vector2 BUTTON_COIN{64, 64};
 constexpr Vector2 VIDEO_ICON{90, 90};
 constexpr Vector2 TIME_BADGE{210, 72};
-constexpr Vector2 SHINE{130, 130};
+constexpr Vector2 SHINE{110, 110}, SHINE_OUT{20, 25};
 constexpr int TIME_FONT = 40;
 
 // "prefix" + id + "suffix", put together without the temporary strings that upset GCC 12's
@@ -205,9 +205,10 @@ void BuildButtons(const SceneNode& group, DialogShop* shop) {
   shop->ButtonAds = menu::SlicedButton(bar, "ButtonAds", "UI/button_orange", {BIG_BUTTON_X, 0}, BIG_BUTTON);
   shop->ImageBkgAds = shop->ButtonAds->image();
   SceneNode ads(shop->ButtonAds->gameObject());
+  // The sparkle twinkles on the button's corner, above its words.
   shop->FlashEffect = ads.Child("FlashEffect")
                           .Anchor({1, 1})
-                          .Pos(-SHINE.x / 3, -SHINE.y / 3)
+                          .Pos(SHINE_OUT.x, SHINE_OUT.y)
                           .Size(SHINE.x, SHINE.y)
                           .Picture("Effect/sparkle");
   LocalizedText::Label(ads.Child("Caption").Pos(0, BUTTON_CAPTION_Y).Size(BIG_BUTTON.x - 20, 60), "shop.free",

@@ -23,7 +23,7 @@ namespace {
 constexpr float kPanelWidth = 900, kPanelHeight = 1260, kPanelY = -60;
 // The score under the title: three stars, the pours line and what three stars need; the large
 // figure (a daily streak, a replayed chapter's stars) where the gift stands after a level.
-constexpr float kStarsY = 372, kStarSize = 150, kStarStep = 170, kPoursY = 272, kThreeStarsY = 212;
+constexpr float kStarsY = 380, kStarSize = 150, kStarStep = 170, kPoursY = 272, kThreeStarsY = 212;
 constexpr float kFigureY = 40, kFigureCaptionY = -75, kStreakY = -160;
 constexpr int kFigureFont = 170;
 constexpr engine::Color kFigureInk{0.98f, 0.56f, 0.16f, 1};
@@ -41,7 +41,7 @@ void ShareRow(const SceneNode& root, const SceneNode& panel) {
   share->ButtonShare = button.Tappable();
   button.Add<AdditionButton>();
   button.Child("Icon").Pos(-112, 4).Size(64, 64).Picture("Icon/share");
-  LocalizedText::Label(button.Child("Text").Pos(34, 6).Size(228, 110), "win.share", 46);
+  LocalizedText::AllowTwoLines(LocalizedText::Label(button.Child("Text").Pos(34, 6).Size(228, 110), "win.share", 46));
   SceneNode link = row.Child("ButtonLink").Pos(0, kCodeY).Size(kCodeSize.x, kCodeSize.y);
   link.Fill(engine::Color::clear(), true);
   share->ButtonLink = link.Tappable();
@@ -56,7 +56,7 @@ engine::ui::Button* BigButton(const SceneNode& parent, const char* name, const c
   node.Sliced(sprite);
   auto* button = node.Tappable();
   node.Add<AdditionButton>();
-  LocalizedText::Label(node.Child("Text").Pos(0, 6).Size(340, 120), caption, 64);
+  LocalizedText::AllowTwoLines(LocalizedText::Label(node.Child("Text").Pos(0, 6).Size(340, 120), caption, 64));
   return button;
 }
 
@@ -98,7 +98,7 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
 
   SceneNode coin = panel.Child("TextCoin").Pos(90, -120).Size(240, 110);
   popup->TextCoin = coin.Label("+500", 86, kPanelInk, engine::TextAlign::MiddleLeft);
-  popup->ImageCoin = coin.Child("ImageCoin").Pos(-170, 0).Size(110, 110).Picture("Icon/coin");
+  popup->ImageCoin = coin.Child("ImageCoin").Pos(-180, 0).Size(110, 110).Picture("Icon/coin");
 
   // The coin balance at the top of the screen, under the level's number.
   SceneNode total = root.Child("CoinTotal").Anchor({0.5f, 1}).Pos(0, -265).Size(300, 110);
@@ -107,7 +107,10 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   popup->TextCoinTotal = total.Child("TextCoinTotal").Pos(40, 0).Size(180, 90).Label("0", 60, kPanelInk);
 
   popup->ButtonClaim = BigButton(panel, "ButtonClaim", "UI/button_orange", "win.claim", 0, kClaimY);
-  SceneNode(popup->ButtonClaim->gameObject()).Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
+  SceneNode claim(popup->ButtonClaim->gameObject());
+  claim.Child("AdMark").Pos(-140, 0).Size(84, 84).Picture("Icon/video");
+  // The word keeps to the face right of the video mark.
+  SceneNode(claim.transform()->Find("Text")->gameObject()).Pos(46, 6).Size(260, 120);
   popup->ButtonNext = BigButton(panel, "ButtonNext", "UI/button_green", "win.next", kNextX, kNextY);
   Shine(SceneNode(popup->ButtonNext->gameObject()));
 

@@ -16,8 +16,11 @@ void SaveNotice::Update() {
 }
 
 // Unscaled, so a paused or slowed game still shows and takes down the notice in time.
+bool SaveNotice::OnScreen() { return _onScreen && _onScreen->activeInHierarchy(); }
+
 engine::Routine SaveNotice::_Show() {
   Panel->SetActive(true);
+  _onScreen = engine::Ref<engine::GameObject>(Panel);
   engine::ui::Graphic* graphics[] = {Background, Message};
   for (engine::ui::Graphic* graphic : graphics) {
     if (!graphic) continue;

@@ -17,8 +17,11 @@ class SaveNotice : public BaseController {
 
   void Update() override;
   bool shown() const { return _shown; }
+  // Whether a notice is on the screen now (what lies under its strip gives way to it).
+  static bool OnScreen();
 
  private:
   engine::Routine _Show();
   bool _shown = false;
+  static inline engine::Ref<engine::GameObject> _onScreen;
 };

@@ -10,12 +10,18 @@
 #include "engine/core/World.h"
 #include "engine/platform/headless/Driver.h"
 #include "engine/render/Font.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutScreen.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+#include "game/aids/BoardAnalyst.h"
 #include "game/app/DataDirectory.h"
 #include "game/core/PlayProgress.h"
+#include "game/core/UIPlay.h"
 #include "game/lang/LocalizedText.h"
 #include "game/progress/CalendarDate.h"
 #include "game/state/Preference.h"
@@ -126,9 +132,121 @@ TEST(LanguageTables, EveryCharacterOfEveryTableIsDrawnAsItsOutlineSays) {
   }
 }
 
+// What is drawn on the screen now, in draw order: each text's ink and each picture's drawn
+// rectangle, in layout units, clipped by the masks around it.
+struct Drawn {
+  engine::GameObject* object = nullptr;
+  bool text = false;
+  engine::Rect box;  // a text's ink; a picture's drawn rectangle
+  float alpha = 1;
+  // A picture made for the face it is clipped to (a shine across a button): that face.
+  std::optional<engine::Rect> face;
+};
+
+engine::Rect Bounds(const engine::Affine& world, const engine::Rect& local) {
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (engine::Vector2 c : {engine::Vector2{local.x, local.y}, engine::Vector2{local.xMax(), local.y},
+                            engine::Vector2{local.x, local.yMax()}, engine::Vector2{local.xMax(), local.yMax()}}) {
+    const engine::Vector2 p = engine::ui::LayoutScreen::WorldToLayout(world.Apply(engine::Vector3(c)));
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// `inner` inside `outer`, with a unit's slack for rounding.
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.xMax() <= outer.xMax() + 1 &&
+         inner.yMax() <= outer.yMax() + 1;
+}
+
+// Two boxes sharing more than a sliver (two units either way: antialiased edges may touch).
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  const engine::Rect i = Intersect(a, b);
+  return i.width > 2 && i.height > 2;
+}
+
+class DrawnCollector final : public engine::ui::UiTreeVisitor {
+ public:
+  std::vector<Drawn> items;
+  void OnGraphic(engine::ui::Graphic* graphic, const engine::Affine& world, const engine::Rect& rect,
+                 bool drawn) override {
+    if (!drawn || graphic->alpha() < 0.05f) return;
+    Drawn item{graphic->gameObject(), false, {}, graphic->alpha(), std::nullopt};
+    if (auto* text = dynamic_cast<engine::ui::Text*>(graphic)) {
+      const engine::Rect ink = text->InkIn(rect);
+      if (ink.width <= 0) return;
+      item.text = true;
+      item.box = Bounds(world, ink);
+    } else if (auto* image = dynamic_cast<engine::ui::Image*>(graphic)) {
+      item.box = Bounds(world, image->DrawnRect(rect));
+    } else {
+      item.box = Bounds(world, rect);
+    }
+    if (!_clips.empty()) {
+      if (graphic->transform()->parent() == _faces.back()->transform()) item.face = _clips.back();
+      const engine::Rect clipped = Intersect(item.box, _clips.back());
+      if (clipped.width <= 0 || clipped.height <= 0) return;  // scrolled out of its view
+      if (!item.text) item.box = clipped;
+    }
+    items.push_back(item);
+  }
+  void OnMaskBegin(engine::ui::Mask* mask, const engine::Affine& world, const engine::Rect& rect) override {
+    engine::Rect clip = Bounds(world, rect);
+    if (!_clips.empty()) clip = Intersect(clip, _clips.back());
+    _clips.push_back(clip);
+    _faces.push_back(mask->gameObject());
+  }
+  void OnMaskEnd(engine::ui::Mask*) override {
+    _clips.pop_back();
+    _faces.pop_back();
+  }
+
+ private:
+  std::vector<engine::Rect> _clips;
+  std::vector<engine::GameObject*> _faces;
+};
+
+std::string Describe(const Drawn& d) {
+  std::string out = d.object->path();
+  if (d.text) out += " '" + d.object->GetComponent<engine::ui::Text>()->text() + "'";
+  return out;
+}
+
+// No two texts drawn over each other, nor a text and a picture, on the screen now. A text laid
+// wholly on a picture drawn before it (a button's face, a badge, a panel) is on its backing, and a
+// picture clipped to a face (a shine across a button) counts as that face; where a layer drawn between two things (a
+// dialog's dimmer or panel) covers the place they share, the one beneath is out of play on this screen. A picture drawn
+// over part of a text is a fault.
+void ExpectNothingOverlaps(const std::string& screen) {
+  DrawnCollector collector;
+  engine::ui::WalkUi(collector);
+  const std::vector<Drawn>& items = collector.items;
+  auto hidden = [&](std::size_t below, std::size_t above, const engine::Rect& place) {
+    for (std::size_t k = below + 1; k < above; ++k)
+      if (!items[k].text && items[k].alpha >= 0.3f && Inside(place, items[k].box)) return true;
+    return false;
+  };
+  for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t j = i + 1; j < items.size(); ++j) {
+      const Drawn &a = items[i], &b = items[j];
+      if ((!a.text && !b.text) || !Overlap(a.box, b.box)) continue;
+      if (hidden(i, j, Intersect(a.box, b.box))) continue;
+      if (!a.text && Inside(b.box, a.face.value_or(a.box))) continue;              // a text on its backing
+      if (a.text && !b.text && b.alpha >= 0.3f && Inside(a.box, b.box)) continue;  // under a later layer
+      EXPECT_FALSE(true) << screen << ": " << Describe(b) << " is drawn over " << Describe(a);
+    }
+}
+
 // Every text shown now (active, following the language) inside its rectangle; a text may shrink,
 // but not below half its authored size.
 void ExpectTextsFit(const std::string& screen) {
+  ExpectNothingOverlaps(screen);
   std::vector<LocalizedText*> labels;
   for (auto& root : engine::World::Get().roots()) root->GetComponentsInChildren<LocalizedText>(labels, false);
   ASSERT_FALSE(labels.empty()) << screen;
@@ -178,12 +296,50 @@ void ExpectWordsBesideIcons(const std::string& screen,
   EXPECT_EQ(sizes.size(), 1u) << screen << ": sibling words at " << sizes.size() << " sizes";
 }
 
+// A label allowed two lines breaks where its lines come out most even, and only when that keeps it
+// clearly larger than one line would; a single word, or a text that fits, stays on one line.
+TEST(TwoLineLabels, BreakEvenlyAndOnlyWhereItKeepsTheTextLarger) {
+  engine::Resources::SetRoot(TINDALO_ASSET_DIR);
+  EXPECT_EQ(LocalizedText::SplitInTwo("UN DEUX TROIS QUATRE", 50), "UN DEUX\nTROIS QUATRE");
+  EXPECT_EQ(LocalizedText::SplitInTwo("WORD", 50), "WORD");
+  const std::string split = LocalizedText::SplitInTwo("もう一度遊ぶ", 50);
+  ASSERT_NE(split.find('\n'), std::string::npos);
+  EXPECT_NE(split.substr(split.find('\n') + 1).rfind("ー", 0), 0u) << "a prolonged sound never starts a line";
+  struct Case {
+    const char* text;
+    float width;
+    bool twoLines;
+    bool fullSize;
+  };
+  const float wide = engine::ui::Text::PreferredWidth("UN DEUX TROIS QUATRE", 50);
+  for (Case c :
+       {Case{"UN DEUX TROIS QUATRE", wide * 0.7f, true, true}, Case{"UN DEUX TROIS QUATRE", wide + 1, false, true},
+        Case{"CONFIDENTIALITÉ", engine::ui::Text::PreferredWidth("CONFIDENTIALITÉ", 50) * 0.6f, false, false},
+        Case{"UN DEUX TROIS QUATRE", wide * 0.95f, false, false}}) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+    engine::ui::Text label;
+    LocalizedText::Fit(&label, c.text, 50, {c.width, 140}, false, 2);
+    EXPECT_EQ(label.text().find('\n') != std::string::npos, c.twoLines) << label.text();
+    EXPECT_EQ(label.fontSize() == 50, c.fullSize) << label.fontSize();
+    EXPECT_LE(label.preferredWidth(), c.width);
+    EXPECT_LE(label.preferredHeight(), 140);
+  }
+}
+
 class LanguageLayoutTest : public ProductTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
   Language::Set(GetParam());
-  Step();
-  ExpectTextsFit("play");
+  Start();  // the loading cover again, in this language
+  Step(2);
+  ASSERT_TRUE(State()["dialogs"]["DialogLoad"]);
+  ExpectTextsFit("load");
+  StartToBoard();
+  ExpectTextsFit("play");  // the first level's tutorial ring and word
+  Do("hint");
+  ExpectTextsFit("hint");
+  Do("bottle 0");
+  Do("bottle 0");
   OpenSettings();
   ExpectTextsFit("settings");
   Do("tap DialogSetting/ButtonCredits");
@@ -219,6 +375,21 @@ TEST_P(LanguageLayoutTest, EveryTextFitsItsRectangleOnEveryScreen) {
   ExpectTextsFit("victory");
   Do("tap ButtonNext");
   Wait(0.5f);
+  ExpectTextsFit("level 2 tip");
+  Do("hint");
+  ExpectTextsFit("level 2 hint");
+  Do("bottle 0");
+  Do("bottle 0");
+  // A dead board: no pour left and the extra bottle used.
+  Board({{0, 1, 0, 1}, {1, 0, 1, 0}}, 2);
+  Play()->UiPlay->ButtonMoreBotte->SetInteractable(false);
+  Step();
+  engine::FindObjectOfType<BoardAnalyst>()->Await(10);
+  Wait(0.5f);
+  ASSERT_TRUE(State()["aids"]["noMoves"]);
+  ExpectTextsFit("no moves");
+  Play()->StartGame();
+  Wait(0.3f);
   OpenSettings();
   Do("tap DialogSetting/ButtonStats");
   Wait(0.4f);

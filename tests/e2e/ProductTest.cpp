@@ -224,8 +224,15 @@ TEST_F(ProductTest, CreditsListTheFontsAndLibrariesAndOpenEachLicence) {
   for (std::size_t i = 0; i < credits.size(); ++i) {
     const std::string row = "DialogCredits/ButtonLicence" + std::to_string(i);
     EXPECT_EQ(Do("tree " + row + "/TextName")["nodes"][0]["text"], credits[i].name);
-    EXPECT_EQ(Do("tree " + row + "/TextLicence")["nodes"][0]["text"], credits[i].licence);
-    EXPECT_FALSE(credits[i].licence.empty());
+    EXPECT_EQ(Do("tree " + row + "/TextLicence")["nodes"][0]["text"], credits[i].licence) << "English as listed";
+    EXPECT_FALSE(Language::TextIn(Language::ENGLISH, credits[i].licenceKey).empty()) << credits[i].licence;
+  }
+  // The licence's name in the player's language.
+  Language::Set("de");
+  Step();
+  for (std::size_t i = 0; i < credits.size(); ++i) {
+    const std::string row = "DialogCredits/ButtonLicence" + std::to_string(i);
+    EXPECT_EQ(Do("tree " + row + "/TextLicence")["nodes"][0]["text"], Language::TextIn("de", credits[i].licenceKey));
   }
   Do("tap DialogCredits/ButtonLicence0");
   const Json links = State()["links"];
