@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs every benchmark program under a build folder and prints one table of their medians against
-the targets in bench/targets.txt; the same table goes to build/bench.md as Markdown.
+the targets in bench/targets.txt; the same table goes to build/bench.md as Markdown. While it runs,
+standard error says which program has started, each benchmark as it ends and each program's time.
 
 Usage: bench/table.py BUILD/bench [filter] [--targets FILE] [--markdown FILE]
 """
@@ -8,8 +9,11 @@ import argparse
 import fnmatch
 import json
 import os
+import re
 import subprocess
 import sys
+import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
@@ -55,22 +59,71 @@ def programs(root):
                 yield path
 
 
-def run(path, pattern):
-    args = [path, "--benchmark_format=json", "--benchmark_repetitions=5",
-            "--benchmark_report_aggregates_only=true"]
+def progress(text):
+    print(f"[bench] {text}", file=sys.stderr, flush=True)
+
+
+def is_native(path):
+    with open(path, "rb") as f:
+        return f.read(4) == b"\x7fELF"
+
+
+def benchmark_ends(stream, started, name):
+    """Reads a Google Benchmark console report as it is written and says each benchmark's end (its
+    median line) with the seconds since the one before ended."""
+    last = started
+    for line in stream:
+        ended = re.match(r"(\S+)_median\s", line)
+        if ended:
+            now = time.monotonic()
+            progress(f"  {name}: {ended.group(1)} done in {now - last:.1f} s")
+            last = now
+
+
+def run(path, pattern, number, total):
+    """One program's report, None when it failed. A Google Benchmark program writes its JSON to a
+    file and its console lines, read as they come, to the pipe; a script prints its JSON."""
+    name = os.path.basename(path)
+    progress(f"{number}/{total} {name}: started")
+    started = time.monotonic()
+    args = [path, "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"]
     if pattern:
         args.append("--benchmark_filter=" + pattern)
-    out = subprocess.run(args, capture_output=True, text=True)
-    if out.returncode != 0:
-        print(f"{os.path.basename(path)}: failed\n{out.stderr}", file=sys.stderr)
+    native = is_native(path)
+    with tempfile.TemporaryDirectory(prefix="tindalo-bench-") as scratch:
+        report = os.path.join(scratch, "report.json")
+        if native:
+            args += ["--benchmark_format=console", "--benchmark_color=false", "--benchmark_out_format=json",
+                     "--benchmark_out=" + report]
+        else:
+            args.append("--benchmark_format=json")
+        with open(os.path.join(scratch, "stderr"), "w+") as err:
+            proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=err, text=True)
+            if native:
+                benchmark_ends(proc.stdout, started, name)
+                text = open(report).read() if os.path.exists(report) else ""
+            else:
+                text = proc.stdout.read()
+            proc.stdout.close()
+            code = proc.wait()
+            err.seek(0)
+            stderr = err.read()
+    took = time.monotonic() - started
+    if code != 0:
+        progress(f"{number}/{total} {name}: FAILED after {took:.1f} s")
+        print(f"{name}: failed\n{stderr}", file=sys.stderr)
         return None
-    if not out.stdout.strip():
+    if not text.strip():
+        progress(f"{number}/{total} {name}: nothing matched, {took:.1f} s")
         return []  # nothing matched the filter
     try:
-        return json.loads(out.stdout).get("benchmarks", [])
+        results = json.loads(text).get("benchmarks", [])
     except json.JSONDecodeError:
-        print(f"{os.path.basename(path)}: printed no benchmark report\n{out.stderr}", file=sys.stderr)
+        print(f"{name}: printed no benchmark report\n{stderr}", file=sys.stderr)
         return None
+    medians = sum(1 for b in results if b.get("aggregate_name") == "median")
+    progress(f"{number}/{total} {name}: done in {took:.1f} s ({medians} benchmarks)")
+    return results
 
 
 def seconds(value, unit):
@@ -112,8 +165,11 @@ def main():
     targets = read_targets(opts.targets)
 
     rows, failed, used = [], [], set()
-    for path in programs(opts.build):
-        results = run(path, opts.filter)
+    found = list(programs(opts.build))
+    progress(f"{len(found)} programs under {opts.build}")
+    began = time.monotonic()
+    for number, path in enumerate(found, 1):
+        results = run(path, opts.filter, number, len(found))
         if results is None:
             failed.append(os.path.basename(path))
             continue
@@ -128,6 +184,7 @@ def main():
                                                "FAIL (" + ", ".join(f"{v:.3g}" for t, v, m in checks if not m) + ")")
             rows.append((os.path.basename(path), b["run_name"], format_time(b["real_time"], b["time_unit"]), target,
                          verdict, extra))
+    progress(f"all {len(found)} programs done in {time.monotonic() - began:.0f} s")
     if not opts.filter:
         for t in targets:
             if t.line not in used and not any(fnmatch.fnmatchcase(r[1], t.pattern) for r in rows):

@@ -24,3 +24,9 @@ std::string InstallLayout::AssetDirectory(const std::string& exeDir, const std::
     if (fs::is_regular_file(fs::path(candidate) / "services.json", error)) return candidate;
   return fallback;
 }
+
+std::string InstallLayout::FromExecutable(const std::string& relative) {
+  std::string exeDir = ExecutableDirectory();
+  if (exeDir.empty()) return relative;
+  return (fs::path(exeDir) / relative).lexically_normal().string();
+}

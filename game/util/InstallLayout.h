@@ -21,4 +21,7 @@ class InstallLayout {
   static std::vector<std::string> AssetCandidates(const std::string& exeDir);
   // The first candidate that holds the packaged resources (its services.json), else `fallback`.
   static std::string AssetDirectory(const std::string& exeDir, const std::string& fallback);
+  // `relative` taken from the running program's folder (a tool finding the build tree's folders
+  // without compiling one in); from the working directory when the system cannot say.
+  static std::string FromExecutable(const std::string& relative);
 };

@@ -2,13 +2,15 @@
 """Installs the build into a temporary prefix and checks what a packager and a desktop rely on:
 bin/tindalo, its resources in share/tindalo, a desktop entry that desktop-file-validate accepts,
 icons from 16 px to scalable, metainfo that appstreamcli accepts (where it is installed), the
-manual page, the game's LICENSE and one licence per credited package; then runs the installed game from / (the build
+manual page, the game's LICENSE, one licence per credited package and, where dpkg says which package
+holds a library, a credit for every library the program links directly; then runs the installed game from / (the build
 tree hidden from it by a moved copy of the prefix) until its board is laid out.
 
 usage: install_test.py --build DIR --credits FILE"""
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -72,6 +74,42 @@ def check_layout(prefix, credits):
     check(os.path.isfile(quicksand) and "OFL" in open(quicksand).read(), "the font's licence does not name the OFL")
 
 
+def package_of(path):
+    """The Debian package that holds the file at `path`, under any of its names (merged /usr)."""
+    names = [path, os.path.realpath(path)]
+    names += ["/usr" + n for n in names if n.startswith("/lib")] + [n[4:] for n in names if n.startswith("/usr/lib")]
+    for name in names:
+        found = subprocess.run(["dpkg-query", "-S", name], capture_output=True, text=True)
+        if found.returncode == 0:
+            return found.stdout.split(":", 1)[0].split(",", 1)[0].strip()
+    return None
+
+
+def check_linked_credited(prefix, credits):
+    """Each library the installed program names as needed, found as the loader finds it (ldd), is in
+    a package the credits name for the desktop."""
+    if not (shutil.which("dpkg-query") and shutil.which("readelf") and shutil.which("ldd")):
+        print("install: no dpkg-query, readelf or ldd here; the linked libraries' credits are not checked")
+        return
+    program = os.path.join(prefix, "bin", "tindalo")
+    dynamic = subprocess.run(["readelf", "-d", program], capture_output=True, text=True).stdout
+    needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]", dynamic)
+    loaded = subprocess.run(["ldd", program], capture_output=True, text=True).stdout
+    where = {}
+    for line in loaded.splitlines():
+        found = re.match(r"\s*(\S+) => (/\S+)", line) or re.match(r"\s*((/\S+))\s", line)
+        if found:
+            where[os.path.basename(found.group(1))] = found.group(2)
+    credited = {c["package"] for c in credits if "desktop" in c["builds"]}
+    check(len(needed) >= 3, f"readelf lists {len(needed)} libraries the program needs")
+    for library in needed:
+        path = where.get(os.path.basename(library))
+        package = package_of(path) if path else None
+        check(package is not None, f"{library}: no Debian package holds it (ldd: {path})")
+        if package:
+            check(package in credited, f"{library} (package {package}) is linked but not in the credits")
+
+
 def run_installed(prefix):
     """The installed game run from /, its data in a fresh folder: the board after three seconds."""
     data = tempfile.mkdtemp(prefix="tindalo-install-data-")
@@ -103,6 +141,7 @@ def main():
         first = os.path.join(root, "first")
         install(args.build, first)
         check_layout(first, credits)
+        check_linked_credited(first, credits)
         # A prefix moved after the install still runs: nothing points back at where it was made.
         moved = os.path.join(root, "moved", "elsewhere")
         os.makedirs(os.path.dirname(moved))

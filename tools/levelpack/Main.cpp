@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "game/core/PaletteChoice.h"
+#include "game/util/InstallLayout.h"
 #include "tools/levelpack/CurvePlot.h"
 #include "tools/levelpack/LevelPack.h"
 
@@ -74,7 +75,7 @@ void PrintCurve(const std::vector<PackedLevel>& pack) {
 
 int main(int argc, char** argv) {
   LevelPack::Options options;
-  std::string out = TINDALO_SOURCE_LEVELS;
+  std::string out = InstallLayout::FromExecutable(TINDALO_LEVELS_FROM_TOOL);
   CLI::App app{"Writes the packaged level files, every one proven solvable by the solver."};
   app.add_option("--out", out, "Folder for Lv_1.json … Lv_999.json");
   app.add_option("--seed", options.seed, "Seed of the deals (the committed pack uses the default)");

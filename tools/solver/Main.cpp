@@ -12,12 +12,13 @@
 #include "engine/core/Random.h"
 #include "game/core/LevelController.h"
 #include "game/levels/LevelFile.h"
+#include "game/util/InstallLayout.h"
 #include "solver/Solver.h"
 
 namespace {
 
 struct Options {
-  std::string file, assets = TINDALO_SOURCE_ASSETS;
+  std::string file, assets = InstallLayout::FromExecutable(TINDALO_ASSETS_FROM_TOOL);
   int level = 0, autoIndex = -1, measure = 0;
   std::vector<int> indexes{5, 40, 85, 999};
   double weight = 1.0;
