@@ -18,6 +18,7 @@
 #include "game/core/WaterEffect.h"
 #include "game/events/Events.h"
 #include "game/events/GameEvents.h"
+#include "game/state/MotionSetting.h"
 #include "game/state/Preference.h"
 #include "game/ui/PrefabController.h"
 
@@ -187,6 +188,7 @@ void Bottle::KillAllTween() {
   if (WaterLine) engine::tween::KillAll(WaterLine->rectTransform());
   StopStream();
   Model().flows().EndAllOf(_index);
+  if (_flight.crossFade) FadeBody(1);
   _flight.Stop();
   _waiting.reset();
 }
@@ -219,6 +221,7 @@ void Bottle::ResetBottle() {
     engine::tween::KillAll(WaterLine->rectTransform());
   }
   StopStream();
+  if (_flight.crossFade) FadeBody(1);
   _flight.Stop();
   _waiting.reset();
   _flightTarget = engine::Ref<Bottle>();
@@ -302,7 +305,9 @@ bool Bottle::AirTaken() const {
 // Step 0's motion: the first tilt and the flight to the target.
 void Bottle::TakeOff(std::shared_ptr<Pour> pour) {
   engine::Ref<Bottle> self(this);
-  Tilt(20 * pour->side, TIME_MOVE);
+  _flight.crossFade = MotionSetting::Reduced();
+  _flightTilt = 20 * pour->side;
+  if (!_flight.crossFade) Tilt(_flightTilt, TIME_MOVE);
   const engine::Vector3 start = RectContent->position();
   _flight.Out({start.x, start.y});
   Fly(TIME_MOVE).OnComplete([self, pour] {
@@ -329,6 +334,8 @@ void Bottle::PourArrived(std::shared_ptr<Pour> pour) {
   _flight.Hover();
   if (WaterLine) {
     WaterLine->rectTransform()->SetSizeDelta({STREAM_WIDTH, kStreamPicture});
+    // A full glass may spill at the second tilt, before the drain colours the stream.
+    if (GetCurrentSize() > 0) WaterLine->SetColor(PlayController::ColorOf(GetLastColor()));
     SetVisible(WaterLine, true);
     engine::Vector3 at = WaterLine->transform()->localPosition();
     WaterLine->transform()->SetLocalPosition({-pour->side * std::fabs(at.x), at.y, at.z});
@@ -422,7 +429,7 @@ void Bottle::PourStreamGone(std::shared_ptr<Pour> pour) {
   _pouring.reset();
   SetVisible(WaterLine, false);
   if (WaterEffect) WaterEffect->Hide();
-  Tilt(0, TIME_MOVE);
+  if (!_flight.crossFade) Tilt(0, TIME_MOVE);
   if (pour->isDone) pour->target->CheckDone();
   Model().flows().End(pour->flow);
   OnPourSuccess(pour->numCanPour);
@@ -810,8 +817,26 @@ void Bottle::PlaceInFlight() {
     if (!pour || !PourAlive(*pour)) return _flight.Stop();
     TakeOff(pour);
   }
+  if (_flight.crossFade) CrossFade();
   const engine::Vector2 pivot = _flight.Place(FlightFrame());
   RectContent->SetPosition({pivot.x, pivot.y, RectContent->position().z});
+}
+
+// Under reduced motion a leg of the flight is a cross-fade: the glass fades out where it stands
+// and back in where the leg ends, tilted as it will be there; it turns while unseen.
+void Bottle::CrossFade() {
+  const PourFlight::Leg leg = _flight.leg();
+  if (leg != PourFlight::Leg::Out && leg != PourFlight::Leg::Back) return;
+  const bool there = _flight.progress >= 0.5f;
+  if (leg == PourFlight::Leg::Out) RectContent->SetEulerAngles({0, 0, there ? _flightTilt : 0});
+  if (leg == PourFlight::Leg::Back && there) RectContent->SetEulerAngles({0, 0, 0});
+  FadeBody(std::fabs(1 - 2 * _flight.progress));
+}
+
+void Bottle::FadeBody(float alpha) {
+  if (ImageOutFit) ImageOutFit->SetAlpha(alpha);
+  for (engine::ui::Image* band : ImageWaters)
+    if (band) band->SetAlpha(alpha);
 }
 
 PourFlight::Frame Bottle::FlightFrame() const {

@@ -147,6 +147,8 @@ class Bottle : public BaseController {
   bool AirTaken() const;
   void TakeOff(std::shared_ptr<Pour> pour);
   PourFlight::Frame FlightFrame() const;
+  void CrossFade();
+  void FadeBody(float alpha);
   // True while the pour started with these generations may still act.
   bool PourAlive(const Pour& pour) const;
   void FinishAtOnce(const std::shared_ptr<Pour>& pour);
@@ -178,6 +180,8 @@ class Bottle : public BaseController {
   PourFlight _flight;
   engine::Ref<Bottle> _flightTarget;
   std::shared_ptr<Pour> _waiting;
+  // The tilt the glass flies at.
+  float _flightTilt = 0;
   // How high the body stood lifted in its slot when its pour began; it waits there for the air.
   float _waitLift = 0;
 };

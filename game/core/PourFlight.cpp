@@ -27,6 +27,7 @@ void PourFlight::Fly(Leg leg, engine::Vector2 start) {
 }
 
 void PourFlight::Stop() {
+  crossFade = false;
   _lane = 0;
   _leg = Leg::None;
   progress = 0;
@@ -95,6 +96,8 @@ engine::Vector2 PourFlight::Along(const std::vector<engine::Vector2>& route, flo
 engine::Vector2 PourFlight::Place(const Frame& f) const {
   const engine::Vector2 hover = HoverPivot(f);
   if (_lane == 0) _lane = NearerSide(f, _leg == Leg::Back ? hover : _start, _leg == Leg::Back ? f.home : hover);
+  if (crossFade && _leg == Leg::Out) return progress < 0.5f ? _start : hover;
+  if (crossFade && _leg == Leg::Back) return progress < 0.5f ? hover : f.home;
   switch (_leg) {
     case Leg::Out: return Along(Route(f, _start, f.homeTop, hover, f.targetTop, true, _lane), progress);
     case Leg::Back: return Along(Route(f, hover, f.targetTop, f.home, f.homeTop, false, _lane), progress);

@@ -46,6 +46,9 @@ class PourFlight {
   long turn() const { return _turn; }
   // Share of the current leg's way covered, 0 to 1 (tweened by the pour's timeline).
   float progress = 0;
+  // Reduced motion: a leg does not travel; the glass stands at its start for the first half of
+  // the leg's time and at its end for the second (the pour cross-fades it).
+  bool crossFade = false;
 
   void Wait(long turn);
   void Out(engine::Vector2 start);

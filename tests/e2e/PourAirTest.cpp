@@ -13,6 +13,7 @@
 #include "game/core/LiquidGeometry.h"
 #include "game/core/StreamEnds.h"
 #include "game/driver/LiquidJson.h"
+#include "game/state/MotionSetting.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/PolygonJson.h"
 
@@ -210,6 +211,54 @@ TEST_F(PourAirTest, APourInFlightFollowsTheBoardWhenTheExtraBottleArrives) {
   });
   EXPECT_NE(B(9)->transform()->position().y, before) << "the board did not move";
   EXPECT_EQ(B(9)->GetCurrentSize(), 1);
+}
+
+// Under reduced motion the flight cross-fades: whenever the source is seen it stands in its slot
+// or over its target, never on its way; the pour keeps its timing (the unit leaves the source's
+// record on the same frame) and its liquid (every frame's checks).
+TEST_F(PourAirTest, UnderReducedMotionTheFlightCrossFadesAndKeepsItsTiming) {
+  StartToBoard();
+  struct Seen {
+    int frames = 0, given = -1, onTheWay = 0, faded = 0;
+  };
+  auto pour = [this](bool reduced) {
+    MotionSetting::Set(reduced);
+    Data().CurrentLevel = 1;
+    Play()->StartGame();
+    Step(2);
+    units = RecordedUnits();
+    const int size = B(0)->GetCurrentSize();
+    Do("bottle 0");
+    Do("bottle 2");
+    Seen seen;
+    for (; Play()->HasRunningPours() && seen.frames < 400; ++seen.frames) {
+      Step();
+      const std::string where = std::string(reduced ? "reduced" : "moving") + " frame " + std::to_string(seen.frames);
+      CheckFrame({{0, 2}}, where);
+      if (seen.given < 0 && B(0)->GetCurrentSize() < size) seen.given = seen.frames;
+      const float alpha = B(0)->ImageOutFit->color().a;
+      seen.faded += alpha < 0.99f;
+      if (alpha < 0.2f) continue;
+      const Json source = LiquidJson(*B(0)), target = LiquidJson(*B(2));
+      const Polygon mouth = PolygonOf(target["glass"]);
+      const float mouthX = (mouth.front().x + mouth.back().x) / 2,
+                  half = std::fabs(mouth.front().x - mouth.back().x) / 2;
+      const bool over = std::fabs(source["lip"][0].get<float>() - mouthX) < half;
+      const bool home = std::fabs(B(0)->RectContent->position().x - B(0)->transform()->position().x) < 1e-3f;
+      seen.onTheWay += !over && !home;
+    }
+    return seen;
+  };
+  const Seen moving = pour(false);
+  const Seen reduced = pour(true);
+  MotionSetting::Set(false);
+  EXPECT_GT(moving.onTheWay, 5) << "the glass flies with motion on";
+  EXPECT_EQ(moving.faded, 0);
+  EXPECT_EQ(reduced.onTheWay, 0) << "the glass is seen on its way under reduced motion";
+  EXPECT_GT(reduced.faded, 10) << "no cross-fade";
+  EXPECT_NEAR(reduced.frames, moving.frames, 1) << "the pour's timing";
+  EXPECT_EQ(reduced.given, moving.given) << "the record's unit leaves the source on another frame";
+  EXPECT_FLOAT_EQ(B(0)->ImageOutFit->color().a, 1) << "the glass is shown whole again";
 }
 
 }  // namespace
