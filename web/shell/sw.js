@@ -7,7 +7,8 @@
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
-// Pictures the page fetches after its first frame: kept in this version's cache as they come.
+// Files fetched only when asked for (the other themes' and skins' pictures, the fonts of other
+// scripts, the other languages, the home-screen icons): kept in this version's cache as they come.
 const LAZY = @LAZY@;
 const CACHE = 'tindalo-' + VERSION;
 const PREFIX = 'tindalo-';
