@@ -7,7 +7,8 @@ caches them as the page fetches them; the bundles fetched right after the first 
 to later/ and are among the files the worker keeps.
 
 The page's own words come from the language tables (--lang, their page.* keys), and the licence
-texts already in site/licenses/ join the files the worker keeps, so the credits open offline.
+texts already in site/licenses/ join the files the worker keeps as they are fetched (a licence the
+player has opened opens offline too; the first visit does not download them all).
 
 usage: site.py --shell DIR --icons DIR [--lang DIR] [--lazy DIR] [--later DIR] --site DIR
 (--lang defaults to this tree's assets/Lang; without --lazy or --later, the site's own lazy/ or
@@ -107,7 +108,8 @@ def main():
     later = [name for name in later if name not in LATER_WHEN_WANTED]
     licences_dir = os.path.join(args.site, "licenses")
     licences = sorted("licenses/" + n for n in os.listdir(licences_dir)) if os.path.isdir(licences_dir) else []
-    files = ["index.html", "manifest.webmanifest"] + PAGE_ICONS + PROGRAM + later + ["lazy.json"] + licences
+    files = ["index.html", "manifest.webmanifest"] + PAGE_ICONS + PROGRAM + later + ["lazy.json"]
+    lazy += licences
     digest = hashlib.sha256()
     lazy += [name for name in ICONS if name not in PAGE_ICONS]
     for name in files + lazy:
