@@ -9,7 +9,11 @@ line per answer ("METHOD PATH STATUS BYTES"), from which the tests count what a 
 --host ADDR listens on another address than 127.0.0.1: 0.0.0.0 lets a phone on the same network
 open the game; the first line then names this machine's address on that network.
 
-usage: serve.py SITE [--host ADDR] [--port N] [--log FILE] (port 0 picks a free one)"""
+--link KBITS:MS serves as over a slow shared link (the benchmarks' phone): every answer waits MS
+before its first byte (a new connection waits MS more, for its handshake) and the bodies of all
+answers share KBITS kilobits a second between them, in 16 KB turns.
+
+usage: serve.py SITE [--host ADDR] [--port N] [--log FILE] [--link KBITS:MS] (port 0 picks a free one)"""
 import argparse
 import gzip
 import hashlib
@@ -18,6 +22,7 @@ import os
 import socket
 import sys
 import threading
+import time
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -59,7 +64,38 @@ class Site:
         return body
 
 
-def handler_for(site, log_file):
+class Link:
+    """One slow link shared by every connection: a latency before each answer and a byte rate."""
+
+    TURN = 16 * 1024
+
+    def __init__(self, spec):
+        try:
+            kbits, ms = spec.split(":")
+            self.rate = float(kbits) * 1000 / 8
+            self.latency = float(ms) / 1000
+        except ValueError:
+            raise argparse.ArgumentTypeError(f"--link wants KBITS:MS, not {spec!r}")
+        if self.rate <= 0 or self.latency < 0:
+            raise argparse.ArgumentTypeError(f"--link wants a positive rate and a latency of 0 or more, not {spec!r}")
+        self.lock = threading.Lock()
+        self.free_at = 0.0
+
+    def wait(self):
+        time.sleep(self.latency)
+
+    def send(self, out, body):
+        for at in range(0, len(body), self.TURN):
+            chunk = body[at:at + self.TURN]
+            with self.lock:
+                start = max(time.monotonic(), self.free_at)
+                self.free_at = start + len(chunk) / self.rate
+                done = self.free_at
+            time.sleep(max(0.0, done - time.monotonic()))
+            out.write(chunk)
+
+
+def handler_for(site, log_file, link=None):
     log_lock = threading.Lock()
 
     class Handler(http.server.BaseHTTPRequestHandler):
@@ -68,6 +104,17 @@ def handler_for(site, log_file):
         def log_message(self, format, *args):
             if os.environ.get("TINDALO_SERVE_LOG"):
                 sys.stderr.write("serve: " + format % args + "\n")
+
+        def setup(self):
+            super().setup()
+            if link:
+                link.wait()
+
+        def send_body(self, body):
+            if link:
+                link.send(self.wfile, body)
+            else:
+                self.wfile.write(body)
 
         def do_HEAD(self):
             self.respond(head=True)
@@ -82,6 +129,8 @@ def handler_for(site, log_file):
                 f.write(f"{self.command} {self.path} {status} {size}\n")
 
         def respond(self, head):
+            if link:
+                link.wait()
             path = site.resolve(self.path)
             if not path:
                 body = b"not found\n"
@@ -125,7 +174,7 @@ def handler_for(site, log_file):
                 self.send_header("Content-Encoding", encoding)
             self.end_headers()
             if not head:
-                self.wfile.write(body)
+                self.send_body(body)
             self.record(200, 0 if head else len(body))
 
     return Handler
@@ -151,13 +200,14 @@ def main():
     parser.add_argument("--host", default="127.0.0.1", help="address to listen on (0.0.0.0: every network)")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--log")
+    parser.add_argument("--link", type=Link, help="KBITS:MS: serve as over a slow shared link")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         sys.exit(f"serve: {args.site} has no index.html: build the web preset first (./run web --build-only)")
     site = Site(args.site)
     http.server.ThreadingHTTPServer.daemon_threads = True
     try:
-        server = http.server.ThreadingHTTPServer((args.host, args.port), handler_for(site, args.log))
+        server = http.server.ThreadingHTTPServer((args.host, args.port), handler_for(site, args.log, args.link))
     except OSError as error:
         sys.exit(f"serve: cannot listen on {args.host}:{args.port}: {error.strerror or error}")
     print(f"http://{shown_host(args.host)}:{server.server_address[1]}/", flush=True)

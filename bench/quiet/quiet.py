@@ -244,8 +244,9 @@ def print_table(rows, pours, web):
     play = web.get('longestPlayFrame')
     print(f"browser longest frame of play                {'    n/a' if play is None else f'{play:7.2f}'} ms "
           f"(from the board shown to the first pour's end) target <= 20 ms")
-    print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
-    print(f"browser first visit, with the late pictures  {web['firstVisitBytes'] / 1e6:7.2f} MB")
+    print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 0.56 MB")
+    print(f"browser first visit, with what comes after   {web['firstVisitBytes'] / 1e6:7.2f} MB "
+          f"(the throttled phone's figures: bench/phone)")
     print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 360 KB")
     print(f"browser pour frame, WebGL calls              {web['glCallsPerPourFrame']:5.0f}     target <= 40")
     print(f"browser pour frame, fragments per pixel      {web['fragmentsPerPixel']:7.2f}   target <= 1.3")

@@ -33,6 +33,20 @@ class Resources {
   // is at hand (no handler set).
   static void Want(const std::string& prefix);
   static void SetWantHandler(void (*handler)(const std::string& prefix));
+  // Said by the platform when resources kept away have arrived (wanted ones, or the browser's
+  // bundles fetched after the first frame); Arrivals() counts it, so a reader that cached a
+  // missing resource knows to look again.
+  static void NoteArrival() { ++arrivals; }
+  static unsigned Arrivals() { return arrivals; }
+  // Whether the platform is still fetching resources the first screens draw (the browser's
+  // pictures of the board, fetched after its first frame), so the loading cover stays up until
+  // they are here. False where every resource is at hand (no handler set).
+  static bool Awaiting() { return awaitHandler && awaitHandler(); }
+  static void SetAwaitHandler(bool (*handler)()) { awaitHandler = handler; }
+
+ private:
+  static inline unsigned arrivals = 0;
+  static inline bool (*awaitHandler)() = nullptr;
 };
 
 }  // namespace engine

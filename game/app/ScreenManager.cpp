@@ -1,5 +1,6 @@
 #include "game/app/ScreenManager.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -44,6 +45,11 @@ engine::Routine ScreenManager::_OpenStage(GAME_SCENE stage, engine::Action callb
     if (CurrentStage) CurrentStage->OnStageOpen();
   }
   co_await engine::WaitForSeconds{0.5f};
+  // The cover stays while the platform still fetches what the stage draws (the browser's first
+  // visit), so no picture appears late under the player's eyes; never longer than COVER_WAIT.
+  for (float waited = 0; engine::Resources::Awaiting() && waited < COVER_WAIT;
+       waited += engine::Time::unscaledDeltaTime())
+    co_await engine::EndOfFrame{};
   if (GameController::DialogManager)
     if (::DialogLoad* cover = GameController::DialogManager->DialogLoad()) cover->Hide();
 }

@@ -18,6 +18,8 @@ class ScreenManager : public BaseController {
  public:
   enum class GAME_SCENE { LOAD = 0, MAIN = 1, PLAY = 2 };
   static const char* SceneName(GAME_SCENE stage);
+  // The longest the loading cover waits for resources still being fetched (seconds).
+  static constexpr float COVER_WAIT = 10;
 
   static inline engine::RunValue<bool, struct IsLoadScreenTag> IsLoadScreen;
   ::LoadController* LoadController = nullptr;

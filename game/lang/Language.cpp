@@ -31,6 +31,8 @@ Table LoadTable(const std::string& code) {
   Table table;
   std::optional<std::string> text = engine::Resources::LoadText("Lang/" + code);
   if (!text) {
+    // Where the platform keeps the other languages away (the browser), it fetches them now.
+    engine::Resources::Want("Lang/" + code + ".json");
     engine::Debug::LogWarning("language: no table Lang/" + code + ".json");
     return table;
   }
@@ -51,9 +53,16 @@ Table LoadTable(const std::string& code) {
 const Table& TableOf(const std::string& code) {
   static std::map<std::string, Table> tables;
   static std::string root;
+  static unsigned arrivals = 0;
   if (root != engine::Resources::root()) {
     tables.clear();
     root = engine::Resources::root();
+  }
+  // A table missing when first asked for (the browser fetches the other languages after the first
+  // frame) is looked for again once resources have arrived.
+  if (arrivals != engine::Resources::Arrivals()) {
+    arrivals = engine::Resources::Arrivals();
+    std::erase_if(tables, [](const auto& entry) { return entry.second.keys.empty(); });
   }
   auto it = tables.find(code);
   if (it == tables.end()) it = tables.emplace(code, LoadTable(code)).first;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Resources.h"
+
 class Language {
  public:
   static constexpr const char* KEY = "tindalo_language";
@@ -30,8 +32,9 @@ class Language {
   static bool Set(const std::string& code);
   // The next language after the current one, around the list: the settings row's step.
   static std::string Next();
-  // Bumped by every change of language, so labels know to redraw.
-  static std::uint64_t Revision() { return _revision; }
+  // Bumped by every change of language, and when resources arrive (a table that was missing may
+  // be there now), so labels know to redraw.
+  static std::uint64_t Revision() { return _revision + engine::Resources::Arrivals(); }
 
   // The text of `key` in the current language (English when its table lacks it; the key itself
   // when English lacks it too, so a missing text shows where it is missing).

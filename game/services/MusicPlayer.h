@@ -1,6 +1,6 @@
 // The background music: its own audio controller (so stopping the effects never cuts it) plays the
 // looping track while the player's sound and music switches are both on, and fades it out when
-// either goes off.
+// either goes off; a loop whose sound was not yet at hand starts when resources arrive.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -15,4 +15,5 @@ class MusicPlayer : public engine::Behaviour {
 
  private:
   bool _playing = false;
+  unsigned _arrivals = 0;  // engine::Resources::Arrivals() when the loop was last started
 };

@@ -7,7 +7,9 @@
 'use strict';
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
-// Pictures the page fetches after its first frame: kept in this version's cache as they come.
+// Files fetched only when asked for (the other themes' and skins' pictures, the fonts of other
+// scripts, the other languages, the home-screen icons, the licence texts): kept in this version's
+// cache as they come.
 const LAZY = @LAZY@;
 const CACHE = 'tindalo-' + VERSION;
 const PREFIX = 'tindalo-';
@@ -46,7 +48,8 @@ self.addEventListener('fetch', (event) => {
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   let file = url.pathname.slice(scope.pathname.length);
   if (file === '') file = 'index.html';
-  // A licence opens as a page of its own (the credits' links), so it is served offline too.
+  // A licence opens as a page of its own (the credits' links), so it is served offline too once
+  // it has been opened.
   if (request.mode === 'navigate' && file !== 'index.html' && !file.startsWith('licenses/')) return;
   if (LAZY.includes(file)) {
     event.respondWith(caches.open(CACHE).then((cache) => cache.match(file).then((hit) => hit ||

@@ -58,10 +58,11 @@ export function publishNewVersion(site, marker) {
   return fs.readFileSync(path.join(site, 'version.txt'), 'utf8').trim();
 }
 
-export async function serve(site, port = 0) {
+// `extra`: more of serve.py's options (the benchmarks' slow link: ['--link', 'KBITS:MS']).
+export async function serve(site, port = 0, extra = []) {
   const log = path.join(site, '..', path.basename(site) + '.log');
   fs.writeFileSync(log, '');
-  const child = spawn('python3', [path.join(root, 'web', 'serve.py'), site, '--port', String(port), '--log', log],
+  const child = spawn('python3', [path.join(root, 'web', 'serve.py'), site, '--port', String(port), '--log', log, ...extra],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const address = await new Promise((resolve, reject) => {
     let text = '';

@@ -67,7 +67,15 @@ test('the first visit shows the cover, then the game, within the budgets', async
   // The level map, the board codes and their share row, the events, the guarded store's browser
   // half and the pour's flight brought the code to 357 KB.
   assert.ok(code <= 360 * 1000, `js + wasm is ${code} bytes gzip, over 360 KB`);
-  assert.ok(transfer.bytes <= 2.5 * 1024 * 1024, `the first visit moved ${transfer.bytes} bytes, over 2.5 MB`);
+  // The data a first visit fetches: what the first screens draw in tindalo.data (the first theme's
+  // background, the tube skin, the HUD, the main font cut down, English, the first levels); the
+  // bundles fetched after the first frame (the board's and the other pictures, the sounds, the
+  // level pack); the worker's fill costs a 304 for each of those, and the licence texts and large
+  // icons wait until they are opened.
+  const data = gz('tindalo.data');
+  assert.ok(data <= 180 * 1000, `tindalo.data is ${data} bytes gzip, over 180 KB`);
+  assert.ok(transfer.bytes <= code + 480 * 1000, `the first visit moved ${transfer.bytes} bytes, over the code + 480 KB`);
+  assert.equal(transfer.files['/later/lang.data'], undefined, 'an English page fetches no other language');
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
 });

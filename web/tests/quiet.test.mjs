@@ -1,13 +1,14 @@
 // A quiet page: a board at rest makes no WebGL draw call while a pour draws; the sound switch
 // silences the music in the browser's own audio (mid-loop) and brings it back; the music alone
 // keeps no timer running and no gamepad is polled; the sounds, sent
-// compressed, come out of the page's decoding as loud as the desktop's.
+// compressed, come out of the page's decoding as loud as the desktop's; on a slow link the first
+// frame waits only for the cover's files, and the cover for the board's.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  newPhone, openGame, driver, waitForState, touch, onBoard, root, shareBrowserAndSite,
+  newPhone, openGame, driver, waitForState, touch, onBoard, root, shareBrowserAndSite, copySite, serve,
 } from './harness.mjs';
 
 let browser, server;
@@ -194,4 +195,38 @@ test('a language of another script chosen in the settings brings its font then',
   await page.waitForFunction(() => FS.analyzePath('/assets/Fonts/Fallback-Cyrillic.ttf').exists, null, { timeout: 10000 });
   assert.ok(fonts.includes('Fonts/Fallback-Cyrillic.ttf'), `fetched: ${fonts}`);
   await context.close();
+});
+
+test('on a slow link the first frame brings only the cover, and the cover stays until the board\'s pictures have come', async () => {
+  const site = copySite();
+  // Slow enough that the board's pictures take longer than the cover's own shortest showing.
+  const slow = await serve(site, 0, ['--link', '400:100']);
+  const context = await newPhone(browser, { locale: 'en-US' });
+  await context.addInitScript(() => {
+    let value;
+    Object.defineProperty(window, 'tindaloFirstFrame', { configurable: true, get: () => value, set(v) {
+      value = v;
+      const has = (p) => FS.analyzePath('/assets/' + p).exists;
+      window.tindaloAtFirstFrame = { cover: has('Sprites/Theme/bg0.png'), tube: has('Sprites/Tube/tube0_normal.png'),
+        sound: has('Audios/Effect/pour.wav'), level9: has('Levels/Lv_9.json') };
+    } });
+  });
+  try {
+    const page = await context.newPage();
+    await openGame(page, slow.address, 90000);
+    assert.deepEqual(await page.evaluate(() => window.tindaloAtFirstFrame),
+      { cover: true, tube: false, sound: false, level9: false });
+    const board = ['Sprites/Tube/tube0_normal.png', 'Sprites/Tube/tube0_mask.png', 'Sprites/Liquid/band.png',
+      'Sprites/Icon/undo.png'];
+    await waitForState(page, onBoard, 60000, 'the board');
+    const here = await page.evaluate((files) => files.filter((p) => FS.analyzePath('/assets/' + p).exists), board);
+    assert.deepEqual(here, board, 'the board\'s pictures came before the cover went');
+    await page.waitForFunction(() => FS.analyzePath('/assets/Audios/Effect/pour.wav').exists &&
+      FS.analyzePath('/assets/Levels/Lv_9.json').exists, null, { timeout: 60000 });
+    assert.equal(slow.transferred().files['/later/lang.data'], undefined, 'no other language');
+  } finally {
+    await context.close();
+    await slow.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
 });

@@ -1,6 +1,6 @@
 // Joined to tindalo.js before the program (--pre-js): the sounds travel as Ogg Vorbis and the page's
 // own audio decodes each one back to a 16-bit WAV at the same level, in the folder the program
-// reads, before main runs, while the loading cover shows. A sound the page cannot decode is left
+// reads, before main runs, while the loading cover shows (those that come after main, when asked). A sound the page cannot decode is left
 // out (the game plays on without it) and said on the console.
 (function () {
   'use strict';
@@ -76,6 +76,9 @@
       console.warn('tindalo: no audio context yet (' + e + '); the game makes one when it sounds');
     }
   }, 0);
+
+  // Sounds that arrive after main (web/tools/lazy_assets.js) are decoded the same way.
+  Module['tindaloDecodeSounds'] = decodeAll;
 
   Module['preRun'] = [].concat(Module['preRun'] || [], [function () {
     addRunDependency('tindalo-sounds');

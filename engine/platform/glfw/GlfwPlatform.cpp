@@ -20,6 +20,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/glfw/Letterbox.h"
@@ -254,8 +255,11 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   };
   hooks.wake = [this] { WakeBrowserLoop(); };
   hooks.assetsArrived = [this] {
-    const int fonts = font_ ? font_->LoadMissingFallbacks() : 0;
-    if (atlas_.ForgetPlaceholders() == 0 && fonts == 0) return;
+    // Whatever came (pictures drawn as placeholders, a script's font, sounds, levels, texts), the
+    // next frame runs and draws whole, so the game picks it up.
+    Resources::NoteArrival();
+    if (font_) font_->LoadMissingFallbacks();
+    atlas_.ForgetPlaceholders();
     mustDraw_ = true;
     WakeBrowserLoop();
   };

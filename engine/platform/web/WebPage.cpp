@@ -196,6 +196,15 @@ EM_JS(void, tindalo_page_want, (const char* prefix), {
 
 void WantLazy(const std::string& prefix) { tindalo_page_want(prefix.c_str()); }
 
+// Whether the page is still fetching what the first screens draw (web/tools/lazy_assets.js).
+// clang-format off
+EM_JS(int, tindalo_page_awaiting, (), {
+  return Module['tindaloAwaiting'] ? 1 : 0;
+});
+// clang-format on
+
+bool AwaitingFirstScreens() { return tindalo_page_awaiting() != 0; }
+
 // A phone or a tablet: the main pointer is a finger.
 // clang-format off
 EM_JS(int, tindalo_page_touch_first, (), {
@@ -275,6 +284,7 @@ void WebPage::Attach(WebPageHooks hooks) {
   attached = true;
   tindalo_page_install();
   Resources::SetWantHandler(&WantLazy);
+  Resources::SetAwaitHandler(&AwaitingFirstScreens);
   Application::SetMobilePlatform(tindalo_page_touch_first() != 0);
 }
 
