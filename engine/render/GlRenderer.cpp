@@ -180,10 +180,14 @@ bool GlRenderer::Init(std::string& error) {
 
 void GlRenderer::Upload(SpriteAtlas& atlas, Font& font) {
   if (atlas.version() != atlasVersion_ && atlas.width() > 0) {
-    BindTexture(atlasTexture_);
-    const Bitmap& pixels = atlas.pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels.data());
+    if (atlas.keepsPixels()) {
+      BindTexture(atlasTexture_);
+      const Bitmap& pixels = atlas.pixels();
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.pixels.data());
+    } else {
+      ApplyAtlasChanges(atlas);
+    }
     atlasVersion_ = atlas.version();
   }
   if (font.atlasVersion() != fontVersion_) {
@@ -193,6 +197,51 @@ void GlRenderer::Upload(SpriteAtlas& atlas, Font& font) {
     fontVersion_ = font.atlasVersion();
     fontTextureSize_ = size;
   }
+}
+
+// The atlas keeps no copy of its pixels: a grown atlas gets a new texture, into which the
+// pictures of the old one are copied at their new places on the GPU; then the new pictures are
+// uploaded where they go.
+void GlRenderer::ApplyAtlasChanges(SpriteAtlas& atlas) {
+  SpriteAtlas::Changes changes = atlas.TakeChanges();
+  if (changes.newTexture) {
+    GLuint grown = NewTexture();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, atlas.width(), atlas.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!changes.moves.empty()) {
+      GLuint framebuffer = 0;
+      glGenFramebuffers(1, &framebuffer);
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, atlasTexture_, 0);
+      // glCopyTexSubImage2D reads the bound framebuffer: the scissor does not limit it.
+      for (const SpriteAtlas::Move& m : changes.moves)
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, m.toX, m.toY, m.fromX, m.fromY, m.w, m.h);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDeleteFramebuffers(1, &framebuffer);
+    }
+    glDeleteTextures(1, &atlasTexture_);
+    atlasTexture_ = grown;
+    boundTexture_ = grown;
+  }
+  BindTexture(atlasTexture_);
+  for (const SpriteAtlas::Upload& up : changes.uploads)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, up.x, up.y, up.pixels.width, up.pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    up.pixels.pixels.data());
+}
+
+// Whether a texture can be read as a framebuffer here, which ApplyAtlasChanges needs.
+bool GlRenderer::CanCopyTextures() const {
+  GLuint texture = NewTexture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, boundTexture_);
+  return complete && glGetError() == GL_NO_ERROR;
 }
 
 // A mask's quads draw no colour (see the fragment shader): only the stencil function and

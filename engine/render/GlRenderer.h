@@ -32,6 +32,9 @@ class GlRenderer {
   // Compiles the shader and creates buffers; false with `error` when the context cannot.
   bool Init(std::string& error);
   int maxTextureSize() const { return maxTextureSize_; }
+  // Whether the atlas may keep no copy of its pixels (the renderer then moves them on the GPU
+  // when it grows); asked once after Init.
+  bool CanCopyTextures() const;
 
   // Clears the framebuffer (black around the viewport, or the frame's backdrop spread over the
   // window), then draws the frame into the viewport of the `view` it was built for. A context that
@@ -59,6 +62,7 @@ class GlRenderer {
   };
 
   void Upload(SpriteAtlas& atlas, Font& font);
+  void ApplyAtlasChanges(SpriteAtlas& atlas);
   ScreenKey KeyOf(const BatchFrame& frame, const Viewport& viewport, int framebufferWidth, int framebufferHeight) const;
   Viewport ChangedArea(const BatchCells& cells, const Viewport& viewport) const;
   void SetFixedState();

@@ -256,13 +256,24 @@ void SpriteAtlas::UpdateAllUv() {
 }
 
 // Writes the picture premultiplied into its place, its edge repeated into the padding ring so
-// that filtering at the picture's border never reads a neighbour.
+// that filtering at the picture's border never reads a neighbour. Without the texture's pixels,
+// the padded picture waits in the entry for TakeChanges.
 void SpriteAtlas::Store(Entry& entry, const Bitmap& picture) {
   entry.stored = true;
-  int left = entry.x + kPadding, top = entry.y + kPadding;
+  if (keepsPixels_) {
+    Paint(pixels_, entry.x, entry.y, entry, picture);
+    return;
+  }
+  entry.staged = Bitmap(entry.w, entry.h);
+  Paint(entry.staged, 0, 0, entry, picture);
+}
+
+// The padded picture with its top-left corner at (left, top) of `to`.
+void SpriteAtlas::Paint(Bitmap& to, int left, int top, const Entry& entry, const Bitmap& picture) const {
+  const int x = left + kPadding, y = top + kPadding;
   std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
   for (int row = 0; row < picture.height; ++row) {
-    std::uint8_t* out = pixels_.at(left, top + row);
+    std::uint8_t* out = to.at(x, y + row);
     std::memcpy(out, picture.at(0, row), rowBytes);
     for (std::size_t i = 0; i < rowBytes; i += 4) {
       unsigned a = out[i + 3];
@@ -275,9 +286,39 @@ void SpriteAtlas::Store(Entry& entry, const Bitmap& picture) {
   }
   std::size_t paddedBytes = static_cast<std::size_t>(entry.w) * 4;
   for (int p = 1; p <= kPadding; ++p) {
-    std::memcpy(pixels_.at(entry.x, top - p), pixels_.at(entry.x, top), paddedBytes);
-    std::memcpy(pixels_.at(entry.x, top + picture.height - 1 + p), pixels_.at(entry.x, top + picture.height - 1),
-                paddedBytes);
+    std::memcpy(to.at(left, y - p), to.at(left, y), paddedBytes);
+    std::memcpy(to.at(left, y + picture.height - 1 + p), to.at(left, y + picture.height - 1), paddedBytes);
+  }
+}
+
+SpriteAtlas::Changes SpriteAtlas::TakeChanges() {
+  Changes changes;
+  changes.newTexture = pixels_.width != takenWidth_ || pixels_.height != takenHeight_;
+  auto moved = [](const Entry& e) { return e.takenX >= 0 && (e.takenX != e.x || e.takenY != e.y); };
+  for (const auto& [sprite, entry] : entries_)
+    if (entry.w > 0 && moved(entry)) changes.newTexture = true;
+  changes.newTexture = changes.newTexture || moved(white_) || moved(magenta_);
+  TakeEntry(white_, changes);
+  TakeEntry(magenta_, changes);
+  for (auto& [sprite, entry] : entries_)
+    if (entry.w > 0) TakeEntry(entry, changes);
+  takenWidth_ = pixels_.width;
+  takenHeight_ = pixels_.height;
+  return changes;
+}
+
+// The entry's part of the changes: copied into a new texture when it was there before, uploaded
+// when its picture is staged.
+void SpriteAtlas::TakeEntry(Entry& entry, Changes& changes) {
+  if (changes.newTexture && entry.takenX >= 0)
+    changes.moves.push_back({entry.takenX, entry.takenY, entry.x, entry.y, entry.w, entry.h});
+  if (entry.staged.width > 0) {
+    changes.uploads.push_back({entry.x, entry.y, std::move(entry.staged)});
+    entry.staged = Bitmap();
+  }
+  if (entry.stored) {
+    entry.takenX = entry.x;
+    entry.takenY = entry.y;
   }
 }
 
@@ -292,7 +333,13 @@ void SpriteAtlas::StartTexture(long long area) {
   packer_ = new Packer(width, height);
   std::vector<Entry*> patches = {&white_, &magenta_};
   packer_->Pack(patches);
-  pixels_ = Bitmap(width, height);
+  if (keepsPixels_) {
+    pixels_ = Bitmap(width, height);
+  } else {
+    pixels_ = Bitmap();
+    pixels_.width = width;
+    pixels_.height = height;
+  }
   Store(white_, Bitmap(4, 4, 0xFFFFFFFF));
   Store(magenta_, Bitmap(4, 4, 0xFF00FFFF));
 }
@@ -322,11 +369,16 @@ bool SpriteAtlas::Repack(int width, int height) {
     delete packer;
     return false;
   }
-  Bitmap grown(width, height);
-  std::size_t i = 0;
-  for (Entry* e : patches) CopyStored(*e, oldPlaces[i++], grown);
-  for (Entry* e : rest) CopyStored(*e, oldPlaces[i++], grown);
-  pixels_ = std::move(grown);
+  if (keepsPixels_) {
+    Bitmap grown(width, height);
+    std::size_t i = 0;
+    for (Entry* e : patches) CopyStored(*e, oldPlaces[i++], grown);
+    for (Entry* e : rest) CopyStored(*e, oldPlaces[i++], grown);
+    pixels_ = std::move(grown);
+  } else {  // the renderer moves what its texture holds (TakeChanges)
+    pixels_.width = width;
+    pixels_.height = height;
+  }
   delete packer_;
   packer_ = packer;
   return true;

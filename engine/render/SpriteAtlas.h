@@ -50,6 +50,31 @@ class SpriteAtlas {
   // Stands in for `Sprites/<name>.png` (tests, generated pictures); straight alpha.
   void SetImage(const std::string& spriteName, Bitmap picture);
 
+  // Kept (the default), the texture's pixels stay in memory: pixels() is the whole texture, for a
+  // renderer that uploads it whole and can upload it again (a lost WebGL context). Not kept, only
+  // the pictures not yet taken by TakeChanges are held, and the renderer applies the changes to
+  // the texture it keeps. Set before the first sprite is packed.
+  void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+  bool keepsPixels() const { return keepsPixels_; }
+  // A packed picture the texture lacks (padding included), or one that moved when it grew.
+  struct Upload {
+    int x = 0, y = 0;
+    Bitmap pixels;
+  };
+  struct Move {
+    int fromX = 0, fromY = 0, toX = 0, toY = 0, w = 0, h = 0;
+  };
+  // What changed since the last call, for a texture that held the atlas as it was then: the moves
+  // to apply first (into a new texture of width() x height() when they are not empty or the size
+  // changed), then the uploads. Only when the pixels are not kept.
+  struct Changes {
+    bool newTexture = false;  // the texture is made again at width() x height(), the moves copied into it
+    std::vector<Move> moves;
+    std::vector<Upload> uploads;
+  };
+  Changes TakeChanges();
+
+  // The whole texture when the pixels are kept; otherwise only its size is set.
   const Bitmap& pixels() const { return pixels_; }
   unsigned version() const { return version_; }
   // The uv rectangles (u0, v0 bottom, u1, v1 top) of the white and the magenta patch.
@@ -64,8 +89,10 @@ class SpriteAtlas {
     Sprite* sprite = nullptr;  // null for the white and magenta patches
     int w = 0, h = 0;          // padded size; 0 for a sprite drawn as the placeholder
     int x = 0, y = 0;
-    float uv[4] = {0, 0, 0, 0};  // what the sprite was given, restored if it is re-registered
-    bool stored = false;         // its picture is in the texture
+    float uv[4] = {0, 0, 0, 0};    // what the sprite was given, restored if it is re-registered
+    bool stored = false;           // its picture is in the texture
+    int takenX = -1, takenY = -1;  // where TakeChanges last said it is (pixels not kept)
+    Bitmap staged{};               // its padded picture until TakeChanges (pixels not kept)
   };
   struct Packer;
   struct Prefetched;
@@ -82,8 +109,13 @@ class SpriteAtlas {
   void UpdateUv(const Entry& entry, float* uv) const;
   void UpdateAllUv();
 
+  void TakeEntry(Entry& entry, Changes& changes);
+  void Paint(Bitmap& to, int left, int top, const Entry& entry, const Bitmap& picture) const;
+
   int maxSize_ = 4096;
-  long long reservedArea_ = 0;  // texels the texture starts with room for (see Prefetch)
+  bool keepsPixels_ = true;
+  int takenWidth_ = 0, takenHeight_ = 0;  // the texture's size at the last TakeChanges
+  long long reservedArea_ = 0;            // texels the texture starts with room for (see Prefetch)
   Bitmap pixels_;
   unsigned version_ = 0;
   Packer* packer_ = nullptr;

@@ -12,11 +12,17 @@
 void LoadController::Start() {
   if (GameController::DialogManager)
     if (::DialogLoad* cover = GameController::DialogManager->DialogLoad()) cover->Show(engine::Action{});
-  // The cover is up: the sounds of play are decoded now, not in the frame of their first play.
+  StartCoroutine(PreloadSounds());
+  StartCoroutine(StartGame());
+}
+
+// Once the cover is on screen (the output opens and the clips decode in the frame after the
+// first), not in the frame of their first play.
+engine::Routine LoadController::PreloadSounds() {
+  co_await engine::NextFrame{};
   if (GameController::AudioController)
     GameController::AudioController->Preload(
         {std::begin(DATA_RESOURCES::AUDIO::EFFECTS), std::end(DATA_RESOURCES::AUDIO::EFFECTS)});
-  StartCoroutine(StartGame());
 }
 
 engine::Routine LoadController::StartGame() {

@@ -122,6 +122,7 @@ void LocalNotifications::Save() {
 void LocalNotifications::RegisterNotificationChannel(const NotificationChannel& channel) {
   EnsureLoaded();
   auto it = std::find_if(_channels.begin(), _channels.end(), [&](auto& c) { return c.Id == channel.Id; });
+  if (it != _channels.end() && ChannelJson(*it) == ChannelJson(channel)) return;  // stored as it is
   if (it != _channels.end())
     *it = channel;
   else
@@ -144,6 +145,7 @@ int LocalNotifications::SendNotification(const Notification& notification, const
 
 void LocalNotifications::CancelAllNotifications() {
   EnsureLoaded();
+  if (_scheduled.empty()) return;  // nothing to write (each write waits for the disk)
   _scheduled.clear();
   Save();
 }

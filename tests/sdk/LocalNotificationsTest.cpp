@@ -70,3 +70,37 @@ TEST_F(LocalNotificationsTest, AnUnreadableScheduleIsKeptAsideAndStartsEmpty) {
 }
 
 }  // namespace
+
+// Each write of the schedule waits for the disk: a start that cancels an empty schedule and
+// registers the channel the store already holds writes nothing; a changed channel is written.
+TEST_F(LocalNotificationsTest, OnlyAChangeIsWritten) {
+  struct CountingStore : engine::SettingsStore {
+    engine::MemorySettingsStore values;
+    int* writes;
+    explicit CountingStore(int* count) : writes(count) {}
+    std::optional<std::string> GetString(std::string_view key) override { return values.GetString(key); }
+    bool SetString(std::string_view key, std::string_view value) override {
+      ++*writes;
+      return values.SetString(key, value);
+    }
+    bool DeleteKey(std::string_view key) override { return values.DeleteKey(key); }
+  };
+  int writes = 0;
+  engine::SettingsStore::Install(std::make_unique<CountingStore>(&writes));
+  Channel("c");
+  EXPECT_EQ(writes, 1);
+  engine::Engine::Reset();  // the next start
+  LocalNotifications::Get().CancelAllNotifications();
+  Channel("c");
+  EXPECT_EQ(writes, 1);
+  sdk::NotificationChannel renamed;
+  renamed.Id = "c";
+  renamed.Name = "Reminders";
+  LocalNotifications::Get().RegisterNotificationChannel(renamed);
+  LocalNotifications::Get().SendNotification({"t", "x", now + 1}, "c");
+  LocalNotifications::Get().CancelAllNotifications();
+  EXPECT_EQ(writes, 4);
+  engine::Engine::Reset();
+  EXPECT_EQ(LocalNotifications::Get().Channels().at(0).Name, "Reminders");
+  EXPECT_TRUE(LocalNotifications::Get().Scheduled().empty());
+}

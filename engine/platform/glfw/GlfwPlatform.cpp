@@ -270,6 +270,11 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
 #endif
   font_ = Font::Default();
   atlas_.SetMaxSize(renderer_.maxTextureSize());
+#ifndef __EMSCRIPTEN__
+  // A desktop context is never lost, so the texture alone holds the atlas's pixels (a browser's
+  // atlas keeps them for a restored context).
+  if (renderer_.CanCopyTextures()) atlas_.SetKeepsPixels(false);
+#endif
   batcher_.SetAtlas(&atlas_);
   batcher_.SetFont(font_);
   UpdateScreen();

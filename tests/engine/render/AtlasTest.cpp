@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -132,6 +133,56 @@ TEST_F(Atlas, GrowingPlacesSpritesByNameWhereverTheyLiveInMemory) {
   auto [area, uvs] = packed(1);
   EXPECT_GT(area, 256 * 256);
   for (unsigned layout = 2; layout <= 6; ++layout) EXPECT_EQ(packed(layout).second, uvs) << "layout " << layout;
+}
+
+// An atlas that keeps no pixels hands its changes to the renderer; applied to a texture (here a
+// bitmap), they give the very texels an atlas that keeps its pixels holds, growth included.
+TEST_F(Atlas, ChangesAppliedToTheTextureGiveTheKeptPixels) {
+  SpriteAtlas kept, given;
+  given.SetKeepsPixels(false);
+  Bitmap texture;
+  auto apply = [&texture, &given] {
+    SpriteAtlas::Changes changes = given.TakeChanges();
+    if (changes.newTexture) {
+      Bitmap grown(given.width(), given.height());
+      for (const SpriteAtlas::Move& m : changes.moves)
+        for (int row = 0; row < m.h; ++row)
+          std::memcpy(grown.at(m.toX, m.toY + row), texture.at(m.fromX, m.fromY + row),
+                      static_cast<std::size_t>(m.w) * 4);
+      texture = std::move(grown);
+    }
+    for (const SpriteAtlas::Upload& up : changes.uploads) texture.Blit(up.pixels, up.x, up.y);
+    return changes;
+  };
+  std::vector<Sprite> sprites(16);
+  for (int i = 0; i < 16; ++i) {
+    Sprite& s = sprites[static_cast<std::size_t>(i)];
+    s.name = "s" + std::to_string(i);
+    s.width = s.height = 50 + i * 7;
+    Bitmap picture(s.width, s.height, 0x10203080u + static_cast<std::uint32_t>(i) * 0x0B0D0F00u);
+    kept.SetImage(s.name, picture);
+    given.SetImage(s.name, picture);
+  }
+  bool moved = false;
+  for (Sprite& s : sprites) {
+    kept.Ensure(&s);
+    given.Ensure(&s);
+    SpriteAtlas::Changes changes = apply();
+    EXPECT_EQ(changes.uploads.size(), &s == &sprites[0] ? 3u : 1u) << "the patches come with the first";
+    moved = moved || !changes.moves.empty();
+  }
+  EXPECT_TRUE(moved) << "the atlas grew";
+  EXPECT_TRUE(given.pixels().pixels.empty());
+  ASSERT_EQ(kept.width(), given.width());
+  ASSERT_EQ(kept.height(), given.height());
+  for (const Sprite& s : sprites)  // every picture, padding ring included, where its uv says
+    for (float f : {0.0f, 0.3f, 1.0f}) {
+      const std::uint8_t* want = Texel(kept, &s, f, f);
+      const int x = static_cast<int>(want - kept.pixels().pixels.data()) / 4 % kept.width();
+      const int y = static_cast<int>(want - kept.pixels().pixels.data()) / 4 / kept.width();
+      EXPECT_EQ(std::memcmp(texture.at(x, y), want, 4), 0) << s.name;
+    }
+  EXPECT_TRUE(apply().uploads.empty()) << "nothing is handed over twice";
 }
 
 // A picture that arrives after its sprite was first drawn (the browser fetches some late): the
