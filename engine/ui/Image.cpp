@@ -6,6 +6,12 @@
 
 namespace engine::ui {
 
+void Image::SetSprite(const Sprite* sprite) {
+  if (sprite == _sprite) return;
+  _sprite = sprite;
+  if (gameObject()) transform()->MarkLayoutChanged();
+}
+
 void Image::SetFillAmount(float amount) { _fillAmount = amount == amount ? Mathf::Clamp01(amount) : 0.0f; }
 
 void Image::SetNativeSize() {

@@ -19,7 +19,8 @@ enum class ImageType { Simple, Sliced, Filled };
 class Image : public Graphic {
  public:
   const Sprite* sprite() const { return _sprite; }
-  void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+  // Marks the layout: a group may size its child by the sprite's.
+  void SetSprite(const Sprite* sprite);
   ImageType type() const { return _type; }
   void SetType(ImageType type) { _type = type; }
   float fillAmount() const { return _fillAmount; }

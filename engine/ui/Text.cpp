@@ -7,6 +7,19 @@
 
 namespace engine::ui {
 
+void Text::SetText(std::string text) {
+  if (text == _text) return;
+  _text = std::move(text);
+  if (gameObject()) transform()->MarkLayoutChanged();
+}
+
+void Text::SetFontSize(int size) {
+  size = size < 0 ? 0 : size;
+  if (size == _fontSize) return;
+  _fontSize = size;
+  if (gameObject()) transform()->MarkLayoutChanged();
+}
+
 float Text::PreferredWidth(std::string_view utf8, float fontSize) {
   return Font::Default()->MeasureWidth(utf8, fontSize);
 }

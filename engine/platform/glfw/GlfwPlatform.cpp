@@ -25,6 +25,7 @@
 #include "engine/platform/services/Clipboard.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -255,6 +256,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   hooks.assetsArrived = [this] {
     const int fonts = font_ ? font_->LoadMissingFallbacks() : 0;
     if (atlas_.ForgetPlaceholders() == 0 && fonts == 0) return;
+    ui::MarkAllLayout();  // texts and pictures may measure differently now
     mustDraw_ = true;
     WakeBrowserLoop();
   };
