@@ -51,8 +51,8 @@ DrawItem Image::Item(const Affine& world, const Rect& rect) const {
   return item;
 }
 
-void Image::AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const {
-  out.push_back(Item(world, rect));
+void Image::AppendDrawItems(const Affine& world, const Rect& rect, DrawList& out) const {
+  out.items.push_back(Item(world, rect));
 }
 
 DrawItem Image::MaskItem(const Affine& world, const Rect& rect, DrawKind kind) const {

@@ -36,7 +36,7 @@ class Image : public Graphic {
   // The rectangle actually covered: `rect`, or the sprite's aspect fitted inside it by the pivot.
   Rect DrawnRect(const Rect& rect) const;
 
-  void AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(const Affine& world, const Rect& rect, DrawList& out) const override;
   // The item that writes this image's shape into the stencil for a mask.
   DrawItem MaskItem(const Affine& world, const Rect& rect, DrawKind kind) const;
 

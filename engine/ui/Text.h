@@ -28,7 +28,7 @@ class Text : public Graphic {
   // nothing is drawn.
   Rect InkIn(const Rect& rect) const;
 
-  void AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(const Affine& world, const Rect& rect, DrawList& out) const override;
 
  private:
   std::string _text;

@@ -23,10 +23,10 @@ Backdrop& backdrop() { return Context::Get<Backdrop>(); }
 
 class DrawVisitor final : public UiTreeVisitor {
  public:
-  explicit DrawVisitor(DrawList& out) : _out(out) {}
+  DrawVisitor(DrawList& out, std::vector<DrawItem>& open) : _out(out), _open(open) { _open.clear(); }
   void OnGraphic(Graphic* graphic, const Affine& world, const Rect& rect, bool drawn) override {
     if (!drawn) return;
-    graphic->AppendDrawItems(world, rect, _out.items);
+    graphic->AppendDrawItems(world, rect, _out);
     _out.Seal();
   }
   void OnMaskBegin(Mask* mask, const Affine& world, const Rect& rect) override {
@@ -46,7 +46,7 @@ class DrawVisitor final : public UiTreeVisitor {
 
  private:
   DrawList& _out;
-  std::vector<DrawItem> _open;
+  std::vector<DrawItem>& _open;  // the masks open at this point of the walk
 };
 
 // What the layout passes have done, and the screen the last one laid out for.
@@ -123,7 +123,8 @@ LayoutCounters layoutCounters() { return layoutState().counters; }
 void BuildDrawList(DrawList& out) {
   out.Clear();
   out.backdrop = backdrop();
-  DrawVisitor visitor(out);
+  static std::vector<DrawItem> open;  // kept across frames, as the list's own vectors are
+  DrawVisitor visitor(out, open);
   WalkUi(visitor);
 }
 
