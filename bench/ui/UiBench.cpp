@@ -1,5 +1,6 @@
-// The UI's per-frame costs on a screen of 500 elements: the layout pass (canvas, layout groups,
-// scroll views), a pointer raycast, both together, and building the draw list.
+// The UI's per-frame costs on a screen of 500 elements: the layout pass of the whole screen
+// (canvas, layout groups, scroll views), the pass of a still screen and of one moved element, a
+// pointer raycast, layout and raycast together, and building the draw list.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -84,10 +86,32 @@ struct Screen500 {
 
 void BM_Layout500(benchmark::State& state) {
   Screen500 screen;
-  for (auto _ : state) UpdateLayout();
+  for (auto _ : state) {
+    MarkAllLayout();
+    UpdateLayout();
+  }
   state.counters["elements"] = screen.elements;
 }
 BENCHMARK(BM_Layout500)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutStill500(benchmark::State& state) {
+  Screen500 screen;
+  for (auto _ : state) UpdateLayout();
+}
+BENCHMARK(BM_LayoutStill500)->Unit(benchmark::kMicrosecond);
+
+// The icon of one button moved each frame, as a pour moves one bottle.
+void BM_LayoutOneMoved500(benchmark::State& state) {
+  Screen500 screen;
+  auto* row = World::Get().roots()[0]->children()[1].get();
+  auto* icon = RectTransform::Of(row->children()[3]->children()[0]->transform());
+  float x = 0;
+  for (auto _ : state) {
+    icon->SetAnchoredPosition({x += 1, 10});
+    UpdateLayout();
+  }
+}
+BENCHMARK(BM_LayoutOneMoved500)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast500(benchmark::State& state) {
   Screen500 screen;
@@ -101,6 +125,7 @@ void BM_LayoutAndRaycast500(benchmark::State& state) {
   Screen500 screen;
   Vector2 point{500, 700};
   for (auto _ : state) {
+    MarkAllLayout();
     UpdateLayout();
     benchmark::DoNotOptimize(EventSystem::Raycast(point));
   }

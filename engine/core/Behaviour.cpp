@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ Behaviour::~Behaviour() { Scheduler().StopAllOf(this); }
 void Behaviour::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  transform()->MarkLayoutChanged();
   World::Get().BehaviourEnabledChanged(this);
 }
 

@@ -35,6 +35,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
   } else {
     World::Get().AddRoot(std::move(object));
   }
+  raw->_transform->MarkLayoutResized();
   return raw;
 }
 
@@ -42,12 +43,15 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_gameObject = this;
   _components.push_back(std::move(component));
+  _transform->MarkLayoutChanged();
   World::Get().ComponentAttached(raw);
 }
 
 void GameObject::DetachComponent(Component* component) {
   auto it = std::find_if(_components.begin(), _components.end(), [&](auto& c) { return c.get() == component; });
-  if (it != _components.end()) _components.erase(it);
+  if (it == _components.end()) return;
+  _components.erase(it);
+  _transform->MarkLayoutChanged();
 }
 
 void GameObject::CollectActivationChange(bool becomesActive, std::vector<GameObject*>& out) {
@@ -62,6 +66,7 @@ void GameObject::CollectActivationChange(bool becomesActive, std::vector<GameObj
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  _transform->MarkLayoutResized();  // layout groups place only active children
   RefreshActiveInHierarchy();
 }
 
@@ -90,6 +95,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   float worldRot = _transform->worldRotationZ();
   Vector3 worldScale = _transform->lossyScale();
 
+  _transform->MarkLayoutPlaced();  // the old parent's layout loses a child
   std::unique_ptr<GameObject> self;
   if (_parent) {
     auto& siblings = _parent->_children;
@@ -114,6 +120,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
                                safeDiv(worldScale.z, parentScale.z)});
     _transform->SetPosition(worldPos);
   }
+  _transform->MarkLayoutResized();
   RefreshActiveInHierarchy();
 }
 
@@ -125,6 +132,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+  _transform->MarkLayoutPlaced();
   if (!_parent) {
     auto self = World::Get().TakeRoot(this);
     World::Get().InsertRoot(std::move(self), index);

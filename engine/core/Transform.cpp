@@ -69,13 +69,55 @@ float Transform::worldRotationZ() const {
 
 void Transform::SetEulerAngles(Vector3 e) {
   Transform* p = parent();
-  _localRotation = e.z - (p ? p->worldRotationZ() : 0.0f);
+  SetLocalRotationZ(e.z - (p ? p->worldRotationZ() : 0.0f));
 }
 
 Vector3 Transform::lossyScale() const {
   Vector3 s = _localScale;
   for (Transform* p = parent(); p; p = p->parent()) s = Vector3::Scale(s, p->_localScale);
   return s;
+}
+
+namespace {
+bool layoutPendingFlag = true;
+}  // namespace
+
+bool Transform::layoutPending() { return layoutPendingFlag; }
+void Transform::ClearLayoutPending() { layoutPendingFlag = false; }
+
+// Every marked object's ancestors carry kLayoutBelow, so the walk up stops at the first ancestor
+// marked already. The object's own marks are not trusted for that: an object inside an inactive
+// subtree may keep marks its ancestors lost when a pass skipped the subtree.
+void Transform::Mark(unsigned char marks) {
+  _layoutMarks |= marks;
+  for (GameObject* p = gameObject()->parent(); p; p = p->parent()) {
+    Transform* t = p->transform();
+    const bool chained = t->_layoutMarks != 0;
+    t->_layoutMarks |= kLayoutBelow;
+    if (chained) return;
+  }
+  layoutPendingFlag = true;  // the marks reached a root
+}
+
+void Transform::MarkLayoutPlaced() {
+  GameObject* object = gameObject();
+  if (!object) return;  // not attached yet: the object's creation marks it
+  GameObject* p = object->parent();
+  (p ? p->transform() : this)->Mark(kLayoutSelf);
+}
+
+void Transform::MarkLayoutChanged() {
+  GameObject* object = gameObject();
+  if (!object) return;
+  Mark(kLayoutSelf);
+  if (GameObject* p = object->parent()) p->transform()->Mark(kLayoutSelf);
+}
+
+void Transform::MarkLayoutResized() {
+  GameObject* object = gameObject();
+  if (!object) return;
+  Mark(kLayoutSubtree);
+  if (GameObject* p = object->parent()) p->transform()->Mark(kLayoutSelf);
 }
 
 Transform* Transform::parent() const {

@@ -161,6 +161,7 @@ void World::DestroyImmediate(GameObject* object) {
   TearDown(object);
   object = alive.get();
   if (!object) return;
+  object->transform()->MarkLayoutPlaced();  // the parent's layout loses a child
   if (object->parent()) {
     auto& siblings = object->parent()->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == object; });

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -84,10 +85,22 @@ struct DrawList {
   Backdrop backdrop;
   // The running digest of `items`, kept by whoever appends them (Seal after appending).
   DrawHash hash;
+  // Empties the list; the texts' buffers are kept for the next frame's texts (TextOf).
   void Clear() {
+    for (std::size_t k = items.size(); k-- > 0;)
+      if (items[k].text.capacity() > std::string().capacity()) spareTexts_.push_back(std::move(items[k].text));
     items.clear();
     hash.Reset();
     sealed_ = 0;
+  }
+  // A copy of `text` for an item, in the buffer of an earlier frame's text when there is one: a
+  // frame that draws the texts of the last one allocates nothing for them.
+  std::string TextOf(std::string_view text) {
+    if (spareTexts_.empty()) return std::string(text);
+    std::string out = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+    out.assign(text);
+    return out;
   }
   // Adds the items appended since the last Seal to the digest.
   void Seal() {
@@ -104,6 +117,7 @@ struct DrawList {
 
  private:
   std::size_t sealed_ = 0;
+  std::vector<std::string> spareTexts_;  // the first item's text last
 };
 
 }  // namespace engine

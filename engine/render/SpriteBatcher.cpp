@@ -142,7 +142,8 @@ void SpriteBatcher::AddText(const DrawItem& item) {
   float screenPixelsPerTexel = item.fontSize / Font::kAtlasPixelsPerEm * view_.pixelHeight / view_.worldHeight;
   float coverage = screenPixelsPerTexel * 255.0f / Font::kSdfPixelDistScale;
   float size = item.fontSize;
-  for (const TextLine& line : TextLayout::Place(font, item.text, size, frame.width, frame.height, item.align)) {
+  TextLayout::Place(font, item.text, size, frame.width, frame.height, item.align, lines_);
+  for (const TextLine& line : lines_) {
     float pen = line.x;
     char32_t previous = 0;
     for (std::size_t pos = 0; pos < line.text.size();) {

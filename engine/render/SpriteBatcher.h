@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextLayout.h"
 
 namespace engine {
 
@@ -121,6 +122,7 @@ class SpriteBatcher {
   std::vector<std::uint64_t> order_;  // layer, state and index of each piece, in draw order
   std::vector<Cell> grid_;
   std::vector<OpenMask> maskStack_;
+  std::vector<TextLine> lines_;      // the lines of the text being laid out
   bool deferNew_ = false;            // the first pass of a frame skips what is new
   std::vector<Sprite*> fresh_;       // sprites of this frame not in the atlas yet
   std::vector<char32_t> newGlyphs_;  // codepoints of this frame not in the font yet

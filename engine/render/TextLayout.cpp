@@ -36,10 +36,8 @@ void WrapParagraph(const Font& font, std::string_view paragraph, float fontSize,
   out.push_back(paragraph);
 }
 
-}  // namespace
-
-std::vector<std::string_view> TextLayout::Wrap(const Font& font, std::string_view text, float fontSize, float width) {
-  std::vector<std::string_view> lines;
+void WrapInto(const Font& font, std::string_view text, float fontSize, float width,
+              std::vector<std::string_view>& lines) {
   std::size_t start = 0;
   while (true) {
     std::size_t end = text.find('\n', start);
@@ -49,13 +47,29 @@ std::vector<std::string_view> TextLayout::Wrap(const Font& font, std::string_vie
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
+}
+
+}  // namespace
+
+std::vector<std::string_view> TextLayout::Wrap(const Font& font, std::string_view text, float fontSize, float width) {
+  std::vector<std::string_view> lines;
+  WrapInto(font, text, fontSize, width, lines);
   return lines;
 }
 
 std::vector<TextLine> TextLayout::Place(const Font& font, std::string_view text, float fontSize, float width,
                                         float height, TextAlign align) {
   std::vector<TextLine> placed;
-  auto lines = Wrap(font, text, fontSize, width);
+  Place(font, text, fontSize, width, height, align, placed);
+  return placed;
+}
+
+void TextLayout::Place(const Font& font, std::string_view text, float fontSize, float width, float height,
+                       TextAlign align, std::vector<TextLine>& placed) {
+  placed.clear();
+  static thread_local std::vector<std::string_view> lines;  // kept from call to call
+  lines.clear();
+  WrapInto(font, text, fontSize, width, lines);
   int a = static_cast<int>(align);
   int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
   float lineHeight = font.LineHeight(fontSize);
@@ -72,7 +86,6 @@ std::vector<TextLine> TextLayout::Place(const Font& font, std::string_view text,
     placed.push_back(out);
     baseline -= lineHeight;
   }
-  return placed;
 }
 
 Rect TextLayout::Ink(Font& font, std::string_view text, float fontSize, float width, float height, TextAlign align) {

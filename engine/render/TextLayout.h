@@ -25,6 +25,9 @@ class TextLayout {
   // or less never wraps.
   static std::vector<TextLine> Place(const Font& font, std::string_view text, float fontSize, float width, float height,
                                      TextAlign align);
+  // The same lines into `out` (cleared first), whose buffer a caller keeps from frame to frame.
+  static void Place(const Font& font, std::string_view text, float fontSize, float width, float height, TextAlign align,
+                    std::vector<TextLine>& out);
   // The box the glyphs of `text` cover as drawn (the same placement, kerning and advances the
   // batcher uses; each glyph's outline box, without its distance field's margin), in the
   // rectangle's coordinates; empty (zero size) when nothing is drawn. Rasterises glyphs not yet

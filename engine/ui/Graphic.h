@@ -29,8 +29,9 @@ class Graphic : public Behaviour {
   RectTransform* rectTransform() const;
   Canvas* canvas() const;
 
-  // Adds this graphic's items, given its world placement and its rectangle in local space.
-  virtual void AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const = 0;
+  // Adds this graphic's items to `out.items`, given its world placement and its rectangle in
+  // local space.
+  virtual void AppendDrawItems(const Affine& world, const Rect& rect, DrawList& out) const = 0;
 
  protected:
   static void SetCorners(DrawItem& item, const Affine& world, const Rect& r);

@@ -14,18 +14,18 @@ class GridLayoutGroup : public LayoutGroup {
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
   Vector2 cellSize() const { return _cellSize; }
-  void SetCellSize(Vector2 size) { _cellSize = size; }
+  void SetCellSize(Vector2 size) { Changed(_cellSize, size); }
   Vector2 spacing() const { return _spacing; }
-  void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+  void SetSpacing(Vector2 spacing) { Changed(_spacing, spacing); }
   Corner startCorner() const { return _startCorner; }
-  void SetStartCorner(Corner corner) { _startCorner = corner; }
+  void SetStartCorner(Corner corner) { Changed(_startCorner, corner); }
   StartAxis startAxis() const { return _startAxis; }
-  void SetStartAxis(StartAxis axis) { _startAxis = axis; }
+  void SetStartAxis(StartAxis axis) { Changed(_startAxis, axis); }
   Constraint constraint() const { return _constraint; }
-  void SetConstraint(Constraint constraint) { _constraint = constraint; }
+  void SetConstraint(Constraint constraint) { Changed(_constraint, constraint); }
   int constraintCount() const { return _constraintCount; }
   // At least 1.
-  void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; }
+  void SetConstraintCount(int count) { Changed(_constraintCount, count < 1 ? 1 : count); }
 
   void SetLayout() override;
 

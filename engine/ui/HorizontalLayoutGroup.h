@@ -10,17 +10,17 @@ namespace engine::ui {
 class HorizontalLayoutGroup : public LayoutGroup {
  public:
   float spacing() const { return _spacing; }
-  void SetSpacing(float spacing) { _spacing = spacing; }
+  void SetSpacing(float spacing) { Changed(_spacing, spacing); }
   bool childForceExpandWidth() const { return _forceExpandWidth; }
-  void SetChildForceExpandWidth(bool on) { _forceExpandWidth = on; }
+  void SetChildForceExpandWidth(bool on) { Changed(_forceExpandWidth, on); }
   bool childForceExpandHeight() const { return _forceExpandHeight; }
-  void SetChildForceExpandHeight(bool on) { _forceExpandHeight = on; }
+  void SetChildForceExpandHeight(bool on) { Changed(_forceExpandHeight, on); }
   // A controlled size is the child's preferred one (a text's measured size, an image's sprite
   // size, else its current size), or with force-expand an equal share of the free space.
   bool childControlWidth() const { return _controlWidth; }
-  void SetChildControlWidth(bool on) { _controlWidth = on; }
+  void SetChildControlWidth(bool on) { Changed(_controlWidth, on); }
   bool childControlHeight() const { return _controlHeight; }
-  void SetChildControlHeight(bool on) { _controlHeight = on; }
+  void SetChildControlHeight(bool on) { Changed(_controlHeight, on); }
 
   void SetLayout() override;
 

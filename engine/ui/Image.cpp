@@ -6,6 +6,12 @@
 
 namespace engine::ui {
 
+void Image::SetSprite(const Sprite* sprite) {
+  if (sprite == _sprite) return;
+  _sprite = sprite;
+  if (gameObject()) transform()->MarkLayoutChanged();
+}
+
 void Image::SetFillAmount(float amount) { _fillAmount = amount == amount ? Mathf::Clamp01(amount) : 0.0f; }
 
 void Image::SetNativeSize() {
@@ -45,8 +51,8 @@ DrawItem Image::Item(const Affine& world, const Rect& rect) const {
   return item;
 }
 
-void Image::AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const {
-  out.push_back(Item(world, rect));
+void Image::AppendDrawItems(const Affine& world, const Rect& rect, DrawList& out) const {
+  out.items.push_back(Item(world, rect));
 }
 
 DrawItem Image::MaskItem(const Affine& world, const Rect& rect, DrawKind kind) const {

@@ -19,7 +19,8 @@ enum class ImageType { Simple, Sliced, Filled };
 class Image : public Graphic {
  public:
   const Sprite* sprite() const { return _sprite; }
-  void SetSprite(const Sprite* sprite) { _sprite = sprite; }
+  // Marks the layout: a group may size its child by the sprite's.
+  void SetSprite(const Sprite* sprite);
   ImageType type() const { return _type; }
   void SetType(ImageType type) { _type = type; }
   float fillAmount() const { return _fillAmount; }
@@ -35,7 +36,7 @@ class Image : public Graphic {
   // The rectangle actually covered: `rect`, or the sprite's aspect fitted inside it by the pivot.
   Rect DrawnRect(const Rect& rect) const;
 
-  void AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(const Affine& world, const Rect& rect, DrawList& out) const override;
   // The item that writes this image's shape into the stencil for a mask.
   DrawItem MaskItem(const Affine& world, const Rect& rect, DrawKind kind) const;
 

@@ -7,6 +7,10 @@ namespace engine::ui {
 
 RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
 
+void LayoutGroup::MarkChanged() const {
+  if (gameObject()) transform()->MarkLayoutChanged();
+}
+
 std::vector<RectTransform*> LayoutGroup::ActiveChildren() const {
   std::vector<RectTransform*> out;
   for (auto& child : gameObject()->children())

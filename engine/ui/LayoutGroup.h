@@ -20,9 +20,12 @@ struct RectOffset {
 class LayoutGroup : public Behaviour {
  public:
   RectOffset padding() const { return _padding; }
-  void SetPadding(RectOffset padding) { _padding = padding; }
+  void SetPadding(RectOffset padding) {
+    _padding = padding;
+    MarkChanged();
+  }
   TextAnchor childAlignment() const { return _childAlignment; }
-  void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+  void SetChildAlignment(TextAnchor alignment) { Changed(_childAlignment, alignment); }
 
   // Places the children now; the layout pass calls it every frame. No active child: nothing moves.
   virtual void SetLayout() = 0;
@@ -30,6 +33,14 @@ class LayoutGroup : public Behaviour {
   RectTransform* rectTransform() const;
 
  protected:
+  // Settings changes mark the layout, so the next pass places the children again.
+  void MarkChanged() const;
+  template <class T>
+  void Changed(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    MarkChanged();
+  }
   std::vector<RectTransform*> ActiveChildren() const;
   // 0 = left, 0.5 = centre, 1 = right.
   float AlignmentX() const;

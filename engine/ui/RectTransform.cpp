@@ -50,14 +50,14 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 delta = v - offsetMin();
-  _sizeDelta -= delta;
-  _anchoredPosition += Vector2::Scale(delta, Vector2::one() - _pivot);
+  Resize(_sizeDelta, _sizeDelta - delta);
+  Place(_anchoredPosition, _anchoredPosition + Vector2::Scale(delta, Vector2::one() - _pivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 delta = v - offsetMax();
-  _sizeDelta += delta;
-  _anchoredPosition += Vector2::Scale(delta, _pivot);
+  Resize(_sizeDelta, _sizeDelta + delta);
+  Place(_anchoredPosition, _anchoredPosition + Vector2::Scale(delta, _pivot));
 }
 
 Rect RectTransform::RectIn(const Rect& parent) const {
@@ -100,26 +100,32 @@ Rect RectTransform::rect() const { return RectIn(parentRect()); }
 Vector3 RectTransform::localPosition() const { return LocalPositionIn(parentRect()); }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-  _anchoredPosition = Vector2{p.x, p.y} - AnchorReference(parentRect());
-  _z = p.z;
+  Place(_anchoredPosition, Vector2{p.x, p.y} - AnchorReference(parentRect()));
+  Place(_z, p.z);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int a = static_cast<int>(axis);
   float span = AxisValue(parentRect().size(), a) * (AxisValue(_anchorMax, a) - AxisValue(_anchorMin, a));
-  SetAxisValue(_sizeDelta, a, size - span);
+  Vector2 sizeDelta = _sizeDelta;
+  SetAxisValue(sizeDelta, a, size - span);
+  Resize(_sizeDelta, sizeDelta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
   int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
   bool fromEnd = edge == Edge::Top || edge == Edge::Right;
   float anchor = fromEnd ? 1.0f : 0.0f;
-  SetAxisValue(_anchorMin, axis, anchor);
-  SetAxisValue(_anchorMax, axis, anchor);
-  SetAxisValue(_sizeDelta, axis, size);
+  Vector2 anchorMin = _anchorMin, anchorMax = _anchorMax, sizeDelta = _sizeDelta, position = _anchoredPosition;
+  SetAxisValue(anchorMin, axis, anchor);
+  SetAxisValue(anchorMax, axis, anchor);
+  SetAxisValue(sizeDelta, axis, size);
   float pivot = AxisValue(_pivot, axis);
-  float position = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
-  SetAxisValue(_anchoredPosition, axis, position);
+  SetAxisValue(position, axis, fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot);
+  Resize(_anchorMin, anchorMin);
+  Resize(_anchorMax, anchorMax);
+  Resize(_sizeDelta, sizeDelta);
+  Place(_anchoredPosition, position);
 }
 
 const RectTransform::UiParts& RectTransform::uiParts() const {

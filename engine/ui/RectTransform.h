@@ -35,19 +35,20 @@ class RectTransform : public Transform {
   Vector2 anchoredPosition() const { return _anchoredPosition; }
   Vector3 anchoredPosition3D() const { return {_anchoredPosition.x, _anchoredPosition.y, _z}; }
   Vector2 sizeDelta() const { return _sizeDelta; }
-  void SetAnchorMin(Vector2 v) { _anchorMin = v; }
-  void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+  // Every change marks the layout pass (Transform::MarkLayoutPlaced / MarkLayoutResized).
+  void SetAnchorMin(Vector2 v) { Resize(_anchorMin, v); }
+  void SetAnchorMax(Vector2 v) { Resize(_anchorMax, v); }
   void SetAnchors(Vector2 min, Vector2 max) {
-    _anchorMin = min;
-    _anchorMax = max;
+    Resize(_anchorMin, min);
+    Resize(_anchorMax, max);
   }
-  void SetPivot(Vector2 v) { _pivot = v; }
-  void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+  void SetPivot(Vector2 v) { Resize(_pivot, v); }
+  void SetAnchoredPosition(Vector2 v) { Place(_anchoredPosition, v); }
   void SetAnchoredPosition3D(Vector3 v) {
-    _anchoredPosition = {v.x, v.y};
-    _z = v.z;
+    Place(_anchoredPosition, {v.x, v.y});
+    Place(_z, v.z);
   }
-  void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+  void SetSizeDelta(Vector2 v) { Resize(_sizeDelta, v); }
 
   // Edges relative to the anchors: lower-left and upper-right corner offsets.
   Vector2 offsetMin() const;
@@ -93,6 +94,18 @@ class RectTransform : public Transform {
 
  private:
   Vector2 AnchorReference(const Rect& parentRect) const;
+  template <class T>
+  void Place(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    Placed();
+  }
+  template <class T>
+  void Resize(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    Resized();
+  }
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};

@@ -111,6 +111,13 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  _dragging = false;
+  MarkChanged();  // the content may rest outside its limits: the next pass pulls it back
+}
+
+void ScrollRect::MarkChanged() const {
+  if (gameObject()) transform()->MarkLayoutChanged();
+}
 
 }  // namespace engine::ui

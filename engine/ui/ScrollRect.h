@@ -16,16 +16,32 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   enum class MovementType { Unrestricted, Clamped };
 
   RectTransform* content() const { return _content.get(); }
-  void SetContent(RectTransform* content) { _content = content; }
+  // Settings changes mark the layout, so the next pass clamps the content again.
+  void SetContent(RectTransform* content) {
+    _content = content;
+    MarkChanged();
+  }
   // The visible area; the scroll view's own rectangle when none is set.
   RectTransform* viewport() const;
-  void SetViewport(RectTransform* viewport) { _viewport = viewport; }
+  void SetViewport(RectTransform* viewport) {
+    _viewport = viewport;
+    MarkChanged();
+  }
   bool horizontal() const { return _horizontal; }
-  void SetHorizontal(bool on) { _horizontal = on; }
+  void SetHorizontal(bool on) {
+    _horizontal = on;
+    MarkChanged();
+  }
   bool vertical() const { return _vertical; }
-  void SetVertical(bool on) { _vertical = on; }
+  void SetVertical(bool on) {
+    _vertical = on;
+    MarkChanged();
+  }
   MovementType movementType() const { return _movement; }
-  void SetMovementType(MovementType type) { _movement = type; }
+  void SetMovementType(MovementType type) {
+    _movement = type;
+    MarkChanged();
+  }
   bool dragging() const { return _dragging; }
   // Called with the content's anchored position whenever a drag or a clamp moves it.
   Event<Vector2>& onValueChanged() { return _onValueChanged; }
@@ -46,6 +62,7 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
     Vector2 min, max;
   };
   Bounds ContentBounds() const;
+  void MarkChanged() const;
   Vector2 Offset(Vector2 delta) const;
   void SetContentPosition(Vector2 position);
 

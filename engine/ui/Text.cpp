@@ -7,6 +7,19 @@
 
 namespace engine::ui {
 
+void Text::SetText(std::string text) {
+  if (text == _text) return;
+  _text = std::move(text);
+  if (gameObject()) transform()->MarkLayoutChanged();
+}
+
+void Text::SetFontSize(int size) {
+  size = size < 0 ? 0 : size;
+  if (size == _fontSize) return;
+  _fontSize = size;
+  if (gameObject()) transform()->MarkLayoutChanged();
+}
+
 float Text::PreferredWidth(std::string_view utf8, float fontSize) {
   return Font::Default()->MeasureWidth(utf8, fontSize);
 }
@@ -25,16 +38,16 @@ Rect Text::InkIn(const Rect& rect) const {
   return {rect.x + ink.x, rect.y + ink.y, ink.width, ink.height};
 }
 
-void Text::AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const {
+void Text::AppendDrawItems(const Affine& world, const Rect& rect, DrawList& out) const {
   if (_text.empty()) return;
   DrawItem item;
   item.kind = DrawKind::Text;
   SetCorners(item, world, rect);
   item.color = color();
-  item.text = _text;
+  item.text = out.TextOf(_text);
   item.fontSize = _fontSize * ScaleY(world);
   item.align = _alignment;
-  out.push_back(std::move(item));
+  out.items.push_back(std::move(item));
 }
 
 }  // namespace engine::ui

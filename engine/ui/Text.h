@@ -12,10 +12,11 @@ namespace engine::ui {
 class Text : public Graphic {
  public:
   const std::string& text() const { return _text; }
-  void SetText(std::string text) { _text = std::move(text); }
+  // A change of what is measured marks the layout (a group may size or place it by its text).
+  void SetText(std::string text);
   int fontSize() const { return _fontSize; }
   // Sizes below zero count as zero.
-  void SetFontSize(int size) { _fontSize = size < 0 ? 0 : size; }
+  void SetFontSize(int size);
   TextAnchor alignment() const { return _alignment; }
   void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
 
@@ -27,7 +28,7 @@ class Text : public Graphic {
   // nothing is drawn.
   Rect InkIn(const Rect& rect) const;
 
-  void AppendDrawItems(const Affine& world, const Rect& rect, std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(const Affine& world, const Rect& rect, DrawList& out) const override;
 
  private:
   std::string _text;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,10 +23,10 @@ Backdrop& backdrop() { return Context::Get<Backdrop>(); }
 
 class DrawVisitor final : public UiTreeVisitor {
  public:
-  explicit DrawVisitor(DrawList& out) : _out(out) {}
+  DrawVisitor(DrawList& out, std::vector<DrawItem>& open) : _out(out), _open(open) { _open.clear(); }
   void OnGraphic(Graphic* graphic, const Affine& world, const Rect& rect, bool drawn) override {
     if (!drawn) return;
-    graphic->AppendDrawItems(world, rect, _out.items);
+    graphic->AppendDrawItems(world, rect, _out);
     _out.Seal();
   }
   void OnMaskBegin(Mask* mask, const Affine& world, const Rect& rect) override {
@@ -45,19 +46,50 @@ class DrawVisitor final : public UiTreeVisitor {
 
  private:
   DrawList& _out;
-  std::vector<DrawItem> _open;
+  std::vector<DrawItem>& _open;  // the masks open at this point of the walk
 };
 
-void LayOut(GameObject* object) {
-  if (!object->activeInHierarchy()) return;
-  if (auto* rt = RectTransform::Of(object->transform())) {
+// What the layout passes have done, and the screen the last one laid out for.
+struct LayoutState {
+  LayoutCounters counters;
+  int screenWidth = -1, screenHeight = -1;
+};
+
+LayoutState& layoutState() {
+  static LayoutState state;
+  return state;
+}
+
+// Lays out the marked part of the tree below `object`: a marked object runs its canvas and layout
+// groups, every object on the way to a mark clamps its scroll view (its content may have moved),
+// and below a resized object everything lays out. Marks made while the pass runs (a group placing
+// its children) reach the objects ahead of it in this pass or mark the next one.
+void LayOut(GameObject* object, bool all) {
+  Transform* t = object->transform();
+  const unsigned char marks = t->layoutMarks();
+  if (!all && marks == 0) return;
+  t->ClearLayoutMarks();
+  if (!object->activeInHierarchy()) return;  // activation marks it again
+  ++layoutState().counters.nodes;
+  all = all || (marks & Transform::kLayoutSubtree) != 0;
+  if (auto* rt = RectTransform::Of(t)) {
     const RectTransform::UiParts& parts = rt->uiParts();
-    if (parts.canvas && parts.canvas->enabled()) parts.canvas->Refresh();
-    for (LayoutGroup* group : parts.groups)
-      if (group->enabled()) group->SetLayout();
+    if (all || (marks & Transform::kLayoutSelf) != 0) {
+      if (parts.canvas && parts.canvas->enabled()) parts.canvas->Refresh();
+      for (LayoutGroup* group : parts.groups)
+        if (group->enabled()) group->SetLayout();
+    }
     if (parts.scroll && parts.scroll->enabled()) parts.scroll->ClampContent();
   }
-  for (auto& child : object->children()) LayOut(child.get());
+  for (auto& child : object->children()) LayOut(child.get(), all);
+}
+
+void MarkScreenChange() {
+  LayoutState& state = layoutState();
+  if (state.screenWidth == Screen::width() && state.screenHeight == Screen::height()) return;
+  state.screenWidth = Screen::width();
+  state.screenHeight = Screen::height();
+  MarkAllLayout();
 }
 
 }  // namespace
@@ -71,13 +103,28 @@ void Install() {
 }
 
 void UpdateLayout() {
-  for (auto& root : World::Get().roots()) LayOut(root.get());
+  MarkScreenChange();
+  // A pass's own changes (children placed anew) settle in the passes after it, in this frame.
+  constexpr int kMaxPasses = 4;
+  for (int pass = 0; pass < kMaxPasses && Transform::layoutPending(); ++pass) {
+    Transform::ClearLayoutPending();
+    ++layoutState().counters.passes;
+    const auto& roots = World::Get().roots();
+    for (std::size_t i = 0; i < roots.size(); ++i) LayOut(roots[i].get(), false);
+  }
 }
+
+void MarkAllLayout() {
+  for (auto& root : World::Get().roots()) root->transform()->MarkLayoutResized();
+}
+
+LayoutCounters layoutCounters() { return layoutState().counters; }
 
 void BuildDrawList(DrawList& out) {
   out.Clear();
   out.backdrop = backdrop();
-  DrawVisitor visitor(out);
+  static std::vector<DrawItem> open;  // kept across frames, as the list's own vectors are
+  DrawVisitor visitor(out, open);
   WalkUi(visitor);
 }
 

@@ -10,8 +10,18 @@ namespace engine::ui {
 
 // Joins the input, layout and draw phases (once per process; later calls do nothing).
 void Install();
-// Runs the layout pass now (the layout phase does this every frame).
+// Runs the layout pass now (the layout phase does this every frame): only what was marked since
+// the last pass lays out (Transform::MarkLayoutPlaced and the rest; a new screen size marks all).
 void UpdateLayout();
+// Marks every object for the next pass (a change the marks do not see, such as new font faces).
+void MarkAllLayout();
+// How much layout work was done so far in this process: passes that found marks, and objects
+// they visited.
+struct LayoutCounters {
+  long long passes = 0;
+  long long nodes = 0;
+};
+LayoutCounters layoutCounters();
 // Builds the draw list of every active canvas, in draw order, into `out` (cleared first).
 void BuildDrawList(DrawList& out);
 // The draw list built by the latest draw phase.

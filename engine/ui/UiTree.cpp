@@ -79,10 +79,16 @@ void Visit(GameObject* object, const Affine& parentWorld, const Rect& parentRect
 }  // namespace
 
 void WalkUi(UiTreeVisitor& visitor) {
-  std::vector<CanvasGroup> groups;
+  // The list of groups is kept for the next walk (a walk started from a visitor gets its own).
+  static std::vector<CanvasGroup> spare;
+  std::vector<CanvasGroup> groups = std::move(spare);
+  groups.clear();
   for (auto& root : World::Get().roots()) CollectGroups(root.get(), false, groups);
-  std::stable_sort(groups.begin(), groups.end(), [](auto& a, auto& b) { return a.order < b.order; });
+  // Hierarchy order on ties; a plain sort on both keys needs no scratch buffer, unlike a stable one.
+  std::sort(groups.begin(), groups.end(),
+            [](auto& a, auto& b) { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; });
   for (auto& g : groups) Visit(g.root, Affine{}, Rect{}, true, visitor);
+  spare = std::move(groups);
 }
 
 bool InvertPlacement(const Affine& world, Affine& inverse) {

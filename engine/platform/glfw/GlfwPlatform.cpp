@@ -27,6 +27,7 @@
 #include "engine/platform/services/Clipboard.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Font.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -256,10 +257,11 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   hooks.wake = [this] { WakeBrowserLoop(); };
   hooks.assetsArrived = [this] {
     // Whatever came (pictures drawn as placeholders, a script's font, sounds, levels, texts), the
-    // next frame runs and draws whole, so the game picks it up.
+    // next frame lays out again and draws whole, so the game picks it up.
     Resources::NoteArrival();
     if (font_) font_->LoadMissingFallbacks();
     atlas_.ForgetPlaceholders();
+    ui::MarkAllLayout();  // texts and pictures may measure differently now
     mustDraw_ = true;
     WakeBrowserLoop();
   };

@@ -183,5 +183,36 @@ TEST_F(DrawListTest, TheBackdropRidesOnTheListAndItsDigest) {
   EXPECT_EQ(built().digest(), plain);
 }
 
+// A frame that draws the last one's texts writes them into the same buffers, whatever the length;
+// a text that changed or is new still comes out as it reads.
+TEST_F(DrawListTest, TextsOfTheLastFrameReuseTheirBuffers) {
+  Canvas* canvas = MakeCanvas();
+  const std::string lines[] = {"A text too long to sit inside the string itself", "Another long line of text, longer"};
+  Text* texts[2];
+  for (int i = 0; i < 2; ++i) {
+    texts[i] = Box("Text" + std::to_string(i), canvas->transform(), 0, 100.0f * i, 300, 80)
+                   ->gameObject()
+                   ->AddComponent<Text>();
+    texts[i]->SetText(lines[i]);
+  }
+  DrawList list;
+  BuildDrawList(list);
+  ASSERT_EQ(list.items.size(), 2u);
+  const char* buffers[2] = {list.items[0].text.data(), list.items[1].text.data()};
+  BuildDrawList(list);
+  EXPECT_EQ(list.items[0].text.data(), buffers[0]);
+  EXPECT_EQ(list.items[1].text.data(), buffers[1]);
+  EXPECT_EQ(list.items[0].text, lines[0]);
+
+  texts[1]->SetText("short");
+  Text* added = Box("Added", canvas->transform(), 0, 300, 300, 80)->gameObject()->AddComponent<Text>();
+  added->SetText("A third text, as long as the others are");
+  BuildDrawList(list);
+  ASSERT_EQ(list.items.size(), 3u);
+  EXPECT_EQ(list.items[0].text, lines[0]);
+  EXPECT_EQ(list.items[1].text, "short");
+  EXPECT_EQ(list.items[2].text, "A third text, as long as the others are");
+}
+
 }  // namespace
 }  // namespace uitest
