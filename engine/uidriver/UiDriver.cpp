@@ -49,6 +49,7 @@ void DescribeNode(GameObject* object, Json& node) {
   node["rect"] = Json::array({LayoutNumber(r.x), LayoutNumber(r.y), LayoutNumber(r.width), LayoutNumber(r.height)});
   if (auto* text = object->GetComponent<Text>()) {
     node["text"] = text->text();
+    node["size"] = text->fontSize();
     // The box the glyphs cover as drawn, in layout coordinates like `rect`.
     auto* rt = RectTransform::Of(object->transform());
     const Rect ink = rt ? text->InkIn(rt->rect()) : Rect{};

@@ -16,7 +16,7 @@
 namespace {
 constexpr engine::Color kWonDisc{1, 1, 1, 1}, kCurrentDisc{0.98f, 0.63f, 0.21f, 1};
 constexpr engine::Color kLockedDisc{1, 1, 1, 0.45f};
-constexpr engine::Color kInk{0.24f, 0.27f, 0.40f, 1}, kLockedInk{0.24f, 0.27f, 0.40f, 0.45f};
+constexpr engine::Color kInk{0.24f, 0.27f, 0.40f, 1}, kLockedInk{0.24f, 0.27f, 0.40f, 0.66f};
 constexpr engine::Color kStarEarned{1, 0.78f, 0.2f, 1}, kStarMissed{0.78f, 0.8f, 0.88f, 1};
 
 void SetShown(engine::Component* component, bool shown) {
@@ -68,7 +68,7 @@ void MapChapter::DrawCell(Cell& cell, int level, int current, const PlayerProgre
   if (cell.Disc) cell.Disc->SetColor(isCurrent ? kCurrentDisc : locked ? kLockedDisc : kWonDisc);
   if (cell.Number) {
     cell.Number->SetText(std::to_string(level + 1));
-    cell.Number->SetColor(isCurrent ? engine::Color::white() : locked ? kLockedInk : kInk);
+    cell.Number->SetColor(locked && !isCurrent ? kLockedInk : kInk);  // dark on the current level's orange too
   }
   const int stars = StarsAt(progress, level);
   for (std::size_t s = 0; s < cell.Stars.size(); ++s) {

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr engine::Color kWon{0.36f, 0.78f, 0.45f, 1}, kOpen{0.92f, 0.93f, 0.97f, 1};
-constexpr engine::Color kInkDay{0.24f, 0.27f, 0.40f, 1}, kFuture{0.24f, 0.27f, 0.40f, 0.35f};
+constexpr engine::Color kInkDay{0.24f, 0.27f, 0.40f, 1}, kFuture{0.24f, 0.27f, 0.40f, 0.66f};
 
 // The play stage's controller, when the play stage is loaded.
 PlayController* Play() { return engine::FindObjectOfType<PlayController>(); }

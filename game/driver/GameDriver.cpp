@@ -11,6 +11,7 @@
 #include "engine/platform/services/Haptics.h"
 #include "engine/platform/store/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Text.h"
 #include "game/aids/BoardAnalyst.h"
 #include "game/aids/HintController.h"
 #include "game/aids/MovesWatcher.h"
@@ -242,6 +243,28 @@ void AddPlayState(engine::Driver& driver) {
   driver.AddStateField("dialogs", [] { return GameController::DialogManager ? DialogsJson() : engine::Json(nullptr); });
 }
 
+// `texts hide` draws every text transparent (each keeps its colour to come back to), so a
+// screenshot shows what lies beneath the words; `texts show` gives them their colours again.
+engine::DriverReply TextsCommand(const engine::Driver::Args& args) {
+  static std::vector<std::pair<engine::Ref<engine::ui::Text>, engine::Color>> hidden;
+  if (args[0] == "hide") {
+    std::vector<engine::ui::Text*> texts;
+    for (auto& root : engine::World::Get().roots()) root->GetComponentsInChildren<engine::ui::Text>(texts, true);
+    for (engine::ui::Text* text : texts) {
+      hidden.emplace_back(engine::Ref<engine::ui::Text>(text), text->color());
+      text->SetAlpha(0);
+    }
+    return engine::DriverReply::Ok({{"texts", texts.size()}});
+  }
+  if (args[0] != "show")
+    return engine::DriverReply::Error("texts: expected hide or show, got " + args[0].substr(0, 40));
+  std::size_t shown = 0;
+  for (auto& [text, color] : hidden)
+    if (text) text->SetColor(color), ++shown;
+  hidden.clear();
+  return engine::DriverReply::Ok({{"texts", shown}});
+}
+
 }  // namespace
 
 void RegisterGameDriver(engine::Driver& driver) {
@@ -266,6 +289,7 @@ void RegisterGameDriver(engine::Driver& driver) {
     return engine::DriverReply::Ok({{"code", BoardCode::Write(play->PlayProgress->LaidOut())}});
   });
   driver.AddCommand("hint", 0, 0, "hint", [&driver](const engine::Driver::Args&) { return HintCommand(driver); });
+  driver.AddCommand("texts", 1, 1, "texts hide|show", TextsCommand);
   driver.AddStateField("aids", [] { return AidsJson(); });
   driver.AddCommand("store", 0, 0, "store", [](const engine::Driver::Args&) {
     auto text = engine::SettingsStore::Instance().GetString(Preference::RECORD_KEY);

@@ -56,6 +56,10 @@ inline constexpr int kSaveNoticeFont = 44;
 inline constexpr int kPlayCanvasOrder = 0, kDialogCanvasOrder = 100;
 
 inline constexpr engine::Color kInk{0.16f, 0.18f, 0.30f, 1};
+// The title ribbons' rose, deep enough for their white words (3 : 1 and more at title size).
+inline constexpr engine::Color kRibbonTint{0.78f, 0.78f, 0.78f, 1};
+// The credits' buttons, a deeper blue: their names and licences may shrink below 24 px (4.5 : 1).
+inline constexpr engine::Color kCreditTint{0.8f, 0.8f, 0.8f, 1};
 inline constexpr engine::Color kBackdrop{0.05f, 0.06f, 0.12f, 0.72f};
 inline constexpr engine::Color kMissing{1, 0, 1, 1};
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/dialogs/SettingSwitch.h"
 #include "game/lang/LocalizedText.h"
+#include "game/scenes/Layout.h"
 #include "game/ui/AdditionButton.h"
 #include "game/ui/CanvasHelper.h"
 #include "game/ui/Popup.h"
@@ -105,7 +106,7 @@ SceneNode TitledPanel(const SceneNode& group, const std::string& title, Vector2 
   SceneNode panel = group.Child("Panel").Size(size.x, size.y);
   panel.Sliced("UI/panel", engine::Color::white(), true);
   SceneNode ribbon = panel.Child("Title").Anchor({0.5f, 1}).Pos(0, -RIBBON_OVERHANG).Size(RIBBON_SIZE.x, RIBBON_SIZE.y);
-  ribbon.Sliced("UI/panel_header");
+  ribbon.Sliced("UI/panel_header", layout::kRibbonTint);
   LocalizedText::AllowTwoLines(
       LocalizedText::Label(ribbon.Child("Label").Stretch(LABEL_INSET, 18, LABEL_INSET, 0), title, TITLE_FONT));
   return panel;

@@ -8,6 +8,7 @@
 #include "game/dialogs/SettingSwitch.h"
 #include "game/lang/Language.h"
 #include "game/lang/LocalizedText.h"
+#include "game/scenes/Layout.h"
 #include "game/scenes/MenuFrame.h"
 #include "game/state/AnalyticsSetting.h"
 #include "game/ui/AdditionButton.h"
@@ -47,7 +48,7 @@ D* BuildPage(const char* name, engine::Transform* parent, const char* titleKey, 
 
 engine::ui::Button* CreditCell(const SceneNode& panel, int index, const Credit& credit, float x, float y) {
   SceneNode row = panel.Child("ButtonLicence" + std::to_string(index)).Pos(x, y).Size(CREDIT_CELL.x, CREDIT_CELL.y);
-  row.Sliced("UI/button_blue");
+  row.Sliced("UI/button_blue", layout::kCreditTint);
   auto* button = row.Tappable();
   row.Add<AdditionButton>();
   const float half = CREDIT_CELL.y / 2;

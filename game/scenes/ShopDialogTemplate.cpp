@@ -94,7 +94,7 @@ void BuildHeader(const SceneNode& group, DialogShop* shop) {
   shop->ButtonHome = menu::IconButton(header.Child("Left").Anchor({0, 0.5f}).Size(0, 0), "ButtonHome", "Icon/close",
                                       {HOME_X, 0}, HOME_SIZE);
   SceneNode title = header.Child("Title").Size(TITLE_SIZE.x, TITLE_SIZE.y);
-  title.Sliced("UI/panel_header");
+  title.Sliced("UI/panel_header", layout::kRibbonTint);
   shop->TextTitle =
       LocalizedText::Label(title.Child("TextTitle").Stretch(24, 18, 24, 0), "shop.tube", menu::TITLE_FONT);
   SceneNode coins = header.Child("CoinBar").Anchor({1, 0.5f}).Pos(COIN_BAR_X, 0).Size(COIN_BAR.x, COIN_BAR.y);

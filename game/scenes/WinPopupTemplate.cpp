@@ -80,7 +80,7 @@ engine::GameObject* BuildWinPopup(engine::Transform* parent) {
   SceneNode panel = root.Child("Panel").Pos(0, kPanelY).Size(kPanelWidth, kPanelHeight);
   panel.Sliced("UI/panel");
   SceneNode top = panel.Child("ImageTop").Anchor({0.5f, 1}).Pos(0, -10).Size(820, 190);
-  popup->ImageTop = top.Sliced("UI/panel_header");
+  popup->ImageTop = top.Sliced("UI/panel_header", layout::kRibbonTint);
   engine::ui::Text* title = LocalizedText::Label(top.Child("Title").Pos(0, 10).Size(700, 120), "win.title", 70);
 
   // The box rests at its holder's origin; it hops from there.

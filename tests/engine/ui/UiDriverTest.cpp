@@ -32,6 +32,7 @@ class UiDriverTest : public UiScene {
     play->gameObject()->AddComponent<Button>()->onClick().AddListener([this] { clicks++; });
     Text* label = Box("TextPlay", play, 0, 0, 300, 200)->gameObject()->AddComponent<Text>();
     label->SetText("PLAY");
+    label->SetFontSize(48);
     label->SetRaycastTarget(false);
     dialog = Box("DialogShop", canvas->transform(), 0, 0, 1080, 1920)->gameObject();
     dialog->AddComponent<Image>()->SetColor({0, 0, 0, 0.5f});
@@ -96,6 +97,7 @@ TEST_F(UiDriverTest, TreeNodesCarryUiFields) {
   EXPECT_EQ(nodes[0]["color"], json::array({1, 1, 1, 1}));
   EXPECT_FALSE(nodes[0].contains("text"));
   EXPECT_EQ(nodes[1]["text"], "PLAY");
+  EXPECT_EQ(nodes[1]["size"], 48) << "the font size, in layout units";
   EXPECT_FALSE(nodes[1].contains("sprite"));
   // The glyphs' box as drawn: inside the label's rectangle, at its upper left as the label aligns it.
   ASSERT_TRUE(nodes[1].contains("ink"));
