@@ -148,7 +148,7 @@ AppDesc Describe(const Options& opt, const std::string& dataDir) {
 }
 
 // The driver on the headless clock; with a window, each frame is also drawn and shown.
-int RunDriver(const Options& opt, Window* window) {
+int RunDriver(const Options& opt, [[maybe_unused]] Window* window) {
   std::function<void(float)> frame;
 #ifdef TINDALO_WINDOW
   if (window) frame = [window](float seconds) { window->Frame(seconds); };
@@ -172,7 +172,7 @@ int RunDriver(const Options& opt, Window* window) {
 
 // The game in its window: under the driver (`--driver`) or played with the mouse. `program` is the
 // name it was started by, for the advice when no display is there.
-int RunWindow(const Options& opt, const std::string& program) {
+int RunWindow([[maybe_unused]] const Options& opt, [[maybe_unused]] const std::string& program) {
 #ifdef TINDALO_WINDOW
   std::string why;
   if (!engine::GlfwPlatform::DisplayAvailable(why))
