@@ -37,8 +37,8 @@ constexpr Vector2 WARNING_SIZE{84, 84};
 // Settings: a list of rows from the top (SETTING_ROWS, one pitch apart), then a row of buttons
 // that lead on. The panel grows with the list, so a new row is one more entry.
 constexpr float SETTING_WIDTH = 880, SETTING_FIRST_ROW = 215, SETTING_ROW_PITCH = 150, SETTING_BOTTOM = 80;
-constexpr Vector2 SETTING_LINK_BUTTON{370, 130};
-constexpr float SETTING_LINK_X = 195;
+constexpr Vector2 SETTING_LINK_BUTTON{400, 130};
+constexpr float SETTING_LINK_X = 210;
 
 // The language row's button shows the language's own name.
 constexpr Vector2 ROW_CHOICE{330, 128};

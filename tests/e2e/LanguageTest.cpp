@@ -137,7 +137,8 @@ TEST(LanguageTables, EveryCharacterOfEveryTableIsDrawnAsItsOutlineSays) {
 struct Drawn {
   engine::GameObject* object = nullptr;
   bool text = false;
-  engine::Rect box;  // a text's ink; a picture's drawn rectangle
+  engine::Rect box;   // a text's ink; a picture's drawn rectangle
+  engine::Rect rect;  // a text's own rectangle
   float alpha = 1;
   // A picture made for the face it is clipped to (a shine across a button): that face.
   std::optional<engine::Rect> face;
@@ -177,12 +178,13 @@ class DrawnCollector final : public engine::ui::UiTreeVisitor {
   void OnGraphic(engine::ui::Graphic* graphic, const engine::Affine& world, const engine::Rect& rect,
                  bool drawn) override {
     if (!drawn || graphic->alpha() < 0.05f) return;
-    Drawn item{graphic->gameObject(), false, {}, graphic->alpha(), std::nullopt};
+    Drawn item{graphic->gameObject(), false, {}, {}, graphic->alpha(), std::nullopt};
     if (auto* text = dynamic_cast<engine::ui::Text*>(graphic)) {
       const engine::Rect ink = text->InkIn(rect);
       if (ink.width <= 0) return;
       item.text = true;
       item.box = Bounds(world, ink);
+      item.rect = Bounds(world, rect);
     } else if (auto* image = dynamic_cast<engine::ui::Image*>(graphic)) {
       item.box = Bounds(world, image->DrawnRect(rect));
     } else {
@@ -232,6 +234,12 @@ void ExpectNothingOverlaps(const std::string& screen) {
       if (!items[k].text && items[k].alpha >= 0.3f && Inside(place, items[k].box)) return true;
     return false;
   };
+  // Every text drawn, a table's or a number, inside its own rectangle.
+  for (const Drawn& item : items) {
+    if (item.text) {
+      EXPECT_TRUE(Inside(item.box, item.rect)) << screen << ": " << Describe(item) << " leaves its box";
+    }
+  }
   for (std::size_t i = 0; i < items.size(); ++i)
     for (std::size_t j = i + 1; j < items.size(); ++j) {
       const Drawn &a = items[i], &b = items[j];
