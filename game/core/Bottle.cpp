@@ -357,9 +357,9 @@ void Bottle::PourTilted(std::shared_ptr<Pour> pour) {
   pour->s -= 10.0f * static_cast<float>(n) - 10.0f;
   engine::Ref<Bottle> self(this);
   StreamTween(pour, pour->s, 0.15f).OnStart([self, pour] {
-    if (!self || !self->PourAlive(*pour)) return;
+    if (!self || !self->PourAlive(*pour) || pour->flow != board::Flows::NONE) return;
     if (self->WaterEffect) self->WaterEffect->Show();
-    if (pour->flow == board::Flows::NONE) pour->wetFrom = engine::Time::time();
+    pour->wetFrom = engine::Time::time();
   });
   OnPour(pour->timePour + 0.125f, n);
   pour->target->OnPouredEff(GetLastColor(), n, pour->timePour + 0.25f);
@@ -464,6 +464,8 @@ void Bottle::OnPour(float time, int num) {
         .Delay(time * static_cast<float>(i))
         .OnStart([self] {
           if (!self || !self->WaterEffect) return;
+          // The liquid's own stream stirs the surface once it runs over the lip (FollowSpill).
+          if (self->_pouring && self->_pouring->flow != board::Flows::NONE && self->_pouring->wetFrom < 0) return;
           self->WaterEffect->Show();
           self->UpdateWavePos();
         })
@@ -495,6 +497,8 @@ void Bottle::OnPouredEff(int, int, float time) {
         .OnStart([self, ref] {
           if (!self || !ref || !self->WaterEffect2) return;
           self->WaterEffect2->SetColor(ref->color());
+          // A stream of this board stirs the surface when it lands (PlaceStream); any other at once.
+          if (!self->_board || !self->_board->flows().Empty()) return;
           self->WaterEffect2->Show();
         })
         .OnComplete([self, top] {
@@ -548,7 +552,10 @@ void Bottle::FollowSpill() {
   const board::Flow* flow = model.flows().Find(pour.flow);
   const float now = engine::Time::time(), before = now - engine::Time::deltaTime();
   // The surface crossed the lip between the last frame and this one.
-  if (pour.wetFrom < 0 && flow->left > kWet) pour.wetFrom = before;
+  if (pour.wetFrom < 0 && flow->left > kWet) {
+    pour.wetFrom = before;
+    if (WaterEffect) WaterEffect->Show();
+  }
   if (pour.dryFrom < 0 && flow->left >= units - kWet) pour.dryFrom = last ? now : before;
   pour.leftAt.emplace_back(now, flow->left);
   while (pour.leftAt.size() > 2 && pour.leftAt[1].first < now - 2 * kStreamFall) pour.leftAt.erase(pour.leftAt.begin());
@@ -669,6 +676,12 @@ void Bottle::PlaceStream() {
   ReportFlow(this, _liquid.streaming, fill);
   _liquid.streamX = centreX;
   _liquid.streamWidth = width;
+  // Where the stream lands the target's surface stirs.
+  ::WaterEffect* stirred = _streamInto->WaterEffect2;
+  if (head >= 1 && stirred && !stirred->gameObject()->activeSelf()) {
+    stirred->SetColor(WaterLine->color());
+    stirred->Show();
+  }
   if (StreamEnds && _liquid.streaming)
     StreamEnds->Show(centreX, top, bottom, width, WaterLine->color(), head >= 1);
   else if (StreamEnds)

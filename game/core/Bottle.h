@@ -2,7 +2,9 @@
 // (game/board), with the bottle's own operations on its slots passed to the model, and the pour's
 // animation: the body travels to the target, tilts in three steps while a stream falls, its top
 // bands drain while the target's new bands rise, then it returns. The liquid is drawn with the
-// volumes the model's flows give; bands, body, stream and surfaces are wired scene objects.
+// volumes the model's flows give, and the glass's shape moves them: what a tipped glass cannot hold
+// below its lip runs into the stream, and the last tilt follows the liquid out. Under reduced
+// motion the flight cross-fades. Bands, body, stream and surfaces are wired scene objects.
 #pragma once
 
 #include <array>
