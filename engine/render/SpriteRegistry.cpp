@@ -72,7 +72,7 @@ bool SpriteRegistry::LoadManifest() {
   r.manifestTried = true;
   auto text = Resources::LoadBytes("Sprites/manifest", {".json"});
   if (!text) return false;
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (!doc.is_object()) {
     Debug::LogWarning("Sprites/manifest.json is not a JSON object; no sprites known");
     return false;

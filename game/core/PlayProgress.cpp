@@ -200,7 +200,7 @@ std::string PlayProgress::LevelTag(int level) {
     return {};
   std::optional<std::string> text = engine::Resources::LoadText("Levels/Lv_" + std::to_string(level + 1));
   if (!text) return {};
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (!json.is_object()) return {};
   auto difficulty = json.find("difficulty");
   if (difficulty == json.end() || !difficulty->is_object()) return {};

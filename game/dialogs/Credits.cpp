@@ -13,13 +13,13 @@
 std::vector<Credit> Credits::Load() {
   std::vector<Credit> out;
   std::optional<std::string> text = engine::Resources::LoadText(RESOURCE);
-  nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  nlohmann::ordered_json json = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
   if (!json.is_object() || !json["credits"].is_array()) {
     engine::Debug::LogWarning("credits: Credits/credits.json is missing or unreadable");
     return out;
   }
   for (const auto& entry : json["credits"]) {
-    if (!entry.is_object() || !entry.value("builds", nlohmann::json::array()).is_array()) continue;
+    if (!entry.is_object() || !entry.value("builds", nlohmann::ordered_json::array()).is_array()) continue;
     const auto& builds = entry["builds"];
     if (std::find(builds.begin(), builds.end(), engine::SystemTraits::BuildName()) == builds.end()) continue;
     out.push_back({entry.value("name", ""), entry.value("role", ""), entry.value("licence", ""),

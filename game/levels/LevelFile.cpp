@@ -30,7 +30,7 @@ std::optional<long long> ParseDecimal(std::string_view text) {
 }
 
 // The entry's value as the decimal integer its text spells, or nothing.
-std::optional<long long> EntryValue(const nlohmann::json& entry) {
+std::optional<long long> EntryValue(const nlohmann::ordered_json& entry) {
   // Values far outside the range are clamped so they stay outside it without overflowing.
   if (entry.is_number_unsigned())
     return static_cast<long long>(std::min<std::uint64_t>(entry.get<std::uint64_t>(), 1000001));
@@ -44,7 +44,7 @@ std::optional<long long> EntryValue(const nlohmann::json& entry) {
   return std::nullopt;
 }
 
-bool ReadBottles(const nlohmann::json& ids, LevelInfo& level, std::string* error) {
+bool ReadBottles(const nlohmann::ordered_json& ids, LevelInfo& level, std::string* error) {
   std::set<int> colours;
   for (std::size_t group = 0; group < ids.size() / 4; ++group) {
     std::array<int, 4> slots{};
@@ -77,7 +77,7 @@ std::optional<LevelInfo> LevelFile::Parse(std::string_view text, std::string* er
     return std::nullopt;
   };
   if (text.size() > MAX_TEXT_BYTES) return refuse("larger than " + std::to_string(MAX_TEXT_BYTES / 1024) + " KiB");
-  auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
   if (json.is_discarded()) return refuse("not JSON");
   if (!json.is_object()) return refuse("not a JSON object");
   auto it = json.find("ids");
@@ -96,10 +96,10 @@ std::optional<LevelInfo> LevelFile::Parse(std::string_view text, std::string* er
 }
 
 std::string LevelFile::Write(const LevelInfo& level) {
-  nlohmann::json ids = nlohmann::json::array();
+  nlohmann::ordered_json ids = nlohmann::ordered_json::array();
   for (const auto& bottle : level.ColorsData)
     for (int k = 3; k >= 0; --k) ids.push_back(bottle[static_cast<std::size_t>(k)] + 1);
-  nlohmann::json doc = nlohmann::json::object();
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
   doc["ids"] = std::move(ids);
   return doc.dump();
 }

@@ -23,32 +23,32 @@ int TextAsInt(const std::string& text) {
   return result.ec == std::errc() ? value : 0;
 }
 
-int AsInt(const nlohmann::json& element) {
+int AsInt(const nlohmann::ordered_json& element) {
   switch (element.type()) {
-    case nlohmann::json::value_t::number_integer: {
+    case nlohmann::ordered_json::value_t::number_integer: {
       auto v = element.get<std::int64_t>();
       return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
     }
-    case nlohmann::json::value_t::number_unsigned: {
+    case nlohmann::ordered_json::value_t::number_unsigned: {
       auto v = element.get<std::uint64_t>();
       return v > static_cast<std::uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(v);
     }
-    case nlohmann::json::value_t::number_float: return Saturated(element.get<double>());
-    case nlohmann::json::value_t::string: return TextAsInt(element.get_ref<const std::string&>());
-    case nlohmann::json::value_t::boolean: return element.get<bool>() ? 1 : 0;
+    case nlohmann::ordered_json::value_t::number_float: return Saturated(element.get<double>());
+    case nlohmann::ordered_json::value_t::string: return TextAsInt(element.get_ref<const std::string&>());
+    case nlohmann::ordered_json::value_t::boolean: return element.get<bool>() ? 1 : 0;
     default: return 0;
   }
 }
 
-std::string AsText(const nlohmann::json& element) {
+std::string AsText(const nlohmann::ordered_json& element) {
   if (element.is_string()) return element.get<std::string>();
   if (element.is_null()) return {};
-  return element.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return element.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace
 
-std::vector<int> JSONUtils::ToIntArray(const nlohmann::json& node) {
+std::vector<int> JSONUtils::ToIntArray(const nlohmann::ordered_json& node) {
   std::vector<int> out;
   if (!node.is_array()) return out;
   out.reserve(node.size());
@@ -56,7 +56,7 @@ std::vector<int> JSONUtils::ToIntArray(const nlohmann::json& node) {
   return out;
 }
 
-std::vector<std::string> JSONUtils::ToStrArray(const nlohmann::json& node) {
+std::vector<std::string> JSONUtils::ToStrArray(const nlohmann::ordered_json& node) {
   std::vector<std::string> out;
   if (!node.is_array()) return out;
   out.reserve(node.size());

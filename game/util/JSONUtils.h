@@ -11,7 +11,7 @@ class JSONUtils {
  public:
   // Integers as they are (saturated at the int range), floats truncated toward zero, numeric
   // text parsed, true/false as 1/0; anything else reads as 0.
-  static std::vector<int> ToIntArray(const nlohmann::json& node);
+  static std::vector<int> ToIntArray(const nlohmann::ordered_json& node);
   // Text as it is, numbers and true/false in their JSON form, null as "", arrays and objects dumped.
-  static std::vector<std::string> ToStrArray(const nlohmann::json& node);
+  static std::vector<std::string> ToStrArray(const nlohmann::ordered_json& node);
 };

@@ -126,7 +126,7 @@ bool JsonNestedDeeperThan(std::string_view text, int limit) {
 }
 
 // Moves the elements of value["data"] into `out` when value is an object holding a "data" list.
-void TakeDataList(nlohmann::json& value, std::vector<nlohmann::json>& out) {
+void TakeDataList(nlohmann::ordered_json& value, std::vector<nlohmann::ordered_json>& out) {
   if (!value.is_object()) return;
   auto data = value.find("data");
   if (data == value.end() || !data->is_array()) return;
@@ -291,10 +291,10 @@ std::string Utilss::GetString(const std::vector<std::uint8_t>& bytes) {
   return out;
 }
 
-std::vector<nlohmann::json> Utilss::DeserializeJSONFriends(std::string_view response) {
-  std::vector<nlohmann::json> friends;
+std::vector<nlohmann::ordered_json> Utilss::DeserializeJSONFriends(std::string_view response) {
+  std::vector<nlohmann::ordered_json> friends;
   if (JsonNestedDeeperThan(response, MAX_JSON_DEPTH)) return friends;
-  auto reply = nlohmann::json::parse(response, nullptr, false);
+  auto reply = nlohmann::ordered_json::parse(response, nullptr, false);
   if (!reply.is_object()) return friends;
   if (auto it = reply.find("invitable_friends"); it != reply.end()) TakeDataList(*it, friends);
   if (auto it = reply.find("friends"); it != reply.end()) TakeDataList(*it, friends);

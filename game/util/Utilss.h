@@ -98,5 +98,5 @@ class Utilss {
   static constexpr int MAX_JSON_DEPTH = 64;
   // The "data" lists of "invitable_friends" then "friends" of a graph reply, one record each.
   // Text that is not a JSON object, or nests deeper than MAX_JSON_DEPTH, gives an empty list.
-  static std::vector<nlohmann::json> DeserializeJSONFriends(std::string_view response);
+  static std::vector<nlohmann::ordered_json> DeserializeJSONFriends(std::string_view response);
 };

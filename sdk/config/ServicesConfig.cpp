@@ -10,7 +10,7 @@
 namespace sdk {
 namespace {
 
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Walks the config one field at a time; every fallback is one log line naming the field.
 class Reader {

@@ -12,7 +12,7 @@
 namespace sdk {
 namespace {
 
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 
 json ChannelJson(const NotificationChannel& c) {
   return {{"id", c.Id},

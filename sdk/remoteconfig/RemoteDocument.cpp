@@ -6,7 +6,7 @@ namespace sdk {
 
 RemoteDocument RemoteDocument::Parse(std::string_view body) {
   RemoteDocument doc;
-  auto root = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+  auto root = nlohmann::ordered_json::parse(body.begin(), body.end(), nullptr, false);
   if (root.is_discarded()) {
     doc.error = "the body is not JSON";
     return doc;

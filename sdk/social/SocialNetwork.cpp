@@ -49,7 +49,7 @@ void SocialNetwork::LoadSession() {
   _sessionLoaded = true;
   auto text = engine::SettingsStore::Instance().GetString(SessionKey);
   if (!text) return;
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  auto doc = nlohmann::ordered_json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("userId") || !doc["userId"].is_string() ||
       !doc.contains("expiresAt") || !doc["expiresAt"].is_number_integer()) {
     engine::Debug::LogWarning("social: the stored login is unreadable; the player is logged out");
@@ -64,7 +64,7 @@ void SocialNetwork::SaveSession() {
     store.DeleteKey(SessionKey);
     return;
   }
-  nlohmann::json doc = {{"userId", _token->UserId}, {"expiresAt", _token->ExpiresAt}};
+  nlohmann::ordered_json doc = {{"expiresAt", _token->ExpiresAt}, {"userId", _token->UserId}};
   if (!store.SetString(SessionKey, doc.dump())) engine::Debug::LogWarning("social: could not store the login");
 }
 
@@ -120,7 +120,7 @@ void SocialNetwork::API(const std::string& query, HttpMethod method, std::functi
     result.Error = "no valid access token";
   } else if (method == HttpMethod::GET && query.rfind("/me", 0) == 0) {
     const SocialPlayer& player = ServicesConfig::Current().social.player;
-    result.RawResult = nlohmann::json{{"name", player.name}, {"id", _token->UserId}}.dump();
+    result.RawResult = nlohmann::ordered_json{{"id", _token->UserId}, {"name", player.name}}.dump();
   } else {
     result.Error = "unsupported graph request";
   }

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """What a wasm module's code is made of: each function body's size, summed into groups by name.
 
-  wasm_sizes.py tindalo.wasm [--symbols tindalo.js.symbols] [--functions N]
+  wasm_sizes.py tindalo.wasm [--symbols tindalo.js.symbols] [--functions N] [--files N]
 
 Names come from the module's name section (a -g2 link) or from a --emit-symbol-map file (index:name
 lines). The groups are the library or namespace a demangled name belongs to (see GROUPS); each is
 shown with its raw bytes and the gzip size of its bodies compressed on their own, which is what the
 group adds to the download give or take the context it shares with the rest. Needs llvm-cxxfilt
-only for a name section's mangled names."""
+only for a name section's mangled names. --files N also sums the bodies by the source file that
+defines them (the tree's engine/, game/, sdk/ and solver/ sources, found by the class or function a
+name belongs to; a lambda counts for the function it is written in, the libraries by their header
+or library), and lists the N largest."""
 import argparse
 import collections
 import gzip
+import os
 import re
 import subprocess
 import sys
@@ -167,6 +171,48 @@ def group_of(name):
     return "game" if "::" in head or head[:1].isupper() else "libc, compiler runtime and C"
 
 
+TREE = ("engine", "game", "sdk", "solver")
+LIBRARIES = (("nlohmann::", "nlohmann/json.hpp"), ("rapidxml::", "rapidxml.hpp"), ("stbi", "stb_image.h"),
+             ("stbtt", "stb_truetype.h"), ("std::", "libc++"), ("__cxa", "libc++abi"), ("__cxxabiv1", "libc++abi"))
+
+
+def definitions(root):
+    """Where the tree defines things: a qualifier ("engine::SpriteAtlas" -> "SpriteAtlas") or a free
+    function's name, to the source file with the most definitions of it."""
+    counts = collections.defaultdict(collections.Counter)
+    qualified = re.compile(r"^[\w:<>,*& ]*?\b((?:\w+::)*\w+)::~?(\w+)\s*\(", re.M)
+    free = re.compile(r"^(?:static |inline |constexpr )*[\w:<>,*& ]+?[ *&](\w+)\s*\([^;]*$", re.M)
+    for top in TREE:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in files:
+                if not name.endswith(".cpp"):
+                    continue
+                path = os.path.join(folder, name)
+                text = open(path, encoding="utf-8", errors="replace").read()
+                text = re.sub(r'R"\((.*?)\)"', '""', text, flags=re.S)  # shader sources and other raw text
+                relative = os.path.relpath(path, root)
+                for match in qualified.finditer(text):
+                    counts[match.group(1).split("::")[-1]][relative] += 1
+                for match in free.finditer(text):
+                    counts[match.group(1)][relative] += 1
+    return {key: files.most_common(1)[0][0] for key, files in counts.items()}
+
+
+def source_of(name, where):
+    lambda_owner = re.search(r"__default_alloc_func<(.*?)::\$_\d+", name)
+    if lambda_owner:
+        name = lambda_owner.group(1)
+    head = head_of(name).replace("(anonymous namespace)::", "")
+    for prefix, library in LIBRARIES:
+        if head.startswith(prefix):
+            return library
+    parts = head.split("::")
+    for key in ([parts[-2]] if len(parts) > 1 else []) + [parts[-1]]:
+        if key in where:
+            return where[key]
+    return "libc, compiler runtime and the rest"
+
+
 def gz(data):
     return len(gzip.compress(data, 9))
 
@@ -176,6 +222,7 @@ def main():
     parser.add_argument("wasm")
     parser.add_argument("--symbols", help="a symbol map from --emit-symbol-map (index:name a line)")
     parser.add_argument("--functions", type=int, default=0, help="also list the N largest functions")
+    parser.add_argument("--files", type=int, default=0, help="also list the N largest source files")
     opts = parser.parse_args()
     data = open(opts.wasm, "rb").read()
     imports, bodies, names, other = 0, [], {}, collections.Counter()
@@ -208,6 +255,16 @@ def main():
         everything = sorted((item for items in groups.values() for item in items), key=lambda i: -len(i[1]))
         for name, code in everything[:opts.functions]:
             print(f"{len(code):8} {name[:150]}")
+    if opts.files:
+        where = definitions(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+        files = collections.defaultdict(list)
+        for items in groups.values():
+            for name, code in items:
+                files[source_of(name, where)].append(code)
+        print(f"\nthe {opts.files} largest source files\n{'file':<52} {'functions':>9} {'bytes':>9} {'gzip':>8}")
+        for path, codes in sorted(files.items(), key=lambda f: -sum(map(len, f[1])))[:opts.files]:
+            joined = b"".join(codes)
+            print(f"{path:<52} {len(codes):9} {len(joined):9} {gz(joined):8}")
 
 
 if __name__ == "__main__":

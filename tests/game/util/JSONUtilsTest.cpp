@@ -4,7 +4,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 TEST(JSONUtils, ArraysToTypedArrays) {
   EXPECT_EQ(JSONUtils::ToIntArray(json::parse("[3, -1, 0, 11]")), (std::vector<int>{3, -1, 0, 11}));

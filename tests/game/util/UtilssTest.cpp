@@ -162,7 +162,7 @@ TEST(Utilss, GetStringInvertsGetBytesForEveryString) {
 }
 
 TEST(Utilss, FriendListsFromGraphReplies) {
-  auto names = [](const std::vector<nlohmann::json>& friends) {
+  auto names = [](const std::vector<nlohmann::ordered_json>& friends) {
     std::vector<std::string> out;
     for (auto& f : friends) out.push_back(f.value("name", "?"));
     return out;
