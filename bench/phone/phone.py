@@ -18,10 +18,12 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 
 
 def measure(runs):
+    """The figures of phone.mjs; {} without a web build to measure, None when the run failed."""
     site = os.path.join(ROOT, "build", "web", "site", "index.html")
     if not os.path.exists(site) or not os.path.isdir(os.path.join(ROOT, "web", "node_modules")):
-        print("phone: no web build or web/node_modules: nothing measured", file=sys.stderr)
-        return None
+        print("phone: no web build or web/node_modules: nothing measured (./run web --build-only, "
+              "then npm ci in web/)", file=sys.stderr)
+        return {}
     out = subprocess.run(["node", os.path.join(HERE, "phone.mjs"), str(runs)], capture_output=True, text=True,
                          timeout=1800)
     if out.returncode != 0:
@@ -47,9 +49,9 @@ def main():
                         "kb_by_first_frame": r["bytesByFirstFrame"] / 1000,
                         "whole_visit_kb": r["wholeVisitBytes"] / 1000})
         print(json.dumps({"benchmarks": out}))
-        return 0 if r else 1
+        return 1 if r is None else 0
     if not r:
-        return 1
+        return 1 if r is None else 0
     print(f"phone, cold first visit ({r['cpuSlowdown']}x CPU, link {r['link']} kbit/s:ms), medians of {r['runs']}")
     print(f"first frame                 {r['firstFrameMs']:7.0f} ms   floor {r['floorFirstFrameMs']:.0f} ms (bare WebGL page)"
           f"; target <= 2500 ms")
