@@ -186,6 +186,7 @@ int RunWindow([[maybe_unused]] const Options& opt, [[maybe_unused]] const std::s
   options.iconPng = engine::Resources::LoadBytes(InstallLayout::WINDOW_ICON, {".png"}).value_or("");
   options.windowPausesApplication = !opt.driver;
   options.prefetch = FirstScreensShow;
+  options.prefetchText = FirstFrameText();
   const char* report = std::getenv("TINDALO_REPORT_FIRST_FRAME");
   options.reportFirstFrame = report && *report && std::string(report) != "0";
   engine::GlfwPlatform window;

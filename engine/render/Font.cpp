@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include <stb/stb_truetype.h>
 
@@ -70,7 +71,17 @@ Font::Font(std::string ttf, std::string name) : ttf_(std::move(ttf)), name_(std:
   lineGap_ = lineGap * emScale_;
 }
 
-Font::~Font() { delete info_; }
+// Glyphs drawn on a thread of their own since PrefetchGlyphs.
+struct Font::Prefetched {
+  std::vector<char32_t> codepoints;
+  std::vector<Raster> rasters;
+  std::thread thread;
+};
+
+Font::~Font() {
+  TakePrefetched();
+  delete info_;
+}
 
 std::unique_ptr<Font> Font::FromBytes(std::string ttf, std::string name) {
   return std::unique_ptr<Font>(new Font(std::move(ttf), std::move(name)));
@@ -267,12 +278,46 @@ void Font::WantFaceFor(char32_t codepoint) const {
 }
 
 const Glyph& Font::GetGlyph(char32_t codepoint) {
+  if (prefetched_) TakePrefetched();
   if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return it->second;
   WantFaceFor(codepoint);
   return Insert(Rasterize(codepoint));
 }
 
+void Font::PrefetchGlyphs([[maybe_unused]] std::string_view utf8) {
+#ifndef __EMSCRIPTEN__
+  if (prefetched_ || !info_) return;
+  auto prefetched = std::make_unique<Prefetched>();
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t cp = NextCodepoint(utf8, pos);
+    if (!HasGlyph(cp) &&
+        std::find(prefetched->codepoints.begin(), prefetched->codepoints.end(), cp) == prefetched->codepoints.end())
+      prefetched->codepoints.push_back(cp);
+  }
+  Prefetched* p = prefetched.get();
+  p->rasters.resize(p->codepoints.size());
+  p->thread = std::thread([this, p] {
+    ParallelFor(p->codepoints.size(), 4, [this, p](std::size_t i) { p->rasters[i] = Rasterize(p->codepoints[i]); });
+  });
+  prefetched_ = std::move(prefetched);
+#endif
+}
+
+// The prefetched glyphs join the atlas (waiting for the ones still being drawn).
+void Font::TakePrefetched() {
+  if (!prefetched_) return;
+  std::unique_ptr<Prefetched> prefetched = std::move(prefetched_);
+  prefetched->thread.join();
+  for (const Raster& r : prefetched->rasters) {
+    if (!HasGlyph(r.codepoint))
+      Insert(r);
+    else if (r.sdf)
+      stbtt_FreeSDF(r.sdf, nullptr);
+  }
+}
+
 void Font::PrepareGlyphs(const std::vector<char32_t>& codepoints) {
+  if (prefetched_) TakePrefetched();
   std::vector<char32_t> missing;
   for (char32_t cp : codepoints)
     if (!HasGlyph(cp) && std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);

@@ -74,6 +74,11 @@ class Font {
   // Rasterises the glyphs of the list that are not in the atlas yet, several at a time on the
   // desktop (a new screen asks for many at once); GetGlyph then finds them.
   void PrepareGlyphs(const std::vector<char32_t>& codepoints);
+  // Starts drawing the glyphs of the text on background threads (on the desktop; elsewhere it does
+  // nothing), so that the first frame, which needs them, finds them drawn: they join the atlas
+  // when a glyph is next asked for. Call it before the font is drawn from; the fallbacks must not
+  // change meanwhile.
+  void PrefetchGlyphs(std::string_view utf8);
 
   // The glyph atlas: one byte per texel (distance to the outline, 128 on the edge), square.
   int atlasSize() const { return atlasSize_; }
@@ -88,7 +93,9 @@ class Font {
 
  private:
   struct Raster;
+  struct Prefetched;
   Font(std::string ttf, std::string name);
+  void TakePrefetched();
   Raster Rasterize(char32_t codepoint) const;
   bool OwnCovers(char32_t codepoint) const;
   void WantFaceFor(char32_t codepoint) const;
@@ -115,6 +122,7 @@ class Font {
   std::vector<std::uint8_t> atlas_;
   unsigned atlasVersion_ = 0;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+  std::unique_ptr<Prefetched> prefetched_;
 };
 
 // Decodes UTF-8 one codepoint at a time; malformed bytes decode as U+FFFD and advance by one.

@@ -1,5 +1,6 @@
 #include "game/scenes/FirstScreens.h"
 
+#include "game/lang/Language.h"
 #include "game/state/Preference.h"
 
 bool FirstScreensShow(const std::string& sprite) {
@@ -9,3 +10,5 @@ bool FirstScreensShow(const std::string& sprite) {
   if (sprite.rfind(tube, 0) == 0) return sprite.rfind(tube + std::to_string(data.DefaultTube) + "_", 0) == 0;
   return true;
 }
+
+std::string FirstFrameText() { return "Tindalo" + Tr("load.subtitle") + Tr("load.loading"); }

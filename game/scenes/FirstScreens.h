@@ -5,3 +5,6 @@
 #include <string>
 
 bool FirstScreensShow(const std::string& sprite);
+// The texts of the loading cover (LoadCover), the first frame's, for the window to draw their
+// glyphs ahead while it opens. Call it once the language is chosen.
+std::string FirstFrameText();

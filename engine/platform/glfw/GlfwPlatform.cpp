@@ -177,6 +177,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   FitToMonitor(width, height);
   // The pictures decode while the window and its context come up.
   atlas_.Prefetch(options_.prefetch);
+  if (!options_.prefetchText.empty()) Font::Default()->PrefetchGlyphs(options_.prefetchText);
   // The platform's own context API first; EGL when that cannot make an ES context.
   window_ = CreateWindow(width, height, options_, GLFW_NATIVE_CONTEXT_API);
   if (!window_) window_ = CreateWindow(width, height, options_, GLFW_EGL_CONTEXT_API);

@@ -51,6 +51,8 @@ struct GlfwOptions {
   // The sprites decoded ahead, while the window opens; all of them when unset. Pictures decoded
   // ahead and not drawn yet stay in memory, so a game names those its first screens show.
   std::function<bool(const std::string& sprite)> prefetch;
+  // Text of the first frame, whose glyphs are drawn ahead while the window opens.
+  std::string prefetchText;
 };
 
 class GlfwPlatform {

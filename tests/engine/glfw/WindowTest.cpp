@@ -115,11 +115,11 @@ TEST_F(Program, StopSignalsEndAPlayersWindowLikeClosingIt) {
       if (n <= 0) break;
       said.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(err[0]);
     ASSERT_NE(said.find("first frame on screen"), std::string::npos) << said;
     ::kill(child, sig);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ::close(err[0]);  // open until the end: what the game says after its first frame finds a reader
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
   }

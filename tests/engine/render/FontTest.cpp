@@ -88,7 +88,7 @@ TEST(Font, AtlasGrowsWithoutMovingGlyphs) {
 }
 
 // Glyphs drawn side by side land exactly where drawing them one by one puts them.
-TEST(Font, PreparedGlyphsMatchGlyphsDrawnOneByOne) {
+TEST(Font, PreparedAndPrefetchedGlyphsMatchGlyphsDrawnOneByOne) {
   std::ifstream in("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", std::ios::binary);
   if (!in) GTEST_SKIP() << "fonts-quicksand is not installed";
   std::stringstream bytes;
@@ -97,6 +97,10 @@ TEST(Font, PreparedGlyphsMatchGlyphsDrawnOneByOne) {
   auto oneByOne = Font::FromBytes(bytes.str(), "one by one");
   ASSERT_TRUE(together->loaded());
   std::u32string text = U"Level 12: pour, pour again! \u00E9\u00E9";
+  // Drawn ahead on other threads: the same glyphs, in the same places, once asked for.
+  auto ahead = Font::FromBytes(bytes.str(), "ahead");
+  ahead->PrefetchGlyphs("Level 12: pour, pour again! \xC3\xA9\xC3\xA9");
+  ahead->PrepareGlyphs({U'L'});
   together->PrepareGlyphs(std::vector<char32_t>(text.begin(), text.end()));
   unsigned version = together->atlasVersion();
   for (char32_t cp : text) {
@@ -106,11 +110,15 @@ TEST(Font, PreparedGlyphsMatchGlyphsDrawnOneByOne) {
   together->PrepareGlyphs({U'L', U'e'});
   EXPECT_EQ(together->atlasVersion(), version) << "glyphs already there are not drawn again";
   EXPECT_EQ(together->atlasPixels(), oneByOne->atlasPixels());
+  EXPECT_EQ(ahead->atlasPixels(), oneByOne->atlasPixels());
   for (char32_t cp : text) {
-    const Glyph& a = together->GetGlyph(cp);
     const Glyph& b = oneByOne->GetGlyph(cp);
-    EXPECT_EQ(std::tie(a.atlasX, a.atlasY, a.atlasW, a.atlasH), std::tie(b.atlasX, b.atlasY, b.atlasW, b.atlasH));
-    EXPECT_FLOAT_EQ(a.advance, b.advance);
+    for (Font* font : {together.get(), ahead.get()}) {
+      const Glyph& a = font->GetGlyph(cp);
+      EXPECT_EQ(std::tie(a.atlasX, a.atlasY, a.atlasW, a.atlasH), std::tie(b.atlasX, b.atlasY, b.atlasW, b.atlasH))
+          << font->name();
+      EXPECT_FLOAT_EQ(a.advance, b.advance);
+    }
   }
 }
 

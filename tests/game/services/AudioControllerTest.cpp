@@ -18,11 +18,15 @@ class AudioControllerTest : public servicestest::ServiceTreeTest {
     engine::Resources::SetRoot(TINDALO_ASSET_DIR);
     engine::Haptics::Clear();
     Frame();
+    musicInFirstFrame =
+        !engine::Driver::FindPath("AudioController/Music")->GetComponent<engine::AudioPlayer>()->clip().name().empty();
+    Frame();  // the music starts in the frame after the first
     audio = GameController::AudioController;
     ASSERT_NE(audio, nullptr);
     engine::AudioPlayer::TakePlayedOneShots();
   }
   AudioController* audio = nullptr;
+  bool musicInFirstFrame = true;
 };
 
 TEST_F(AudioControllerTest, SwitchesGateEachCallAndTheCacheOnlyGrows) {
@@ -71,6 +75,7 @@ TEST_F(AudioControllerTest, FadeOutAndItsCancellation) {
 
 // The background music follows the switch: on from the start, faded out when it goes off.
 TEST_F(AudioControllerTest, MusicFollowsTheSwitch) {
+  EXPECT_FALSE(musicInFirstFrame) << "the first frame shows without waiting for the music";
   auto* music = engine::Driver::FindPath("AudioController/Music")->GetComponent<engine::AudioPlayer>();
   EXPECT_EQ(music->clip().name(), DATA_RESOURCES::AUDIO::MUSIC_BACKGROUND);
   EXPECT_TRUE(music->loop());
