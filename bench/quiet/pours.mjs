@@ -2,7 +2,8 @@
 // output): the WebGL calls of each frame drawn in a pour, the fragments a pour frame covers per
 // pixel (the game's own count, driver `frames`), the interval between frames during pours at 1x
 // beside a bare WebGL page that redraws its canvas every frame, and the main thread's work in each
-// frame of six pours at 6x CPU throttling (median, p99, max, frames over 16.7 ms).
+// frame of six pours at 6x CPU throttling (median, p99, max, frames over 16.7 ms, and the slowest
+// frames named by the pour and touch before them).
 // Usage: node bench/quiet/pours.mjs
 import fs from 'node:fs';
 import path from 'node:path';
@@ -49,15 +50,34 @@ const median = (v) => (v.length ? [...v].sort((a, b) => a - b)[Math.floor(v.leng
 const quantile = (v, q) => (v.length ? [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(q * v.length))] : null);
 const intervals = (frames) => frames.slice(1).map((f, i) => f.stamp - frames[i].stamp);
 
-// One pour the hint names, from the two touches to the frames' stop; the frames it ran.
-async function pour(page) {
+const frameCount = (page) => page.evaluate(() => window.tindaloFrameCount());
+
+// One pour the hint names, from the two touches to the frames' stop; the frames it ran. `starts`
+// gets the frame count at each touch, so a slow frame can be named by the pour and touch before it.
+async function pour(page, starts = []) {
   const hint = (await driver(page, 'hint')).hint;
   if (!hint) return false;
+  starts.push({ touch: 'lift', frame: await frameCount(page) });
   await touch(page, `Bottles${hint.from}`);
   await page.waitForTimeout(250);
+  starts.push({ touch: 'pour', frame: await frameCount(page) });
   await touch(page, `Bottles${hint.to}`);
   await page.waitForTimeout(1800);
   return true;
+}
+
+// The slowest frames of a run: their work, and which pour's touch they came after, how many frames
+// after it.
+function slowest(work, first, starts, count = 3) {
+  const named = work.map((ms, i) => {
+    const index = first + i;
+    let at = -1;
+    for (let k = 0; k < starts.length; k++) if (starts[k].frame <= index) at = k;
+    const start = at >= 0 ? starts[at] : null;
+    return { ms, pour: at >= 0 ? Math.floor(at / 2) + 1 : 0, touch: start ? start.touch : 'before',
+      framesAfter: start ? index - start.frame : index - first };
+  });
+  return named.sort((a, b) => b.ms - a.ms).slice(0, count);
 }
 
 async function main() {
@@ -92,10 +112,12 @@ async function main() {
     // Six pours at 6x: the main thread's work of each frame (the page's own ring of frame times).
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
-    const before = await page.evaluate(() => window.tindaloFrameCount());
+    const before = await frameCount(page);
     let slowPours = 0;
-    for (let i = 0; i < 6; i++) slowPours += (await pour(page)) ? 1 : 0;
+    const starts = [];
+    for (let i = 0; i < 6; i++) slowPours += (await pour(page, starts)) ? 1 : 0;
     const work = await page.evaluate((b) => window.tindaloFrames().slice(-(window.tindaloFrameCount() - b)), before);
+    const first = (await frameCount(page)) - work.length;
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     await context.close();
     const drawnIntervals = [];
@@ -112,6 +134,7 @@ async function main() {
       pourIntervalMs: median(drawnIntervals), floorIntervalMs: median(intervals(floorFrames)),
       workMedianMs: median(work), workP99Ms: quantile(work, 0.99), workMaxMs: work.length ? Math.max(...work) : null,
       framesOver16ms: work.filter((w) => w > 16.7).length, workFrames: work.length,
+      slowestFrames: slowest(work, first, starts),
     }) + '\n');
   } finally {
     await browser.close();

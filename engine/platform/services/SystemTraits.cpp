@@ -47,8 +47,12 @@ void SystemTraits::SetDocumentLanguage(const std::string& code) {
 bool SystemTraits::PrefersReducedMotion() {
 #ifdef __EMSCRIPTEN__
   // clang-format off
+  // One query kept for the page's life: its `matches` follows the system setting as it changes,
+  // and asking it each frame parses and allocates nothing.
   return EM_ASM_INT({
-    return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+    if (!window.matchMedia) return 0;
+    Module.tindaloReducedMotion = Module.tindaloReducedMotion || window.matchMedia("(prefers-reduced-motion: reduce)");
+    return Module.tindaloReducedMotion.matches ? 1 : 0;
   }) != 0;
   // clang-format on
 #else
