@@ -31,7 +31,8 @@ test('compressing tindalo.js again without a new link gives the same site', {
   const linked = path.join(build, 'tindalo.linked.js');
   const linkedTime = fs.statSync(linked).mtimeMs;
   fs.rmSync(path.join(build, 'tindalo-js.stamp'));
-  const log = execFileSync('cmake', ['--build', build, '--target', 'tindalo_site'], { encoding: 'utf8' });
+  const log = execFileSync('cmake', ['--build', '--preset', 'web', '--target', 'tindalo_site'],
+    { cwd: root, encoding: 'utf8' });
   assert.match(log, /Compressing tindalo\.js/, 'the compression step did not run again');
   assert.equal(fs.statSync(linked).mtimeMs, linkedTime, 'the program was linked again');
   assert.deepEqual(digests(builtSite), before);
