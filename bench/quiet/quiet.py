@@ -246,7 +246,7 @@ def print_table(rows, pours, web):
           f"(from the board shown to the first pour's end) target <= 20 ms")
     print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 1.2 MB")
     print(f"browser first visit, with the late pictures  {web['firstVisitBytes'] / 1e6:7.2f} MB")
-    print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 360 KB")
+    print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 342 KB")
     print(f"browser pour frame, WebGL calls              {web['glCallsPerPourFrame']:5.0f}     target <= 40")
     print(f"browser pour frame, fragments per pixel      {web['fragmentsPerPixel']:7.2f}   target <= 1.3")
     print(f"browser pour frame interval at 1x            {web['pourIntervalMs']:7.2f} ms floor {web['floorIntervalMs']:.2f} ms "

@@ -64,9 +64,9 @@ test('the first visit shows the cover, then the game, within the budgets', async
     firstVisitRequests: transfer.requests,
     firstVisitFiles: transfer.files,
   });
-  // The level map, the board codes and their share row, the events, the guarded store's browser
-  // half and the pour's flight brought the code to 357 KB.
-  assert.ok(code <= 360 * 1000, `js + wasm is ${code} bytes gzip, over 360 KB`);
+  // 339.5 KB (as measured here) since the glue goes through the Closure compiler and one JSON
+  // type is left.
+  assert.ok(code <= 342 * 1000, `js + wasm is ${code} bytes gzip, over 342 KB`);
   assert.ok(transfer.bytes <= 2.5 * 1024 * 1024, `the first visit moved ${transfer.bytes} bytes, over 2.5 MB`);
   assert.deepEqual(consoleLog.errors, []);
   await context.close();
