@@ -247,7 +247,7 @@ def print_table(rows, pours, web):
     print(f"browser first visit, by the first frame      {web['firstFrameBytes'] / 1e6:7.2f} MB target <= 0.56 MB")
     print(f"browser first visit, with what comes after   {web['firstVisitBytes'] / 1e6:7.2f} MB "
           f"(the throttled phone's figures: bench/phone)")
-    print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 360 KB")
+    print(f"browser code, js + wasm gzip                 {web['codeGzipBytes'] / 1000:7.1f} KB target <= 342 KB")
     print(f"browser pour frame, WebGL calls              {web['glCallsPerPourFrame']:5.0f}     target <= 40")
     print(f"browser pour frame, fragments per pixel      {web['fragmentsPerPixel']:7.2f}   target <= 1.3")
     print(f"browser pour frame interval at 1x            {web['pourIntervalMs']:7.2f} ms floor {web['floorIntervalMs']:.2f} ms "

@@ -64,9 +64,9 @@ test('the first visit shows the cover, then the game, within the budgets', async
     firstVisitRequests: transfer.requests,
     firstVisitFiles: transfer.files,
   });
-  // The level map, the board codes and their share row, the events, the guarded store's browser
-  // half and the pour's flight brought the code to 357 KB.
-  assert.ok(code <= 360 * 1000, `js + wasm is ${code} bytes gzip, over 360 KB`);
+  // 339.5 KB (as measured here) since the glue goes through the Closure compiler and one JSON
+  // type is left.
+  assert.ok(code <= 342 * 1000, `js + wasm is ${code} bytes gzip, over 342 KB`);
   // The data a first visit fetches: what the first screens draw in tindalo.data (the first theme's
   // background, the tube skin, the HUD, the main font cut down, English, the first levels); the
   // bundles fetched after the first frame (the board's and the other pictures, the sounds, the
