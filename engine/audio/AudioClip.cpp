@@ -47,7 +47,8 @@ AudioClip AudioClip::Load(std::string_view path) {
   }
   std::optional<std::string> bytes = Resources::LoadBytes(path, {".wav"});
   if (!bytes) {
-    ReportOnce(path, quoted + " not found");
+    // Not yet an error while the platform still fetches the sounds (the browser's first visit).
+    if (!Resources::Awaiting()) ReportOnce(path, quoted + " not found");
     return {};
   }
   WavReader::Result wav = WavReader::Read(*bytes);

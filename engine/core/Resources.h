@@ -38,9 +38,9 @@ class Resources {
   // missing resource knows to look again.
   static void NoteArrival() { ++arrivals; }
   static unsigned Arrivals() { return arrivals; }
-  // Whether the platform is still fetching resources the first screens draw (the browser's
-  // pictures of the board, fetched after its first frame), so the loading cover stays up until
-  // they are here. False where every resource is at hand (no handler set).
+  // Whether the platform is still fetching resources the first screens need (the browser's
+  // pictures of the board and its sounds, fetched after its first frame), so the loading cover
+  // stays up until they are here. False where every resource is at hand (no handler set).
   static bool Awaiting() { return awaitHandler && awaitHandler(); }
   static void SetAwaitHandler(bool (*handler)()) { awaitHandler = handler; }
 

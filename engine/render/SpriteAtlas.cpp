@@ -200,8 +200,9 @@ std::vector<std::optional<Bitmap>> SpriteAtlas::LoadPictures(const std::vector<S
     pictures[where[k]] = std::move(decoded[k].picture);
     problems[where[k]] = std::move(decoded[k].problem);
   }
+  // While the platform still fetches the first screens' pictures, a missing one is not yet a fault.
   for (std::size_t i = 0; i < sprites.size(); ++i)
-    if (!problems[i].empty())
+    if (!problems[i].empty() && !Resources::Awaiting())
       Debug::LogWarning("sprite '" + sprites[i]->name + "': " + problems[i] + "; drawing the placeholder");
   return pictures;
 }

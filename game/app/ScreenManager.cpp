@@ -1,5 +1,7 @@
 #include "game/app/ScreenManager.h"
 
+#include <iterator>
+
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -9,6 +11,8 @@
 #include "game/core/PlayController.h"
 #include "game/dialogs/DialogLoad.h"
 #include "game/dialogs/DialogManager.h"
+#include "game/services/AudioController.h"
+#include "game/ui/DATA_RESOURCES.h"
 
 const char* ScreenManager::SceneName(GAME_SCENE stage) {
   switch (stage) {
@@ -47,9 +51,14 @@ engine::Routine ScreenManager::_OpenStage(GAME_SCENE stage, engine::Action callb
   co_await engine::WaitForSeconds{0.5f};
   // The cover stays while the platform still fetches what the stage draws (the browser's first
   // visit), so no picture appears late under the player's eyes; never longer than COVER_WAIT.
+  const bool awaited = engine::Resources::Awaiting();
   for (float waited = 0; engine::Resources::Awaiting() && waited < COVER_WAIT;
        waited += engine::Time::unscaledDeltaTime())
     co_await engine::EndOfFrame{};
+  // The sounds came with them: decoded now, under the cover, as the loading stage does.
+  if (awaited && GameController::AudioController)
+    GameController::AudioController->Preload(
+        {std::begin(DATA_RESOURCES::AUDIO::EFFECTS), std::end(DATA_RESOURCES::AUDIO::EFFECTS)});
   if (GameController::DialogManager)
     if (::DialogLoad* cover = GameController::DialogManager->DialogLoad()) cover->Hide();
 }

@@ -77,15 +77,24 @@
     }
   }, 0);
 
-  // Sounds that arrive after main (web/tools/lazy_assets.js) are decoded the same way.
-  Module['tindaloDecodeSounds'] = decodeAll;
+  // One decoding at a time, each over the Ogg files there are when it starts: the sounds that
+  // web/tools/lazy_assets.js unpacks (before main or after it) are decoded the same way, and a
+  // failure is said and never keeps the program from starting.
+  var decoding = Promise.resolve();
+  function decodeQueued() {
+    decoding = decoding.then(decodeAll).catch(function (e) {
+      console.warn('tindalo: the sounds could not be decoded (' + e + ')');
+    });
+    return decoding;
+  }
+  Module['tindaloDecodeSounds'] = decodeQueued;
 
   Module['preRun'] = [].concat(Module['preRun'] || [], [function () {
     addRunDependency('tindalo-sounds');
     // The packaged files arrive in the same run of callbacks; the decoding waits for them.
     var wait = function () {
       if (runDependencies > 1 || !FS.analyzePath('/assets').exists) return setTimeout(wait, 5);
-      decodeAll().then(function () { removeRunDependency('tindalo-sounds'); });
+      decodeQueued().then(function () { removeRunDependency('tindalo-sounds'); });
     };
     wait();
   }]);

@@ -6,13 +6,14 @@
 // - lazy/ (listed in lazy.json), one file each: the pictures of the themes and tube skins a new
 //   player has not chosen and the fonts of other scripts. Those of the saved record's theme and
 //   skin and of the player's language come before main; the others when the program asks for them.
-// - later/, bundles: what the board draws (board.data: the loading cover waits for it, asking
-//   Module.tindaloAwaiting) and the sounds, fetched as soon as the first frame is on screen; then
+// - later/, bundles: what the board draws (board.data) and the sounds, fetched as soon as the first
+//   frame is on screen, the loading cover waiting for them (it asks Module.tindaloAwaiting); then
 //   the other pictures and the level pack; the other languages (lang.data) when the program asks
 //   for one. A returning player's (the offline copy holds them) and the language bundle of a player
 //   whose language is not English come before main. window.tindaloLaterSettled is set once those
 //   fetched after the first frame have come or failed.
-// The downloads start as this script runs, beside the program's own. The service worker keeps
+// The downloads start as this script runs, beside the program's own (the files are written once
+// the program's run has begun). The service worker keeps
 // what came for the next visit. A file that cannot be fetched stays missing, said once.
 (function () {
   'use strict';
@@ -36,12 +37,18 @@
     return SCRIPT_FONTS[code.toLowerCase().split(/[-_]/)[0]];
   }
 
+  // The program's file system takes files once its run has begun (the first preRun callback):
+  // what comes sooner waits for that.
+  var fileSystemReady = null;
+  var fileSystem = new Promise(function (resolve) { fileSystemReady = resolve; });
+  function whenWritable(bytes) { return fileSystem.then(function () { return bytes; }); }
+
   function fetchInto(paths) {
     return Promise.all(paths.map(function (path) {
       return fetch('lazy/' + path).then(function (answer) {
         if (!answer.ok) throw new Error(answer.status);
         return answer.arrayBuffer();
-      }).then(function (bytes) {
+      }).then(whenWritable).then(function (bytes) {
         var file = '/assets/' + path;
         FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
         FS.writeFile(file, new Uint8Array(bytes));
@@ -75,13 +82,14 @@
     if (at !== bytes.byteLength) throw new Error('its index does not match its size');
   }
 
-  // The sounds among them are decoded when `decode` (before main, decode_sounds.js's own run does it).
+  // The sounds among them are decoded when `decode` (decode_sounds.js; before main the program
+  // waits for that too).
   function fetchBundles(names, decode) {
     return Promise.all(names.map(function (name) {
       return fetch('later/' + name).then(function (answer) {
         if (!answer.ok) throw new Error(answer.status);
         return answer.arrayBuffer();
-      }).then(unpack).catch(function (e) {
+      }).then(whenWritable).then(unpack).catch(function (e) {
         console.warn('tindalo: later/' + name + ' could not be fetched (' + e.message + ')');
       });
     })).then(function () {
@@ -128,18 +136,16 @@
     var late = BUNDLES.filter(function (name) { return early.indexOf(name) < 0 && name !== 'lang.data'; });
     var bundleAsked = {};
     BUNDLES.forEach(function (name) { bundleAsked[name] = early.indexOf(name) >= 0 || late.indexOf(name) >= 0; });
-    var bundlesBefore = fetchBundles(early, false);
+    var bundlesBefore = fetchBundles(early, true);
     // What the board draws comes first, with the sounds its first pour plays; the loading cover
-    // waits for it (Module.tindaloAwaiting, asked by the program). Then the rest.
+    // waits for them (Module.tindaloAwaiting, asked by the program). Then the rest.
     var first = late.filter(function (name) { return name === 'board.data' || name === 'audio.data'; });
     var rest = late.filter(function (name) { return first.indexOf(name) < 0; });
-    Module['tindaloAwaiting'] = late.indexOf('board.data') >= 0;
+    Module['tindaloAwaiting'] = first.length > 0;
     var arrived = function () { Module['_tindalo_page_assets_arrived'](); };
     afterFirstFrame(function () {
-      var board = fetchBundles(['board.data'].filter(function (n) { return first.indexOf(n) >= 0; }), false)
-        .then(function () { Module['tindaloAwaiting'] = false; arrived(); });
-      var sounds = fetchBundles(first.filter(function (n) { return n !== 'board.data'; }), true);
-      Promise.all([board, sounds]).then(function () { return fetchBundles(rest, true); }).then(function () {
+      var board = fetchBundles(first, true).then(function () { Module['tindaloAwaiting'] = false; arrived(); });
+      board.then(function () { return fetchBundles(rest, true); }).then(function () {
         window.tindaloLaterSettled = true;
         if (late.length) arrived();
       });
@@ -176,7 +182,7 @@
   }
 
   var ready = start();
-  Module['preRun'] = [].concat(Module['preRun'] || [], [function () {
+  Module['preRun'] = [function () { fileSystemReady(); }].concat(Module['preRun'] || [], [function () {
     addRunDependency('tindalo-lazy');
     ready.then(function () { removeRunDependency('tindalo-lazy'); });
   }]);

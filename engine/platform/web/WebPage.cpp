@@ -196,7 +196,7 @@ EM_JS(void, tindalo_page_want, (const char* prefix), {
 
 void WantLazy(const std::string& prefix) { tindalo_page_want(prefix.c_str()); }
 
-// Whether the page is still fetching what the first screens draw (web/tools/lazy_assets.js).
+// Whether the page is still fetching what the first screens need (web/tools/lazy_assets.js).
 // clang-format off
 EM_JS(int, tindalo_page_awaiting, (), {
   return Module['tindaloAwaiting'] ? 1 : 0;
