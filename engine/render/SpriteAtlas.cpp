@@ -259,6 +259,7 @@ void SpriteAtlas::UpdateAllUv() {
 // that filtering at the picture's border never reads a neighbour.
 void SpriteAtlas::Store(Entry& entry, const Bitmap& picture) {
   entry.stored = true;
+  RowsWritten(entry.y, entry.y + entry.h);
   int left = entry.x + kPadding, top = entry.y + kPadding;
   std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
   for (int row = 0; row < picture.height; ++row) {
@@ -293,6 +294,7 @@ void SpriteAtlas::StartTexture(long long area) {
   std::vector<Entry*> patches = {&white_, &magenta_};
   packer_->Pack(patches);
   pixels_ = Bitmap(width, height);
+  RowsWritten(0, height);
   Store(white_, Bitmap(4, 4, 0xFFFFFFFF));
   Store(magenta_, Bitmap(4, 4, 0xFF00FFFF));
 }
@@ -322,9 +324,29 @@ bool SpriteAtlas::Repack(int width, int height) {
   for (Entry* e : patches) CopyStored(*e, oldPlaces[i++], grown);
   for (Entry* e : rest) CopyStored(*e, oldPlaces[i++], grown);
   pixels_ = std::move(grown);
+  RowsWritten(0, height);
   delete packer_;
   packer_ = packer;
   return true;
+}
+
+void SpriteAtlas::RowsWritten(int first, int end) {
+  first = std::max(first, 0);
+  end = std::min(end, pixels_.height);
+  if (first >= end) return;
+  if (changedFirst_ >= changedEnd_) {
+    changedFirst_ = first;
+    changedEnd_ = end;
+    return;
+  }
+  changedFirst_ = std::min(changedFirst_, first);
+  changedEnd_ = std::max(changedEnd_, end);
+}
+
+std::pair<int, int> SpriteAtlas::TakeChangedRows() {
+  std::pair<int, int> rows{changedFirst_, changedEnd_};
+  changedFirst_ = changedEnd_ = 0;
+  return rows;
 }
 
 void SpriteAtlas::CopyStored(const Entry& entry, std::pair<int, int> from, Bitmap& to) const {
