@@ -166,6 +166,7 @@ bool GlRenderer::Init(std::string& error) {
                GL_STATIC_DRAW);
   glGenBuffers(1, &vertexBuffer_);
   atlasTexture_ = NewTexture();
+  atlasTextureWidth_ = atlasTextureHeight_ = 0;  // a new texture: its first upload is whole
   fontTexture_ = NewTexture();
   boundTexture_ = fontTexture_;
   SetFixedState();
@@ -183,8 +184,19 @@ void GlRenderer::Upload(SpriteAtlas& atlas, Font& font) {
     if (atlas.keepsPixels()) {
       BindTexture(atlasTexture_);
       const Bitmap& pixels = atlas.pixels();
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   pixels.pixels.data());
+      const auto [first, end] = atlas.TakeChangedRows();
+      if (pixels.width == atlasTextureWidth_ && pixels.height == atlasTextureHeight_) {
+        // The texture kept its size: only the rows of the pictures stored since (a whole upload of
+        // a large atlas is a long frame in the browser).
+        if (first < end)
+          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, pixels.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                          pixels.at(0, first));
+      } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels.data());
+        atlasTextureWidth_ = pixels.width;
+        atlasTextureHeight_ = pixels.height;
+      }
     } else {
       ApplyAtlasChanges(atlas);
     }

@@ -80,6 +80,7 @@ class GlRenderer {
   unsigned program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   unsigned atlasTexture_ = 0, fontTexture_ = 0;
   unsigned atlasVersion_ = ~0u, fontVersion_ = ~0u;
+  int atlasTextureWidth_ = 0, atlasTextureHeight_ = 0;  // the size of the atlas texture's last whole upload
   int fontTextureSize_ = 0;
   int uScale_ = -1, uTexture_ = -1;
   int aPosition_ = -1, aUv_ = -1, aColor_ = -1, aParams_ = -1;

@@ -262,6 +262,7 @@ void SpriteAtlas::UpdateAllUv() {
 void SpriteAtlas::Store(Entry& entry, const Bitmap& picture) {
   entry.stored = true;
   if (keepsPixels_) {
+    RowsWritten(entry.y, entry.y + entry.h);
     Paint(pixels_, entry.x, entry.y, entry, picture);
     return;
   }
@@ -336,6 +337,7 @@ void SpriteAtlas::StartTexture(long long area) {
   packer_->Pack(patches);
   if (keepsPixels_) {
     pixels_ = Bitmap(width, height);
+    RowsWritten(0, height);
   } else {
     pixels_ = Bitmap();
     pixels_.width = width;
@@ -376,6 +378,7 @@ bool SpriteAtlas::Repack(int width, int height) {
     for (Entry* e : patches) CopyStored(*e, oldPlaces[i++], grown);
     for (Entry* e : rest) CopyStored(*e, oldPlaces[i++], grown);
     pixels_ = std::move(grown);
+    RowsWritten(0, height);
   } else {  // the renderer moves what its texture holds (TakeChanges)
     pixels_.width = width;
     pixels_.height = height;
@@ -383,6 +386,25 @@ bool SpriteAtlas::Repack(int width, int height) {
   delete packer_;
   packer_ = packer;
   return true;
+}
+
+void SpriteAtlas::RowsWritten(int first, int end) {
+  first = std::max(first, 0);
+  end = std::min(end, pixels_.height);
+  if (first >= end) return;
+  if (changedFirst_ >= changedEnd_) {
+    changedFirst_ = first;
+    changedEnd_ = end;
+    return;
+  }
+  changedFirst_ = std::min(changedFirst_, first);
+  changedEnd_ = std::max(changedEnd_, end);
+}
+
+std::pair<int, int> SpriteAtlas::TakeChangedRows() {
+  std::pair<int, int> rows{changedFirst_, changedEnd_};
+  changedFirst_ = changedEnd_ = 0;
+  return rows;
 }
 
 void SpriteAtlas::CopyStored(const Entry& entry, std::pair<int, int> from, Bitmap& to) const {

@@ -77,6 +77,10 @@ class SpriteAtlas {
   // The whole texture when the pixels are kept; otherwise only its size is set.
   const Bitmap& pixels() const { return pixels_; }
   unsigned version() const { return version_; }
+  // The rows of `pixels()` written since the last call, as [first, end), and forgets them: a
+  // texture that kept its size needs only that band uploaded. A new or repacked texture counts
+  // as wholly written.
+  std::pair<int, int> TakeChangedRows();
   // The uv rectangles (u0, v0 bottom, u1, v1 top) of the white and the magenta patch.
   const float* whiteUv() const { return whiteUv_; }
   const float* placeholderUv() const { return placeholderUv_; }
@@ -118,6 +122,8 @@ class SpriteAtlas {
   long long reservedArea_ = 0;            // texels the texture starts with room for (see Prefetch)
   Bitmap pixels_;
   unsigned version_ = 0;
+  int changedFirst_ = 0, changedEnd_ = 0;  // rows written since the last TakeChangedRows
+  void RowsWritten(int first, int end);
   Packer* packer_ = nullptr;
   std::unique_ptr<Prefetched> prefetched_;
   Entry white_, magenta_;

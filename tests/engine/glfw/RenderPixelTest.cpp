@@ -166,6 +166,22 @@ TEST_F(RenderPixels, NineSliceKeepsCornersAndStretchesTheMiddle) {
   ExpectColor(GlTestWindow::At(frame, {1.4f, -1.0f}), {0, 0, 255}, "stretched middle");
 }
 
+// A picture first drawn after others reaches the texture (only its rows are sent when the
+// texture keeps its size), and the pictures drawn before keep their pixels.
+TEST_F(RenderPixels, APictureAddedLaterDrawsBesideTheEarlierOnes) {
+  REQUIRE_WINDOW();
+  const Sprite* red = GlTestWindow::AddSprite("test/later_red", Bitmap(8, 8, 0xFF0000FF));
+  list().items = {Image(red, {-1, 0}, 1, 1)};
+  GlTestWindow::Draw();
+  const Sprite* green = GlTestWindow::AddSprite("test/later_green", Bitmap(8, 8, 0x00FF00FF));
+  const Sprite* blue = GlTestWindow::AddSprite("test/later_blue", Bitmap(8, 40, 0x0000FFFF));
+  list().items = {Image(red, {-1, 0}, 1, 1), Image(green, {1, 0}, 1, 1), Image(blue, {0, 2}, 1, 1)};
+  Bitmap frame = GlTestWindow::Draw();
+  ExpectColor(GlTestWindow::At(frame, {-1, 0}), {255, 0, 0}, "the picture drawn before");
+  ExpectColor(GlTestWindow::At(frame, {1, 0}), {0, 255, 0}, "a picture added later");
+  ExpectColor(GlTestWindow::At(frame, {0, 2}), {0, 0, 255}, "a taller picture added later");
+}
+
 TEST_F(RenderPixels, MissingPictureIsMagenta) {
   REQUIRE_WINDOW();
   Sprite s;
