@@ -5,7 +5,9 @@ Usage: bench/game/peak_memory.py BUILD_DIR [LEVELS]
 
 The solver tool plans each pack level; the windowed game (under Xvfb when there is no display)
 plays the pours through the driver and moves on; the run's peak resident size (VmHWM) is read
-just before it quits. Prints one line: `peak_memory_mb <value>`.
+just before it quits. The floor is the bare window (BUILD_DIR/bench/render/first_frame_floor)
+on the same display, read after 3 s. Prints `peak_memory_mb`, `floor_peak_mb` and
+`share_mb` (the game's peak above the floor).
 """
 import os
 import re
@@ -56,16 +58,31 @@ def main():
         proc.stdin.write(line + "\n")
         proc.stdin.flush()
         last = proc.stdout.readline()
-    with open(f"/proc/{proc.pid}/status") as f:
-        peak = int(re.search(r"VmHWM:\s+(\d+)", f.read()).group(1)) / 1024
+    peak = peak_mib(proc.pid)
     proc.stdin.write("quit\n")
     proc.stdin.close()
     proc.wait()
+    floor = None
+    floor_program = os.path.join(build, "bench", "render", "first_frame_floor")
+    if os.access(floor_program, os.X_OK):
+        bare = subprocess.Popen([floor_program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        time.sleep(3)
+        floor = peak_mib(bare.pid)
+        bare.terminate()
+        bare.wait()
     if xvfb:
         xvfb.terminate()
     level = re.search(r'"CurrentLevel":(\d+)', last)
     print(f"levels_played {level.group(1) if level else '?'}")
     print(f"peak_memory_mb {peak:.1f}")
+    if floor is not None:
+        print(f"floor_peak_mb {floor:.1f}")
+        print(f"share_mb {peak - floor:.1f}")
+
+
+def peak_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        return int(re.search(r"VmHWM:\s+(\d+)", f.read()).group(1)) / 1024
 
 
 if __name__ == "__main__":

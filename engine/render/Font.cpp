@@ -297,7 +297,7 @@ void Font::PrefetchGlyphs([[maybe_unused]] std::string_view utf8) {
   Prefetched* p = prefetched.get();
   p->rasters.resize(p->codepoints.size());
   p->thread = std::thread([this, p] {
-    ParallelFor(p->codepoints.size(), 4, [this, p](std::size_t i) { p->rasters[i] = Rasterize(p->codepoints[i]); });
+    ParallelFor(p->codepoints.size(), 8, [this, p](std::size_t i) { p->rasters[i] = Rasterize(p->codepoints[i]); });
   });
   prefetched_ = std::move(prefetched);
 #endif

@@ -109,7 +109,7 @@ struct SpriteAtlas::Prefetched {
     return state[i].compare_exchange_strong(expected, kDecoding);
   }
   void Run() {
-    ParallelFor(names.size(), 4, [this](std::size_t i) {
+    ParallelFor(names.size(), 16, [this](std::size_t i) {
       if (stop.load(std::memory_order_relaxed) || !Claim(i)) return;
       decoded[i] = DecodeSprite(names[i]);
       state[i].store(kDone, std::memory_order_release);
