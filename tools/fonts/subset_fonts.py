@@ -26,12 +26,15 @@ from fontTools.ttLib import TTFont, newTable
 EXTRA_BLOCKS = {"Cyrillic": [(0x0400, 0x045F)], "Japanese": [(0x3040, 0x30FF), (0x3000, 0x303F), (0xFF01, 0xFF5E)]}
 
 
-def used_codepoints(lang_dir):
+def used_codepoints(*lang_dirs):
+    """Every character the language tables in `lang_dirs` write, line breaks aside."""
     used = set()
-    for path in sorted(glob.glob(os.path.join(lang_dir, "*.json"))):
-        with open(path, encoding="utf-8") as f:
-            for text in json.load(f).values():
-                used.update(ord(c) for c in text if c not in "\n")
+    for folder in lang_dirs:
+        for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
+            with open(path, encoding="utf-8") as f:
+                for text in json.load(f).values():
+                    if isinstance(text, str):
+                        used.update(ord(c) for c in text if c != "\n")
     return used
 
 
@@ -75,10 +78,10 @@ def to_truetype(font):
     font.sfntVersion = "\x00\x01\x00\x00"
 
 
-def rename(font, family):
-    """Gives `font` the family `family` in every name record that names the font (family, full,
-    unique and PostScript names, typographic family); copyright, licence and designer stay."""
-    style = "Bold"
+def rename(font, family, style="Bold"):
+    """Gives `font` the family `family` (its style `style`) in every name record that names the font
+    (family, full, unique and PostScript names, typographic family); copyright, licence and designer
+    stay."""
     names = {1: family, 2: style, 3: f"{family} {style}", 4: f"{family} {style}",
              6: (family + "-" + style).replace(" ", ""), 16: family, 17: style}
     table = font["name"]

@@ -8,37 +8,16 @@ tables (kerning) stay. Being a modified font under the SIL Open Font License, th
 
 usage: cut_font.py SOURCE.ttf TARGET.ttf [--lang DIR ...]"""
 import argparse
-import glob
-import json
 import os
+import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "fonts"))
+from subset_fonts import rename, used_codepoints  # noqa: E402  (the font tools' own naming and reading)
+
 BLOCKS = [(0x0020, 0x024F), (0x0300, 0x036F), (0x2000, 0x22FF), (0x2500, 0x25FF), (0xFB00, 0xFB06)]
-
-
-def used_codepoints(lang_dirs):
-    used = set()
-    for folder in lang_dirs:
-        for path in sorted(glob.glob(os.path.join(folder, "*.json"))):
-            with open(path, encoding="utf-8") as f:
-                for text in json.load(f).values():
-                    if isinstance(text, str):
-                        used.update(ord(c) for c in text)
-    return used
-
-
-def rename(font, family):
-    style = font["name"].getDebugName(2) or "Regular"
-    names = {1: family, 3: f"{family} {style}", 4: f"{family} {style}", 6: f"{family}-{style}".replace(" ", ""),
-             16: family}
-    table = font["name"]
-    for record in list(table.names):
-        if record.nameID in names:
-            table.setName(names[record.nameID], record.nameID, record.platformID, record.platEncID, record.langID)
-        elif record.nameID in (18, 21, 22, 25):
-            table.removeNames(nameID=record.nameID)
 
 
 def main():
@@ -48,8 +27,9 @@ def main():
     parser.add_argument("--lang", action="append", default=[])
     args = parser.parse_args()
     font = TTFont(args.source)
+    font.recalcTimestamp = False  # the source's date, so two builds write the same bytes
     have = set(font.getBestCmap())
-    wanted = {c for first, last in BLOCKS for c in range(first, last + 1)} | used_codepoints(args.lang)
+    wanted = {c for first, last in BLOCKS for c in range(first, last + 1)} | used_codepoints(*args.lang)
     options = subset.Options()
     options.layout_features = ["*"]
     options.hinting = False
@@ -60,7 +40,7 @@ def main():
     cutter = subset.Subsetter(options)
     cutter.populate(unicodes=sorted(wanted & have))
     cutter.subset(font)
-    rename(font, "Tindalo Main")
+    rename(font, "Tindalo Main", font["name"].getDebugName(2) or "Regular")
     font.save(args.target, reorderTables=True)
 
 
