@@ -7,9 +7,7 @@
 // whole visit (until the link has been quiet for QUIET_MS once the service worker controls the
 // page, or VISIT_MS), each as its median, with every run's figures beside it.
 // Usage: node bench/phone/phone.mjs [RUNS]
-import fs from 'node:fs';
-import path from 'node:path';
-import { launch, newPhone, serve, copySite, median } from '../../web/tests/harness.mjs';
+import { newPhone, median, runBesideFloor } from '../../web/tests/harness.mjs';
 
 const runs = Number(process.argv[2] || 5);
 const LINK = '1600:150';
@@ -58,38 +56,23 @@ async function visit(browser, server, url, whole) {
   return { firstFrame, byFirstFrame, visitBytes, files, timeline };
 }
 
-async function main() {
-  const site = copySite();
-  fs.writeFileSync(path.join(site, 'floor.html'), FLOOR_PAGE);
-  const server = await serve(site, 0, ['--link', LINK]);
-  const browser = await launch();
-  try {
-    const floorUrl = server.address.replace(/\/?$/, '/floor.html');
-    const game = [], floor = [];
-    for (let i = 0; i < runs; i++) {
-      floor.push(await visit(browser, server, floorUrl, false));
-      game.push(await visit(browser, server, server.address, true));
-    }
-    process.stdout.write(JSON.stringify({
-      link: LINK, cpuSlowdown: CPU_SLOWDOWN, runs,
-      firstFrameMs: median(game.map((r) => r.firstFrame)),
-      floorFirstFrameMs: median(floor.map((r) => r.firstFrame)),
-      bytesByFirstFrame: median(game.map((r) => r.byFirstFrame)),
-      floorBytes: median(floor.map((r) => r.byFirstFrame)),
-      wholeVisitBytes: median(game.map((r) => r.visitBytes)),
-      each: game.map((r, i) => ({ firstFrameMs: Math.round(r.firstFrame), floorMs: Math.round(floor[i].firstFrame),
-        byFirstFrame: r.byFirstFrame, wholeVisit: r.visitBytes })),
-      lastVisitFiles: game[game.length - 1].files,
-      lastVisitTimeline: game[game.length - 1].timeline,
-    }) + '\n');
-  } finally {
-    await browser.close();
-    await server.close();
-    fs.rmSync(site, { recursive: true, force: true });
+runBesideFloor(FLOOR_PAGE, { serveArgs: ['--link', LINK] }, async (browser, server) => {
+  const floorUrl = server.address.replace(/\/?$/, '/floor.html');
+  const game = [], floor = [];
+  for (let i = 0; i < runs; i++) {
+    floor.push(await visit(browser, server, floorUrl, false));
+    game.push(await visit(browser, server, server.address, true));
   }
-}
-
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
+  process.stdout.write(JSON.stringify({
+    link: LINK, cpuSlowdown: CPU_SLOWDOWN, runs,
+    firstFrameMs: median(game.map((r) => r.firstFrame)),
+    floorFirstFrameMs: median(floor.map((r) => r.firstFrame)),
+    bytesByFirstFrame: median(game.map((r) => r.byFirstFrame)),
+    floorBytes: median(floor.map((r) => r.byFirstFrame)),
+    wholeVisitBytes: median(game.map((r) => r.visitBytes)),
+    each: game.map((r, i) => ({ firstFrameMs: Math.round(r.firstFrame), floorMs: Math.round(floor[i].firstFrame),
+      byFirstFrame: r.byFirstFrame, wholeVisit: r.visitBytes })),
+    lastVisitFiles: game[game.length - 1].files,
+    lastVisitTimeline: game[game.length - 1].timeline,
+  }) + '\n');
 });

@@ -13,10 +13,7 @@
 // browser tests' harness and the web build in build/web/site.
 // Usage: node bench/quiet/browser.mjs [SECONDS]
 import fs from 'node:fs';
-import path from 'node:path';
-import {
-  launch, newPhone, serve, copySite, driver, waitForState, onBoard, touch,
-} from '../../web/tests/harness.mjs';
+import { newPhone, driver, waitForState, onBoard, touch, runBesideFloor } from '../../web/tests/harness.mjs';
 
 const seconds = Number(process.argv[2] || 10);
 const ticks = 100;   // USER_HZ on Linux
@@ -157,53 +154,38 @@ async function firstPourFrames(page, boardFrame) {
   };
 }
 
-async function main() {
-  const site = copySite();
-  fs.writeFileSync(path.join(site, 'floor.html'), FLOOR_PAGE);
-  const server = await serve(site);
-  const browser = await launch(['--autoplay-policy=no-user-gesture-required']);
+runBesideFloor(FLOOR_PAGE, { launchFlags: ['--autoplay-policy=no-user-gesture-required'] }, async (browser, server) => {
   const pid = process.pid;
-  try {
-    const floorUrl = server.address.replace(/\/?$/, '/floor.html');
-    const coverPaint = await firstPaint(browser, server.address);
-    const floorPaint = await firstPaint(browser, floorUrl);
-    const floor = await atRest(browser, floorUrl, pid);
-    await floor.context.close();
-    const loop = await atRest(browser, floorUrl + '#frames', pid);
-    await loop.context.close();
-    const music = await atRest(browser, floorUrl + '#music', pid);
-    const floorMusicState = await music.page.evaluate(() => window.tindaloAudio.state);
-    await music.context.close();
-    let boardFrame = null;
-    const toBoard = async (page) => {
-      await waitForState(page, onBoard, 30000, 'the board');
-      boardFrame = await page.evaluate(() => window.tindaloFrameCount());
-    };
-    const silent = await atRest(browser, server.address, pid, toBoard, musicOff);
-    await silent.context.close();
-    server.reset();
-    const game = await atRest(browser, server.address, pid, toBoard, null, () => server.transferred().bytes);
-    const firstVisitBytes = server.transferred().bytes;
-    const gameAudio = await audioStates(game.page);
-    const restFrames = (await game.page.evaluate(() => window.tindaloFrames())).slice(-300).sort((x, y) => x - y);
-    const pour = await firstPourFrames(game.page, boardFrame);
-    await game.context.close();
-    process.stdout.write(JSON.stringify({
-      drawCalls: game.drawCalls, floorDrawCalls: floor.drawCalls, cpu: game.cpu, floorCpu: floor.cpu,
-      loopFloorCpu: loop.cpu, musicFloorCpu: music.cpu, cpuMusicOff: silent.cpu,
-      musicSounding: gameAudio.includes('running') && floorMusicState === 'running',
-      restFrameMs: restFrames[Math.floor(restFrames.length / 2)],
-      firstFrame: game.firstFrame, floorFirstFrame: floor.firstFrame, coverPaint, floorPaint, ...pour,
-      firstVisitBytes, firstFrameBytes: game.atFirstFrame,
-    }) + '\n');
-  } finally {
-    await browser.close();
-    await server.close();
-    fs.rmSync(site, { recursive: true, force: true });
-  }
-}
-
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
+  const floorUrl = server.address.replace(/\/?$/, '/floor.html');
+  const coverPaint = await firstPaint(browser, server.address);
+  const floorPaint = await firstPaint(browser, floorUrl);
+  const floor = await atRest(browser, floorUrl, pid);
+  await floor.context.close();
+  const loop = await atRest(browser, floorUrl + '#frames', pid);
+  await loop.context.close();
+  const music = await atRest(browser, floorUrl + '#music', pid);
+  const floorMusicState = await music.page.evaluate(() => window.tindaloAudio.state);
+  await music.context.close();
+  let boardFrame = null;
+  const toBoard = async (page) => {
+    await waitForState(page, onBoard, 30000, 'the board');
+    boardFrame = await page.evaluate(() => window.tindaloFrameCount());
+  };
+  const silent = await atRest(browser, server.address, pid, toBoard, musicOff);
+  await silent.context.close();
+  server.reset();
+  const game = await atRest(browser, server.address, pid, toBoard, null, () => server.transferred().bytes);
+  const firstVisitBytes = server.transferred().bytes;
+  const gameAudio = await audioStates(game.page);
+  const restFrames = (await game.page.evaluate(() => window.tindaloFrames())).slice(-300).sort((x, y) => x - y);
+  const pour = await firstPourFrames(game.page, boardFrame);
+  await game.context.close();
+  process.stdout.write(JSON.stringify({
+    drawCalls: game.drawCalls, floorDrawCalls: floor.drawCalls, cpu: game.cpu, floorCpu: floor.cpu,
+    loopFloorCpu: loop.cpu, musicFloorCpu: music.cpu, cpuMusicOff: silent.cpu,
+    musicSounding: gameAudio.includes('running') && floorMusicState === 'running',
+    restFrameMs: restFrames[Math.floor(restFrames.length / 2)],
+    firstFrame: game.firstFrame, floorFirstFrame: floor.firstFrame, coverPaint, floorPaint, ...pour,
+    firstVisitBytes, firstFrameBytes: game.atFirstFrame,
+  }) + '\n');
 });

@@ -5,10 +5,8 @@
 // frame of six pours at 6x CPU throttling (median, p99, max, frames over 16.7 ms, and the slowest
 // frames named by the pour and touch before them).
 // Usage: node bench/quiet/pours.mjs
-import fs from 'node:fs';
-import path from 'node:path';
 import {
-  launch, newPhone, serve, copySite, driver, waitForState, onBoard, touch, openGame,
+  newPhone, driver, waitForState, onBoard, touch, openGame, runBesideFloor,
 } from '../../web/tests/harness.mjs';
 
 // Counts every WebGL call of the page and stamps each animation frame, from before its scripts run.
@@ -80,70 +78,55 @@ function slowest(work, first, starts, count = 3) {
   return named.sort((a, b) => b.ms - a.ms).slice(0, count);
 }
 
-async function main() {
-  const site = copySite();
-  fs.writeFileSync(path.join(site, 'floor.html'), FLOOR_PAGE);
-  const server = await serve(site);
-  const browser = await launch();
-  try {
-    const floorContext = await newPhone(browser);
-    await floorContext.addInitScript(countCalls);
-    const floor = await floorContext.newPage();
-    await floor.goto(server.address.replace(/\/?$/, '/floor.html'));
-    await floor.waitForTimeout(3000);
-    const floorFrames = await floor.evaluate(() => window.tindaloRaf.slice(-120));
-    await floorContext.close();
+runBesideFloor(FLOOR_PAGE, {}, async (browser, server) => {
+  const floorContext = await newPhone(browser);
+  await floorContext.addInitScript(countCalls);
+  const floor = await floorContext.newPage();
+  await floor.goto(server.address.replace(/\/?$/, '/floor.html'));
+  await floor.waitForTimeout(3000);
+  const floorFrames = await floor.evaluate(() => window.tindaloRaf.slice(-120));
+  await floorContext.close();
 
-    const context = await newPhone(browser);
-    await context.addInitScript(musicOff);
-    await context.addInitScript(countCalls);
-    const page = await context.newPage();
-    await openGame(page, server.address);
-    await waitForState(page, onBoard, 30000, 'the board');
-    await page.waitForTimeout(2500);
-    await driver(page, 'frames');
-    // Three pours at 1x: calls and intervals of the frames that drew.
-    const mark = await page.evaluate(() => window.tindaloRaf.length);
-    let pours = 0;
-    for (let i = 0; i < 3; i++) pours += (await pour(page)) ? 1 : 0;
-    const frames = (await page.evaluate((m) => window.tindaloRaf.slice(m), mark));
-    const cost = (await driver(page, 'frames'));
-    const drew = frames.filter((f) => f.draws > 0);
-    // Six pours at 6x: the main thread's work of each frame (the page's own ring of frame times).
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
-    const before = await frameCount(page);
-    let slowPours = 0;
-    const starts = [];
-    for (let i = 0; i < 6; i++) slowPours += (await pour(page, starts)) ? 1 : 0;
-    const work = await page.evaluate((b) => window.tindaloFrames().slice(-(window.tindaloFrameCount() - b)), before);
-    const first = (await frameCount(page)) - work.length;
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    await context.close();
-    const drawnIntervals = [];
-    for (let i = 1; i < frames.length; i++) if (frames[i].draws > 0 && frames[i - 1].draws > 0)
-      drawnIntervals.push(frames[i].stamp - frames[i - 1].stamp);
-    process.stdout.write(JSON.stringify({
-      pours, slowPours,
-      glCallsPerPourFrame: median(drew.map((f) => f.calls)),
-      glCallsMax: drew.length ? Math.max(...drew.map((f) => f.calls)) : null,
-      drawCallsPerPourFrame: median(drew.map((f) => f.draws)),
-      framesDrawn: drew.length,
-      fragmentsPerPixel: cost.fragments_per_pixel ? cost.fragments_per_pixel.median : null,
-      fragmentsPerPixelMax: cost.fragments_per_pixel ? cost.fragments_per_pixel.max : null,
-      pourIntervalMs: median(drawnIntervals), floorIntervalMs: median(intervals(floorFrames)),
-      workMedianMs: median(work), workP99Ms: quantile(work, 0.99), workMaxMs: work.length ? Math.max(...work) : null,
-      framesOver16ms: work.filter((w) => w > 16.7).length, workFrames: work.length,
-      slowestFrames: slowest(work, first, starts),
-    }) + '\n');
-  } finally {
-    await browser.close();
-    await server.close();
-    fs.rmSync(site, { recursive: true, force: true });
-  }
-}
-
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
+  const context = await newPhone(browser);
+  await context.addInitScript(musicOff);
+  await context.addInitScript(countCalls);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  await waitForState(page, onBoard, 30000, 'the board');
+  await page.waitForTimeout(2500);
+  await driver(page, 'frames');
+  // Three pours at 1x: calls and intervals of the frames that drew.
+  const mark = await page.evaluate(() => window.tindaloRaf.length);
+  let pours = 0;
+  for (let i = 0; i < 3; i++) pours += (await pour(page)) ? 1 : 0;
+  const frames = (await page.evaluate((m) => window.tindaloRaf.slice(m), mark));
+  const cost = (await driver(page, 'frames'));
+  const drew = frames.filter((f) => f.draws > 0);
+  // Six pours at 6x: the main thread's work of each frame (the page's own ring of frame times).
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
+  const before = await frameCount(page);
+  let slowPours = 0;
+  const starts = [];
+  for (let i = 0; i < 6; i++) slowPours += (await pour(page, starts)) ? 1 : 0;
+  const work = await page.evaluate((b) => window.tindaloFrames().slice(-(window.tindaloFrameCount() - b)), before);
+  const first = (await frameCount(page)) - work.length;
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await context.close();
+  const drawnIntervals = [];
+  for (let i = 1; i < frames.length; i++) if (frames[i].draws > 0 && frames[i - 1].draws > 0)
+    drawnIntervals.push(frames[i].stamp - frames[i - 1].stamp);
+  process.stdout.write(JSON.stringify({
+    pours, slowPours,
+    glCallsPerPourFrame: median(drew.map((f) => f.calls)),
+    glCallsMax: drew.length ? Math.max(...drew.map((f) => f.calls)) : null,
+    drawCallsPerPourFrame: median(drew.map((f) => f.draws)),
+    framesDrawn: drew.length,
+    fragmentsPerPixel: cost.fragments_per_pixel ? cost.fragments_per_pixel.median : null,
+    fragmentsPerPixelMax: cost.fragments_per_pixel ? cost.fragments_per_pixel.max : null,
+    pourIntervalMs: median(drawnIntervals), floorIntervalMs: median(intervals(floorFrames)),
+    workMedianMs: median(work), workP99Ms: quantile(work, 0.99), workMaxMs: work.length ? Math.max(...work) : null,
+    framesOver16ms: work.filter((w) => w > 16.7).length, workFrames: work.length,
+    slowestFrames: slowest(work, first, starts),
+  }) + '\n');
 });

@@ -266,3 +266,26 @@ export function shareBrowserAndSite(take, launchFlags = []) {
     await server?.close();
   });
 }
+
+// A bench's run: a copy of the site with `floorPage` beside the game as floor.html, served (with
+// `serveArgs` for web/serve.py), one browser (with `launchFlags`); `measure(browser, server)`
+// measures. Everything is closed and the copy removed after; a failure is printed and the process
+// ends with status 1.
+export function runBesideFloor(floorPage, { serveArgs = [], launchFlags = [] }, measure) {
+  (async () => {
+    const site = copySite();
+    fs.writeFileSync(path.join(site, 'floor.html'), floorPage);
+    const server = await serve(site, 0, serveArgs);
+    const browser = await launch(launchFlags);
+    try {
+      await measure(browser, server);
+    } finally {
+      await browser.close();
+      await server.close();
+      fs.rmSync(site, { recursive: true, force: true });
+    }
+  })().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}
