@@ -382,6 +382,7 @@ int main(int argc, char** argv) {
   options.windowPausesApplication = false;  // the page's visibility pauses the game, not focus
   options.reportFirstFrame = true;          // the page takes its cover down then
   options.prefetch = FirstScreensShow;      // the atlas is sized for the first screens' sprites
+  options.decodeAhead = PlayMayShow;        // decoded in idle frames, before a pour draws them
   static engine::GlfwPlatform window;
   std::string why;
   if (!window.Open(options, why)) {

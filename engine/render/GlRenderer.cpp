@@ -93,6 +93,17 @@ double CoveredPixels(const BatchVertex* q, float left, float right, float bottom
   return std::fabs(twice) / 2 * (inside / box) * pixelsPerUnit * pixelsPerUnit;
 }
 
+// Whether the quad's bounding box reaches into [left, right] x [bottom, top] (world units): a quad
+// that does not can give no fragment inside a scissor of that rectangle.
+bool Reaches(const BatchVertex* q, float left, float right, float bottom, float top) {
+  float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, q[i].x), maxX = std::max(maxX, q[i].x);
+    minY = std::min(minY, q[i].y), maxY = std::max(maxY, q[i].y);
+  }
+  return maxX > left && minX < right && maxY > bottom && minY < top;
+}
+
 GLuint NewTexture() {
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -434,11 +445,19 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
   const float right = left + static_cast<float>(area.width) / pixelsPerUnit;
   const float top = bottom + static_cast<float>(area.height) / pixelsPerUnit;
   constexpr auto kReach = static_cast<std::size_t>(SpriteBatcher::kMaxQuadsPerBatch);
+  // A batch wholly outside the scissor is skipped with its state changes (a mask's stencil writes
+  // are scissored too); the box tested is a pixel wider, so rounding never drops a fragment.
+  const float margin = 1 / pixelsPerUnit;
   for (const Batch& batch : frame.batches) {
-    BindTexture(batch.texture == BatchTexture::Font ? fontTexture_ : atlasTexture_);
-    ApplyStencil(batch);
     const auto firstQuad = static_cast<std::size_t>(batch.firstVertex / 4);
     const auto quads = static_cast<std::size_t>(batch.quadCount);
+    const BatchVertex* corners = frame.vertices.data() + batch.firstVertex;
+    bool reaches = !partial;
+    for (std::size_t q = 0; q < quads && !reaches; ++q)
+      reaches = Reaches(corners + q * 4, left - margin, right + margin, bottom - margin, top + margin);
+    if (!reaches) continue;
+    BindTexture(batch.texture == BatchTexture::Font ? fontTexture_ : atlasTexture_);
+    ApplyStencil(batch);
     if (attributesAt_ % (4 * sizeof(BatchVertex)) != 0 || firstQuad < baseQuad ||
         firstQuad + quads - baseQuad > kReach) {
       baseQuad = firstQuad + quads <= kReach ? 0 : firstQuad;
@@ -449,7 +468,6 @@ void GlRenderer::Draw(const BatchFrame& frame, const BatchView& view, const View
     glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(indexOffset));  // NOLINT(performance-no-int-to-ptr)
     ++lastDrawCalls_;
-    const BatchVertex* corners = frame.vertices.data() + batch.firstVertex;
     for (std::size_t q = 0; q < quads; ++q)
       fragments += CoveredPixels(corners + q * 4, left, right, bottom, top, pixelsPerUnit);
   }

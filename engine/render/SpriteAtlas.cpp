@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -99,6 +100,11 @@ struct SpriteAtlas::Prefetched {
   std::unique_ptr<std::atomic<int>[]> state;
   std::atomic<bool> stop{false};
   Worker worker;
+  // Decoded on the frame's thread by DecodeAhead instead of by the worker: the pictures still to
+  // try, and those that could not be read, tried again when Resources::Arrivals() moves on.
+  bool ahead = false;
+  std::vector<std::size_t> queue, unreadable;
+  unsigned arrivalsSeen = 0;
 
   ~Prefetched() {
     stop = true;
@@ -140,8 +146,19 @@ void SpriteAtlas::Prefetch(const std::function<bool(const std::string& name)>& w
         reservedArea_ += static_cast<long long>(sprite->width + 2 * kPadding) * (sprite->height + 2 * kPadding);
     return;
   }
+  auto prefetched = Plan(wanted);
+  Prefetched* p = prefetched.get();
+  p->worker.Start([p](double) {
+    p->Run();
+    return true;
+  });
+  prefetched_ = std::move(prefetched);
+}
+
+// The pictures to decode ahead: every known sprite's not yet packed (or those `wanted`), largest
+// first (full-screen backgrounds, drawn from the first frame on, take longest).
+std::unique_ptr<SpriteAtlas::Prefetched> SpriteAtlas::Plan(const std::function<bool(const std::string& name)>& wanted) {
   auto prefetched = std::make_unique<Prefetched>();
-  // Largest first: full-screen backgrounds, drawn from the first frame on, take longest.
   std::vector<Sprite*> sprites = SpriteRegistry::All();
   std::sort(sprites.begin(), sprites.end(), [](const Sprite* a, const Sprite* b) {
     return std::make_pair(a->width * a->height, a->name) > std::make_pair(b->width * b->height, b->name);
@@ -153,12 +170,43 @@ void SpriteAtlas::Prefetch(const std::function<bool(const std::string& name)>& w
     }
   prefetched->decoded.resize(prefetched->names.size());
   prefetched->state = std::make_unique<std::atomic<int>[]>(prefetched->names.size());  // all kWaiting
-  Prefetched* p = prefetched.get();
-  p->worker.Start([p](double) {
-    p->Run();
+  return prefetched;
+}
+
+void SpriteAtlas::PlanDecodeAhead(const std::function<bool(const std::string& name)>& which) {
+  if (prefetched_) return;
+  auto planned = Plan(which);
+  if (planned->names.empty()) return;
+  planned->ahead = true;
+  planned->queue.resize(planned->names.size());
+  std::iota(planned->queue.rbegin(), planned->queue.rend(), std::size_t{0});  // taken from the back
+  planned->arrivalsSeen = Resources::Arrivals();
+  prefetched_ = std::move(planned);
+}
+
+bool SpriteAtlas::DecodeAhead() {
+  if (!prefetched_ || !prefetched_->ahead) return false;
+  Prefetched& p = *prefetched_;
+  if (p.queue.empty() && !p.unreadable.empty() && p.arrivalsSeen != Resources::Arrivals()) {
+    p.arrivalsSeen = Resources::Arrivals();
+    p.queue.assign(p.unreadable.rbegin(), p.unreadable.rend());
+    p.unreadable.clear();
+  }
+  while (!p.queue.empty()) {
+    std::size_t i = p.queue.back();
+    p.queue.pop_back();
+    if (!p.Claim(i)) continue;  // a frame drew it already
+    Decoded decoded = DecodeSprite(p.names[i]);
+    if (decoded.picture) {
+      p.decoded[i] = std::move(decoded);
+      p.state[i].store(Prefetched::kDone, std::memory_order_release);
+    } else {
+      p.state[i].store(Prefetched::kWaiting, std::memory_order_release);
+      p.unreadable.push_back(i);
+    }
     return true;
-  });
-  prefetched_ = std::move(prefetched);
+  }
+  return false;
 }
 
 // The prefetched picture of that name, once; false when it was not prefetched or the worker had

@@ -37,6 +37,15 @@ class SpriteAtlas {
   // it only sizes the texture for them all), so that the sprites of the first frames are packed without decoding. The
   // worker reads files under the resource root: set the root first and leave it while it runs.
   void Prefetch(const std::function<bool(const std::string& name)>& wanted = {});
+  // Where no worker decodes ahead (the browser), plans the pictures `which` names (those a frame
+  // may first draw in play) to be decoded one at a time by DecodeAhead, in frames that draw
+  // nothing, so the frame that first draws them only packs them. Nothing after Prefetch started
+  // a worker.
+  void PlanDecodeAhead(const std::function<bool(const std::string& name)>& which);
+  // Decodes the next planned picture on this thread; false when there was nothing to decode. A
+  // picture that cannot be read yet is left to the frame that draws it, or tried again once more
+  // resources have arrived.
+  bool DecodeAhead();
   // Ensure for several sprites at once: their pictures are decoded side by side and packed
   // together, and the texture changes (and is uploaded again) once.
   void EnsureAll(const std::vector<Sprite*>& sprites);
@@ -101,6 +110,7 @@ class SpriteAtlas {
   struct Packer;
   struct Prefetched;
 
+  std::unique_ptr<Prefetched> Plan(const std::function<bool(const std::string& name)>& wanted);
   bool TakePrefetched(const std::string& name, std::optional<Bitmap>& picture, std::string& problem);
   std::vector<std::optional<Bitmap>> LoadPictures(const std::vector<Sprite*>& sprites);
   void MarkPlaceholder(Sprite& sprite);

@@ -11,4 +11,9 @@ bool FirstScreensShow(const std::string& sprite) {
   return true;
 }
 
+bool PlayMayShow(const std::string& sprite) {
+  const std::string tube = "Tube/tube" + std::to_string(Preference::Instance()->DataGame.DefaultTube) + "_";
+  return sprite.rfind("Effect/", 0) == 0 || sprite.rfind(tube, 0) == 0;
+}
+
 std::string FirstFrameText() { return "Tindalo" + Tr("load.subtitle") + Tr("load.loading"); }

@@ -177,6 +177,7 @@ bool GlfwPlatform::Open(GlfwOptions options, std::string& error) {
   FitToMonitor(width, height);
   // The pictures decode while the window and its context come up.
   atlas_.Prefetch(options_.prefetch);
+  if (options_.decodeAhead) atlas_.PlanDecodeAhead(options_.decodeAhead);
   if (!options_.prefetchText.empty()) Font::Default()->PrefetchGlyphs(options_.prefetchText);
   // The platform's own context API first; EGL when that cannot make an ES context.
   window_ = CreateWindow(width, height, options_, GLFW_NATIVE_CONTEXT_API);
@@ -536,6 +537,7 @@ void GlfwPlatform::RunLoopStep(void* self) {
   auto* platform = static_cast<GlfwPlatform*>(self);
   platform->lastFrameDrawn_ = platform->RunOneLoopStep();
 #ifdef __EMSCRIPTEN__
+  if (!platform->lastFrameDrawn_) platform->atlas_.DecodeAhead();
   platform->PaceBrowserLoop(platform->lastFrameDrawn_);
   if (Application::quitRequested() && !platform->quitDelivered_) {
     platform->quitDelivered_ = true;

@@ -51,6 +51,10 @@ struct GlfwOptions {
   // The sprites decoded ahead, while the window opens; all of them when unset. Pictures decoded
   // ahead and not drawn yet stay in memory, so a game names those its first screens show.
   std::function<bool(const std::string& sprite)> prefetch;
+  // Where nothing decodes in the background (the browser), the sprites decoded one at a time in
+  // frames that draw nothing: those play may first draw (a pour's, a filled bottle's), so that
+  // frame only packs them. None when unset.
+  std::function<bool(const std::string& sprite)> decodeAhead;
   // Text of the first frame, whose glyphs are drawn ahead while the window opens.
   std::string prefetchText;
 };

@@ -283,6 +283,41 @@ TEST_F(Atlas, PicturesAskedForWhilePrefetchingArriveWhole) {
   EXPECT_TRUE(log.empty());
 }
 
+// Pictures decoded one at a time in idle frames: a frame that draws them then decodes nothing, a
+// picture not there yet is tried again once resources arrive, and the texture comes out the same.
+TEST_F(Atlas, PicturesDecodedAheadArePackedAsIfDecodedByTheFrame) {
+  Write("Sprites/Icon/a.png", Bitmap(12, 8, 0xFF0000FF).EncodePng());
+  Write("Sprites/Icon/b.png", Bitmap(9, 9, 0x0000FF80).EncodePng());
+  Write("Sprites/skip.png", Bitmap(5, 5, 0x00FF00FF).EncodePng());
+  Write("Sprites/manifest.json",
+        R"({"Icon/a": {"w": 12, "h": 8}, "Icon/b": {"w": 9, "h": 9}, "Icon/late": {"w": 6, "h": 6},
+            "skip": {"w": 5, "h": 5}})");
+  SpriteAtlas plain, ahead;
+  ahead.PlanDecodeAhead([](const std::string& name) { return name.rfind("Icon/", 0) == 0; });
+  std::vector<Sprite*> all;
+  for (const char* name : {"Icon/a", "Icon/b", "Icon/late", "skip"}) {
+    all.push_back(const_cast<Sprite*>(SpriteRegistry::Find(name)));
+    ASSERT_TRUE(all.back()) << name;
+  }
+  int decoded = 0;
+  while (ahead.DecodeAhead()) ++decoded;
+  EXPECT_EQ(decoded, 3) << "a, b, and the late one tried once";
+  Write("Sprites/Icon/late.png", Bitmap(6, 6, 0xFFFFFFFF).EncodePng());
+  EXPECT_FALSE(ahead.DecodeAhead()) << "nothing has arrived yet";
+  Resources::NoteArrival();
+  EXPECT_TRUE(ahead.DecodeAhead());
+  EXPECT_FALSE(ahead.DecodeAhead());
+  plain.EnsureAll(all);
+  fs::remove(root / "Sprites/Icon/a.png");  // what was decoded ahead is not read again
+  fs::remove(root / "Sprites/Icon/late.png");
+  ahead.EnsureAll(all);
+  for (const Sprite* s : all) EXPECT_FALSE(s->placeholder) << s->name;
+  ASSERT_EQ(ahead.width(), plain.width());
+  ASSERT_EQ(ahead.height(), plain.height());
+  EXPECT_TRUE(ahead.pixels().pixels == plain.pixels().pixels) << "the same texture";
+  EXPECT_TRUE(log.empty());
+}
+
 TEST(Bitmap, PngRoundTripAndCorruptInput) {
   Bitmap b(3, 2, 0x11223344);
   b.at(2, 1)[0] = 200;
