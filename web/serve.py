@@ -69,15 +69,15 @@ class Link:
 
     TURN = 16 * 1024
 
-    def __init__(self, spec):
+    def __init__(self, value):
         try:
-            kbits, ms = spec.split(":")
+            kbits, ms = value.split(":")
             self.rate = float(kbits) * 1000 / 8
             self.latency = float(ms) / 1000
         except ValueError:
-            raise argparse.ArgumentTypeError(f"--link wants KBITS:MS, not {spec!r}")
+            raise argparse.ArgumentTypeError(f"--link wants KBITS:MS, not {value!r}")
         if self.rate <= 0 or self.latency < 0:
-            raise argparse.ArgumentTypeError(f"--link wants a positive rate and a latency of 0 or more, not {spec!r}")
+            raise argparse.ArgumentTypeError(f"--link wants a positive rate and a latency of 0 or more, not {value!r}")
         self.lock = threading.Lock()
         self.free_at = 0.0
 
